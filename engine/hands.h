@@ -1,0 +1,42 @@
+#pragma once
+
+// Hands, the deck array and the known cards: the card-level operations every rule uses.
+
+#include "engine/cards.h"
+
+namespace ridavez {
+
+struct GameState;
+
+// --- Deck positions ----------------------------------------------------------------
+// kNoRank when the position lies past the discard pile, so an empty pile's "upcard"
+// matches no card.
+int cardRank(const GameState& g, int position);
+int cardSuit(const GameState& g, int position);
+int cardCopy(const GameState& g, int position);
+// Fills deckArray in pack, suit, rank order, with deuces (or aces) wild and the jokers.
+void buildDeck(GameState& g);
+int deckSizeFor(int deckCount, int jokersInUse);
+
+// --- Hands ---------------------------------------------------------------------------
+CardCode handCode(const GameState& g, int seat, int slot);
+bool slotHoldsCard(const GameState& g, int seat, int slot);
+int handCount(const GameState& g, int seat);
+int handCardPoints(const GameState& g, int seat, int slot);
+int handPoints(const GameState& g, int seat);
+void setHandCard(GameState& g, int seat, int slot, CardCode code);
+// Empties the slot, keeping the departed card's trace so it can come back this turn.
+void leaveTrace(GameState& g, int seat, int slot);
+// The slot whose trace is this card, 0 when there is none.
+int traceSlotOf(const GameState& g, int seat, CardCode code);
+// The lowest empty slot, where a card entering the hand goes; 0 when the hand is full.
+int firstEmptySlot(const GameState& g, int seat);
+// Puts the card in the lowest empty slot and gives the slot (0 when there was no room).
+int addToHand(GameState& g, int seat, CardCode code);
+
+// --- Known cards -------------------------------------------------------------------
+inline constexpr int kNoteAdd = 0;
+inline constexpr int kNoteRemove = 1;
+void noteKnownCard(GameState& g, int seat, int rank, int suit, int mode);
+
+}  // namespace ridavez

@@ -1,0 +1,102 @@
+#include "engine/headless_port.h"
+
+namespace ridavez {
+
+namespace {
+
+constexpr std::int64_t kMsPerDay = 24LL * 3600 * 1000;
+
+// The answer a person would most likely give when a script says nothing: the first button.
+MessageAnswer firstButton(MessageButtons buttons) {
+    switch (buttons) {
+        case MessageButtons::ok:
+        case MessageButtons::okCancel:
+            return MessageAnswer::ok;
+        case MessageButtons::abortRetryIgnore:
+            return MessageAnswer::abort;
+        case MessageButtons::yesNoCancel:
+        case MessageButtons::yesNo:
+            return MessageAnswer::yes;
+        case MessageButtons::retryCancel:
+            return MessageAnswer::retry;
+    }
+    return MessageAnswer::ok;
+}
+
+}  // namespace
+
+double HeadlessPort::timer() {
+    return static_cast<double>(clockMs_ % kMsPerDay) / 1000.0;
+}
+
+void HeadlessPort::pump() {
+    ++pumps_;
+    clockMs_ += kPumpStepMs;
+    if (onPump_) onPump_();
+}
+
+void HeadlessPort::sleepMs(int) {
+    // The virtual clock moves only in pump(), so a poll of "pump, sleep 10 ms" costs 10 ms.
+}
+
+MessageAnswer HeadlessPort::messageBox(const std::string& text, const std::string& title,
+                                       MessageButtons buttons, MessageIcon icon) {
+    ShownMessage shown{text, title, buttons, icon, false};
+    messages_.push_back(shown);
+    if (!answers_.empty()) {
+        const MessageAnswer answer = answers_.front();
+        answers_.pop_front();
+        return answer;
+    }
+    return defaultAnswer_ ? defaultAnswer_(shown) : firstButton(buttons);
+}
+
+void HeadlessPort::showMessage(const std::string& text) {
+    messages_.push_back(ShownMessage{text, {}, MessageButtons::ok, MessageIcon::none, true});
+}
+
+void HeadlessPort::setSpritePicture(int sprite, const PictureClip& picture) {
+    sprites_[sprite].picture = picture;
+}
+
+void HeadlessPort::moveSprite(int sprite, int left, int top) {
+    sprites_[sprite].left = left;
+    sprites_[sprite].top = top;
+}
+
+void HeadlessPort::showSprite(int sprite, bool visible) {
+    sprites_[sprite].visible = visible;
+}
+void HeadlessPort::raiseSprite(int sprite) {
+    sprites_[sprite].z = ++topZ_;
+}
+void HeadlessPort::lowerSprite(int sprite) {
+    sprites_[sprite].z = --bottomZ_;
+}
+
+void HeadlessPort::setSpriteToolTip(int sprite, const std::string& text) {
+    sprites_[sprite].toolTip = text;
+}
+
+void HeadlessPort::setControlText(const std::string& name, const std::string& text) {
+    controls_[name].text = text;
+}
+
+void HeadlessPort::showControl(const std::string& name, bool visible) {
+    controls_[name].visible = visible;
+}
+
+void HeadlessPort::enableControl(const std::string& name, bool enabled) {
+    controls_[name].enabled = enabled;
+}
+
+void HeadlessPort::setControlColor(const std::string& name, int color) {
+    controls_[name].color = color;
+}
+
+void HeadlessPort::playSoundSegment(const std::string& file, int fromMs, int toMs) {
+    sounds_.push_back(SoundCall{file, fromMs, toMs});
+    soundEndsMs_ = clockMs_ + (toMs > fromMs ? toMs - fromMs : 0);
+}
+
+}  // namespace ridavez

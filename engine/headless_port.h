@@ -1,0 +1,121 @@
+#pragma once
+
+// The port without a screen, for tests and the simulator: a virtual clock that pump()
+// advances by 10 ms, sprites and controls kept in plain tables, message boxes answered
+// from a script and every message recorded.
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/port.h"
+
+namespace ridavez {
+
+struct SpriteRecord {
+    PictureClip picture;
+    int left = 0;
+    int top = 0;
+    bool visible = false;
+    int z = 0;
+    std::string toolTip;
+};
+
+struct ControlRecord {
+    std::string text;
+    bool visible = true;
+    bool enabled = true;
+    int color = 0;
+};
+
+struct ShownMessage {
+    std::string text;
+    std::string title;  // empty for the scrolled message window
+    MessageButtons buttons = MessageButtons::ok;
+    MessageIcon icon = MessageIcon::none;
+    bool scrolled = false;
+    bool operator==(const ShownMessage&) const = default;
+};
+
+struct SoundCall {
+    std::string file;
+    int fromMs = 0;
+    int toMs = 0;
+    bool operator==(const SoundCall&) const = default;
+};
+
+class HeadlessPort : public Port {
+  public:
+    static constexpr int kPumpStepMs = 10;
+    // Noon, so short runs never meet the midnight guard unless a test asks for it.
+    static constexpr std::int64_t kDefaultStartMs = 12LL * 3600 * 1000;
+
+    explicit HeadlessPort(std::int64_t startMs = kDefaultStartMs) : clockMs_(startMs) {}
+
+    std::int64_t tickCount() override { return clockMs_; }
+    double timer() override;
+    void pump() override;
+    void sleepMs(int milliseconds) override;
+
+    MessageAnswer messageBox(const std::string& text, const std::string& title,
+                             MessageButtons buttons, MessageIcon icon) override;
+    void showMessage(const std::string& text) override;
+
+    void setSpritePicture(int sprite, const PictureClip& picture) override;
+    void moveSprite(int sprite, int left, int top) override;
+    void showSprite(int sprite, bool visible) override;
+    void raiseSprite(int sprite) override;
+    void lowerSprite(int sprite) override;
+    void setSpriteToolTip(int sprite, const std::string& text) override;
+    int spriteLeft(int sprite) override { return sprites_[sprite].left; }
+    int spriteTop(int sprite) override { return sprites_[sprite].top; }
+    bool spriteVisible(int sprite) override { return sprites_[sprite].visible; }
+
+    void setControlText(const std::string& name, const std::string& text) override;
+    void showControl(const std::string& name, bool visible) override;
+    void enableControl(const std::string& name, bool enabled) override;
+    void setControlColor(const std::string& name, int color) override;
+
+    void setBusyPointer(bool busy) override { busyPointer_ = busy; }
+
+    void playSoundSegment(const std::string& file, int fromMs, int toMs) override;
+    bool soundPlaying() override { return clockMs_ < soundEndsMs_; }
+
+    // --- Script and record ---
+    void setClock(std::int64_t ms) { clockMs_ = ms; }
+    void advance(std::int64_t ms) { clockMs_ += ms; }
+    // Answers given to the next message boxes, in order; after that, defaultAnswer.
+    void queueAnswer(MessageAnswer answer) { answers_.push_back(answer); }
+    void setDefaultAnswer(std::function<MessageAnswer(const ShownMessage&)> answer) {
+        defaultAnswer_ = std::move(answer);
+    }
+    // Runs at every pump(), as the window's input handlers would: the scripted human.
+    void setOnPump(std::function<void()> handler) { onPump_ = std::move(handler); }
+
+    const std::vector<ShownMessage>& messages() const { return messages_; }
+    void clearMessages() { messages_.clear(); }
+    const std::vector<SoundCall>& sounds() const { return sounds_; }
+    const SpriteRecord& sprite(int index) { return sprites_[index]; }
+    const ControlRecord& control(const std::string& name) { return controls_[name]; }
+    bool busyPointer() const { return busyPointer_; }
+    std::int64_t pumpCount() const { return pumps_; }
+
+  private:
+    std::int64_t clockMs_;
+    std::int64_t soundEndsMs_ = 0;
+    std::int64_t pumps_ = 0;
+    int topZ_ = 0;
+    int bottomZ_ = 0;
+    bool busyPointer_ = false;
+    std::deque<MessageAnswer> answers_;
+    std::function<MessageAnswer(const ShownMessage&)> defaultAnswer_;
+    std::function<void()> onPump_;
+    std::vector<ShownMessage> messages_;
+    std::vector<SoundCall> sounds_;
+    std::map<int, SpriteRecord> sprites_;
+    std::map<std::string, ControlRecord> controls_;
+};
+
+}  // namespace ridavez

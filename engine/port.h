@@ -1,0 +1,69 @@
+#pragma once
+
+// The engine's one door to the screen, the speakers and the clock. The game loop, the
+// rules and the computer seats never call a window system: they ask this interface, so
+// every rule runs the same in the table window, in the tests and in the simulator.
+// Positions are in twips; the implementation maps them to pixels.
+
+#include <cstdint>
+#include <string>
+
+namespace ridavez {
+
+enum class MessageButtons { ok, okCancel, abortRetryIgnore, yesNoCancel, yesNo, retryCancel };
+enum class MessageIcon { none, critical, question, warning, information };
+enum class MessageAnswer { ok = 1, cancel = 2, abort = 3, retry = 4, ignore = 5, yes = 6, no = 7 };
+
+// A rectangle cut out of one of the program's picture files, in the file's pixels.
+struct PictureClip {
+    std::string file;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const PictureClip&) const = default;
+};
+
+class Port {
+  public:
+    virtual ~Port() = default;
+
+    // --- Clock and events ---
+    virtual std::int64_t tickCount() = 0;  // milliseconds, for pacing
+    virtual double timer() = 0;            // seconds since midnight, for turn waits
+    // Lets the window system process pending events once; input handlers run here.
+    virtual void pump() = 0;
+    virtual void sleepMs(int milliseconds) = 0;
+
+    // --- Messages ---
+    virtual MessageAnswer messageBox(const std::string& text, const std::string& title,
+                                     MessageButtons buttons, MessageIcon icon) = 0;
+    // The scrolled message window; modal; lines joined by CR LF.
+    virtual void showMessage(const std::string& text) = 0;
+
+    // --- Sprites, by index ---
+    virtual void setSpritePicture(int sprite, const PictureClip& picture) = 0;
+    virtual void moveSprite(int sprite, int left, int top) = 0;
+    virtual void showSprite(int sprite, bool visible) = 0;
+    virtual void raiseSprite(int sprite) = 0;
+    virtual void lowerSprite(int sprite) = 0;
+    virtual void setSpriteToolTip(int sprite, const std::string& text) = 0;
+    virtual int spriteLeft(int sprite) = 0;
+    virtual int spriteTop(int sprite) = 0;
+    virtual bool spriteVisible(int sprite) = 0;
+
+    // --- Labels, buttons and other named controls ---
+    virtual void setControlText(const std::string& name, const std::string& text) = 0;
+    virtual void showControl(const std::string& name, bool visible) = 0;
+    virtual void enableControl(const std::string& name, bool enabled) = 0;
+    virtual void setControlColor(const std::string& name, int color) = 0;  // 0x00BBGGRR
+
+    // --- Pointer ---
+    virtual void setBusyPointer(bool busy) = 0;
+
+    // --- Sound: a millisecond range of one of the program's sound files, not waited for ---
+    virtual void playSoundSegment(const std::string& file, int fromMs, int toMs) = 0;
+    virtual bool soundPlaying() = 0;
+};
+
+}  // namespace ridavez

@@ -1,0 +1,176 @@
+#pragma once
+
+// Everything on the table, as plain data: the deck and its two piles, the hands, the
+// meld records, the partnerships' counters, the score table, the play record and the
+// per-turn flags of the rules. Rules, computer seats and the display are free functions
+// over GameState; there is one game at a time and nothing here knows about a screen.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/cards.h"
+#include "engine/grid.h"
+#include "engine/random.h"
+#include "persistence/settings.h"
+
+namespace ridavez {
+
+inline constexpr int kMaxSeats = 6;
+inline constexpr int kTeamCount = 2;
+inline constexpr int kHumanNameEntry = 6;
+inline constexpr int kMaxHandCapacity = 70;
+inline constexpr int kScoreRows = 20;
+// The team-1 value of the row pushed into the score table when a game ends.
+inline constexpr int kGameEndMarker = 999;
+// goOutPermission after a refusal in this turn.
+inline constexpr int kPermissionRefused = 999;
+// A meld becomes a ridavez at seven cards; teamMeldStatus counts them above this base.
+inline constexpr int kRidavezStatusBase = 20;
+inline constexpr int kRidavezSize = 7;
+inline constexpr int kMeldedNoRidavez = 1;
+
+// Flags of the 0/-1 style used by the rules' own state.
+inline constexpr int kTrue = -1;
+inline constexpr int kFalse = 0;
+
+enum class GameStateCode : int {
+    play = 0,
+    mainMenuFirstTime = 1,
+    dealing = 2,
+    endOfHandBox = 3,
+    reshowEndOfHand = 4,
+    newGame = 5,
+    reviewDuringPlay = 6,
+};
+
+// The stockpile sits at the low end of deckArray (top card at stockCount) and the discard
+// pile at the high end (upcard at discardTop, bottom card at deckSize).
+struct Deck {
+    int deckSize = 0;
+    std::vector<CardCode> deckArray;  // 1 .. deckSize; 0 unused
+    int stockCount = 0;
+    int discardTop = 1;
+
+    int discardCount() const { return deckSize - discardTop + 1; }
+    bool discardEmpty() const { return discardTop > deckSize; }
+};
+
+struct Hands {
+    int handCapacity = 0;
+    // (slot 1..handCapacity, seat 1..playerCount). handRank 0 is an empty slot; an empty
+    // slot may keep in handSuit the trace rank*10+suit of the card that left it.
+    Grid<int> handRank;
+    Grid<int> handSuit;
+    Grid<int> handCopy;
+    // (cell 1..cardsDealt+1, seat): rank*10+suit of cards every player saw enter the hand.
+    Grid<int> knownCards;
+};
+
+struct RedThreePlace {
+    int sprite = 0;
+    int left = 0;
+    int top = 0;
+    bool operator==(const RedThreePlace&) const = default;
+};
+
+struct TeamTables {
+    std::array<int, kTeamCount> teamHasMelded{};
+    std::array<int, kTeamCount> firstMeldTarget{};
+    std::array<int, kTeamCount> teamMeldStatus{};
+    std::array<int, kTeamCount> redThreeCount{};
+    // Per team, entries 1 .. 2*deckCount.
+    std::array<std::vector<RedThreePlace>, kTeamCount> redThreeRow;
+    std::array<int, kTeamCount> pileTakes{};
+    std::array<int, kTeamCount> permissionsGranted{};
+    std::array<int, kTeamCount> refusedPlayer{};
+};
+
+struct PlayRecord {
+    // Rows 1..5: sprite, destination, source, x, y; entries 1 .. deckSize*4.
+    Grid<int> playRecord;
+    int cardsPlayedCounter = 0;
+    std::string dealSnapshot;
+    std::string handStartScores;
+
+    int capacity() const { return playRecord.columns(); }
+};
+
+struct TurnState {
+    int turnRound = 1;
+    int laidCardsThisTurn = 0;
+    int playersWhoMelded = 0;
+    int goOutPermission = 0;
+    int mayGoOutThisTurn = kFalse;
+    int goOutQuestionSettled = kFalse;
+    int goOutBarredThisTurn = kFalse;
+    int blackThreeOnPile = kFalse;
+    int pileFrozen = kFalse;
+    int redThreesToReplace = 0;
+    int firstMeldThisTurn = 0;
+    int firstMeldMode = 0;
+    std::string meldSnapshot;
+    int pickedUpUpcard = 0;
+    int pileNeedsWild = 0;
+    int cardsDrawnThisTurn = 0;
+    int lastStockRedThree = kFalse;
+    int pileTakePhase = 0;
+    double turnStartTime = 0;
+};
+
+// Set by the table window, read and cleared by the game loop.
+struct HumanInput {
+    int pickedCard = 0;
+    int pickedCardLeft = 0;
+    int pickedCardTop = 0;
+    int engineBusy = 0;
+    int tableLocked = kTrue;
+    int loadGameRequested = kFalse;
+    int dealAgainRequested = kFalse;
+    int mainMenuRequested = kFalse;
+};
+
+struct GameState {
+    Settings settings;
+    Random random;
+
+    int playerCount = 0;
+    // Row 0: configured names (1..5) and "You" at 6; row 1: this game's seats.
+    Grid<std::string> playerNames{1, kHumanNameEntry + 1};
+    int dealer = 0;
+    int currentPlayer = 0;
+    GameStateCode gameState = GameStateCode::newGame;
+
+    Deck deck;
+    Hands hands;
+    std::vector<std::string> meldRecords;  // 1 .. room; 0 unused
+    int meldCount = 0;
+    TeamTables teams;
+    Grid<int> scoreTable{kScoreRows, 1};  // (row 1..20, team 0..1)
+    std::vector<int> meldTurns;           // per seat
+    PlayRecord record;
+    TurnState turn;
+    HumanInput input;
+};
+
+constexpr int teamOf(int seat) {
+    return 1 - (seat % 2);
+}
+inline std::string teamText(int seat) {
+    return std::string(1, static_cast<char>('0' + teamOf(seat)));
+}
+constexpr int nextSeat(int seat, int playerCount) {
+    return seat >= playerCount ? 1 : seat + 1;
+}
+inline bool isHuman(const GameState& g, int seat) {
+    return seat == g.playerCount;
+}
+
+// Sizes every table for a new game from the settings (playerCount, cardsDealt, packs).
+void setUpNewGame(GameState& g);
+// Clears the per-hand tables at the start of a hand.
+void clearForNewHand(GameState& g);
+// Copies the configured names into this game's seats.
+void assignSeatNames(GameState& g);
+
+}  // namespace ridavez

@@ -1,0 +1,9 @@
+#include "persistence/settings.h"
+
+namespace ridavez {
+
+void applyDefaultSettings(Settings& settings) {
+    settings = Settings{};
+}
+
+}  // namespace ridavez

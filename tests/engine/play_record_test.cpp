@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "engine/play_record.h"
+#include "engine/score_table.h"
+#include "test_game.h"
+
+namespace ridavez {
+namespace {
+
+using testing::makeGame;
+
+int destination(const GameState& g, int entry) {
+    return g.record.playRecord(kRowDestination, entry);
+}
+
+TEST(PlayRecord, EntriesClampCoordinatesAndStopAtCapacity) {
+    GameState g = makeGame();
+    logMove(g, 17, 7, 3, 4, 12, 40000, 500);
+    EXPECT_EQ(g.record.cardsPlayedCounter, 1);
+    EXPECT_EQ(g.record.playRecord(kRowSprite, 1), 17);
+    EXPECT_EQ(destination(g, 1), 307);
+    EXPECT_EQ(g.record.playRecord(kRowSource, 1), 1204);
+    EXPECT_EQ(g.record.playRecord(kRowX, 1), kMaxRecordedCoordinate);
+    EXPECT_EQ(g.record.playRecord(kRowY, 1), 500);
+    for (int i = 0; i < 1000; ++i)
+        logMove(g, 1, 8, 100, 1, 1, 0, 0);
+    EXPECT_EQ(g.record.cardsPlayedCounter, g.deck.deckSize * 4);
+}
+
+TEST(PlayRecord, TakingAPileLogsOneEntryPerCard) {
+    GameState g = makeGame();
+    const int first = g.deck.deckSize - 11;
+    for (int position = first; position <= g.deck.deckSize; ++position) {
+        logMove(g, position, 2, position - first + 1, kPlaceDiscardPile, position, 0, 0);
+    }
+    EXPECT_EQ(g.record.cardsPlayedCounter, 12);
+    EXPECT_EQ(placeIndex(g.record.playRecord(kRowSource, 12)), g.deck.deckSize);
+}
+
+TEST(PlayRecord, PlayedThisTurnSeesOnlyTheHumansLatestMoves) {
+    GameState g = makeGame(4);
+    logMove(g, 30, kPlaceMeld, 1, 2, 5, 100, 100);  // the partner melded, last turn
+    logMove(g, 31, kPlaceDiscardPile, 100, 3, 1, 0, 0);
+    logMove(g, 40, 4, 3, kPlaceStockpile, 0, 0, 0);  // the human draws
+    logMove(g, 41, kPlaceMeld, 1, 4, 7, 100, 250);   // ... and melds
+    EXPECT_EQ(playedThisTurn(g, 41), kTrue);
+    EXPECT_EQ(playedThisTurn(g, 40), kTrue);
+    EXPECT_EQ(playedThisTurn(g, 30), kFalse);
+}
+
+TEST(PlayRecord, ReturnedMeldIsForgottenAndLaterMeldsRenumbered) {
+    GameState g = makeGame(4);
+    logMove(g, 10, kPlaceMeld, 1, 2, 1, 0, 0);
+    logMove(g, 20, kPlaceMeld, 2, 4, 1, 0, 0);
+    logMove(g, 21, kPlaceMeld, 2, 4, 2, 0, 0);
+    logMove(g, 11, kPlaceMeld, 3, 4, 4, 0, 0);
+    logMove(g, 22, kPlaceMeld, 2, 4, 3, 0, 0);
+    forgetMeldInRecord(g, 2);
+    EXPECT_EQ(g.record.cardsPlayedCounter, 2);
+    EXPECT_EQ(destination(g, 1), placeCode(kPlaceMeld, 1));
+    EXPECT_EQ(destination(g, 2), placeCode(kPlaceMeld, 2));
+    EXPECT_EQ(g.record.playRecord(kRowSprite, 2), 11);
+}
+
+TEST(PlayRecord, MovingAColumnUpdatesItsEntries) {
+    GameState g = makeGame();
+    logMove(g, 10, kPlaceMeld, 2, 1, 1, 500, 0);
+    logMove(g, 11, kPlaceMeld, 3, 1, 2, 900, 0);
+    moveMeldColumnInRecord(g, 2, 700);
+    EXPECT_EQ(g.record.playRecord(kRowX, 1), 700);
+    EXPECT_EQ(g.record.playRecord(kRowX, 2), 900);
+}
+
+TEST(Snapshots, DealSnapshotLayout) {
+    for (int players : {2, 4, 6}) {
+        GameState g = makeGame(players);
+        g.deck.stockCount = 60;
+        g.deck.discardTop = g.deck.deckSize;
+        testing::giveHand(g, 1, {1341, 1750});
+        const std::string snapshot = makeDealSnapshot(g);
+        ASSERT_EQ(static_cast<int>(snapshot.size()),
+                  2 + 3 * players * g.hands.handCapacity + 2 * g.deck.deckSize);
+        EXPECT_EQ(static_cast<unsigned char>(snapshot[0]), g.deck.deckSize);
+        EXPECT_EQ(snapshot[1], 60);
+        EXPECT_EQ(snapshot.substr(2, 6), std::string({13, 4, 1, 17, 5, 0}));
+        const size_t deckAt = 2 + 3 * players * g.hands.handCapacity;
+        const int first = static_cast<unsigned char>(snapshot[deckAt]) * 256 +
+                          static_cast<unsigned char>(snapshot[deckAt + 1]);
+        EXPECT_EQ(first, g.deck.deckArray[1]);
+    }
+}
+
+TEST(Snapshots, ScoresRoundTripWithNegativeValues) {
+    GameState g = makeGame();
+    g.scoreTable(1, 0) = -350;
+    g.scoreTable(1, 1) = 4990;
+    g.scoreTable(20, 1) = 999;
+    const std::string snapshot = makeScoreSnapshot(g);
+    ASSERT_EQ(snapshot.size(), 80u);
+    EXPECT_EQ(static_cast<unsigned char>(snapshot[0]), (10000 - 350) / 256);
+    GameState h = makeGame();
+    restoreScoreSnapshot(h, snapshot);
+    EXPECT_EQ(h.scoreTable, g.scoreTable);
+}
+
+TEST(ScoreTable, HistoryAndGameEndMarker) {
+    GameState g = makeGame();
+    keepScoreHistory(g);
+    EXPECT_EQ(g.scoreTable(2, 0), 0);
+    g.scoreTable(1, 0) = 5000;
+    g.scoreTable(1, 1) = 5000;
+    keepScoreHistory(g);
+    EXPECT_EQ(g.scoreTable(2, 1), 5000);
+    closeGameInScoreTable(g);
+    EXPECT_EQ(g.scoreTable(1, 0), 0);
+    EXPECT_EQ(g.scoreTable(1, 1), 0);
+    EXPECT_TRUE(isGameEndMarkerRow(g, 2));
+    EXPECT_EQ(g.scoreTable(3, 0), 5000);
+    EXPECT_EQ(g.scoreTable(4, 0), 5000);
+}
+
+}  // namespace
+}  // namespace ridavez
