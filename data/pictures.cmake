@@ -1,0 +1,29 @@
+# The picture files, drawn by tools/pictures from a free SVG card deck and our own
+# drawings. "*.crd" pictures are PNG images under the names the game asks for.
+
+find_file(RIDAVEZ_CARD_DECK
+    NAMES bellot.svgz bellot.svg
+    PATHS /usr/share/aisleriot/cards /usr/share/gnome-games-common/cards
+    NO_DEFAULT_PATH
+    DOC "SVG card deck the card faces are rendered from (Debian package gnome-cards-data)")
+if(NOT RIDAVEZ_CARD_DECK)
+    message(FATAL_ERROR
+        "No SVG card deck found: install the Debian package gnome-cards-data "
+        "or set RIDAVEZ_CARD_DECK to a deck laid out as 13 x 5 cards.")
+endif()
+
+set(ridavez_picture_names
+    64.crd 8.crd 1.crd 12.crd 16.crd
+)
+list(TRANSFORM ridavez_picture_names PREPEND ${RIDAVEZ_DATA_DIR}/ OUTPUT_VARIABLE ridavez_picture_files)
+
+add_custom_command(
+    OUTPUT ${ridavez_picture_files}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+            $<TARGET_FILE:ridavez-make-pictures> --deck ${RIDAVEZ_CARD_DECK} --out ${RIDAVEZ_DATA_DIR}
+    DEPENDS ridavez-make-pictures ${RIDAVEZ_CARD_DECK}
+    COMMENT "Drawing the picture files"
+    VERBATIM)
+add_custom_target(ridavez_pictures ALL DEPENDS ${ridavez_picture_files})
+
+install(FILES ${ridavez_picture_files} CARDS-LICENSE.txt DESTINATION ${RIDAVEZ_INSTALL_DATA_DIR})
