@@ -13,6 +13,7 @@
 #include "engine/grid.h"
 #include "engine/random.h"
 #include "persistence/settings.h"
+#include "table/table_layout.h"
 
 namespace ridavez {
 
@@ -128,11 +129,19 @@ struct HumanInput {
     int loadGameRequested = kFalse;
     int dealAgainRequested = kFalse;
     int mainMenuRequested = kFalse;
+    // The window was closed or Quit chosen: the loop unwinds from wherever it waits.
+    bool quitRequested = false;
 };
+
+// Start (part 1) and end (part 2) in milliseconds of every voice cue, by voice set and cue.
+inline constexpr int kVoiceSetCount = 3;
+inline constexpr int kVoiceCueCount = 40;
+using CueTable = std::array<std::array<std::array<int, kVoiceCueCount + 1>, kVoiceSetCount + 1>, 3>;
 
 struct GameState {
     Settings settings;
     Random random;
+    CueTable cueTable{};
 
     int playerCount = 0;
     // Row 0: configured names (1..5) and "You" at 6; row 1: this game's seats.
@@ -151,6 +160,8 @@ struct GameState {
     PlayRecord record;
     TurnState turn;
     HumanInput input;
+    // The table window's geometry and display order (scale, regions, seats, meld spacing).
+    TableLayout layout;
 };
 
 constexpr int teamOf(int seat) {
