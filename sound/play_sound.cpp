@@ -1,0 +1,52 @@
+#include "sound/play_sound.h"
+
+#include <cstdint>
+
+#include "engine/port.h"
+#include "engine/table_state.h"
+#include "sound/sound_cues.h"
+
+namespace ridavez {
+
+namespace {
+
+constexpr std::int64_t kLongestSoundWaitMs = 2000;
+// The day's clock reads below this just after midnight; the tick counter is then no
+// longer a safe measure, so the wait gives up.
+constexpr double kAfterMidnightSeconds = 2.0;
+constexpr int kPollSleepMs = 10;
+constexpr int kPartSoundSet = 1;
+
+int voiceFor(const GameState& g, int to) {
+    const int soundSet = g.settings.soundSet;
+    if (soundSet <= kPartSoundSet) return 1;
+    if (soundSet == kChosenVoiceSoundSet) return to >= 1 && to <= kVoiceSetCount ? to : 1;
+    const int voice = soundSet - 1;
+    return voice >= 1 && voice <= kVoiceSetCount ? voice : 1;
+}
+
+}  // namespace
+
+void waitForSound(Port& port) {
+    const std::int64_t start = port.tickCount();
+    while (port.soundPlaying()) {
+        if (port.tickCount() - start >= kLongestSoundWaitMs) return;
+        if (port.timer() < kAfterMidnightSeconds) return;
+        port.pump();
+        port.sleepMs(kPollSleepMs);
+    }
+}
+
+void playSound(GameState& g, Port& port, int from, int to) {
+    waitForSound(port);
+    if (from == 0 || from > kLastVoiceCue) {
+        port.playSoundSegment(kEffectsFile, from, to);
+    } else if (from >= 1) {
+        const int voice = voiceFor(g, to);
+        port.playSoundSegment(voiceFileName(voice), g.cueTable[kCueStart][voice][from],
+                              g.cueTable[kCueEnd][voice][from]);
+    }
+    port.pump();
+}
+
+}  // namespace ridavez
