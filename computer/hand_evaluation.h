@@ -1,0 +1,53 @@
+#pragma once
+
+// The evaluation functions every decision of a computer seat shares: what a card is
+// worth, where the wild cards and the best card of a hand are, whether the pile holds a
+// prize, and which table meld a card would join. They read the table state; the only one
+// that changes it is reclaimForDiscard, which moves a card back into the hand on purpose.
+//
+// Seats, slots and melds are 1-based. Flags in the rules' style are -1 (kTrue) / 0.
+
+#include "engine/cards.h"
+
+namespace ridavez {
+
+struct GameState;
+
+// The value the card in that slot would have with the given rank and its own suit.
+// The slot is changed for the computation and put back, so g is unchanged on return.
+int cardPointsAsRank(GameState& g, int rank, int player, int slot);
+
+// Slot of the n-th wild card of the hand (n >= 1). jokersFirst = kTrue: jokers in slot
+// order first, then the other wild cards; kFalse: the other wild cards first, then
+// jokers. 0 when the hand holds fewer than n wild cards.
+int nthWildSlot(const GameState& g, int player, int n, int jokersFirst);
+
+// Slot of the highest-ranking natural card (an ace counts above the king; the first slot
+// wins ties). With none and allowWild = 1: the first wild card, deuces before jokers.
+// Else 0.
+int highestCardSlot(const GameState& g, int player, int allowWild);
+
+// kTrue when any card of the discard pile (discardTop .. deckSize) is wild or a red three.
+int pileHoldsWildOrRedThree(const GameState& g);
+
+// The meld record (index 1 .. meldCount) of partnership `team` that the card in the slot
+// would be added to, or 0 (also 0 for an empty slot). A wild card prefers the meld it
+// makes a ridavez, then the preference tiers of the rules; a natural card goes to the
+// first meld of its rank that may still grow.
+int findMeldForCard(const GameState& g, int player, int slot, int team);
+
+// What reclaimForDiscard moved, so the engine can animate and log it.
+struct ReclaimedCard {
+    CardCode code = 0;
+    int slot = 0;      // the hand slot it went back into
+    int fromMeld = 0;  // the meld it left (its index before the move)
+};
+
+// Takes the lowest-valued natural card back from a partnership meld holding more than two
+// natural cards, into the first empty slot of the hand, and removes it from its record.
+// Gives the meld a wild card should now go onto: that meld when it holds at most two wild
+// cards, else the meld findMeldForCard names for the hand's first wild card (jokers
+// first), else 0. Gives 0 and changes nothing when no card can be taken back.
+int reclaimForDiscard(GameState& g, int player, ReclaimedCard* reclaimed = nullptr);
+
+}  // namespace ridavez
