@@ -6,6 +6,7 @@
 // over GameState; there is one game at a time and nothing here knows about a screen.
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,9 @@ struct GameState {
     HumanInput input;
     // The table window's geometry and display order (scale, regions, seats, meld spacing).
     TableLayout layout;
+    // Where the program's installed files are read from, and where it keeps the user's files.
+    std::filesystem::path appFolder;
+    std::filesystem::path dataFolder;
 };
 
 constexpr int teamOf(int seat) {
