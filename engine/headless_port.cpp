@@ -5,6 +5,9 @@ namespace ridavez {
 namespace {
 
 constexpr std::int64_t kMsPerDay = 24LL * 3600 * 1000;
+constexpr double kTwipsPerPoint = 20.0;
+constexpr double kCharWidthPerPoint = 0.6;
+constexpr double kLineHeightPerPoint = 1.2;
 
 // The answer a person would most likely give when a script says nothing: the first button.
 MessageAnswer firstButton(MessageButtons buttons) {
@@ -92,6 +95,39 @@ void HeadlessPort::enableControl(const std::string& name, bool enabled) {
 
 void HeadlessPort::setControlColor(const std::string& name, int color) {
     controls_[name].color = color;
+}
+
+void HeadlessPort::setControlGeometry(const std::string& name, int left, int top, int width,
+                                      int height) {
+    ControlRecord& c = controls_[name];
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+}
+
+void HeadlessPort::setControlFont(const std::string& name, const FontSpec& font) {
+    controls_[name].font = font;
+}
+
+void HeadlessPort::setControlAlignment(const std::string& name, TextAlign align) {
+    controls_[name].align = align;
+}
+
+void HeadlessPort::setControlPicture(const std::string& name, const PictureClip& picture) {
+    controls_[name].picture = picture;
+}
+
+TextExtent HeadlessPort::measureText(const std::string& name, const std::string& text) {
+    const double point = controls_[name].font.pointSize * kTwipsPerPoint;
+    return TextExtent{
+        static_cast<int>(static_cast<double>(text.size()) * point * kCharWidthPerPoint),
+        static_cast<int>(point * kLineHeightPerPoint)};
+}
+
+void HeadlessPort::paintTableSurface(int color, const PictureClip& tile,
+                                     const std::vector<SurfacePoint>& scattered) {
+    surfacePaints_.push_back(SurfacePaint{color, tile, scattered});
 }
 
 void HeadlessPort::playSoundSegment(const std::string& file, int fromMs, int toMs) {

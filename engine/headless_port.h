@@ -28,6 +28,19 @@ struct ControlRecord {
     bool visible = true;
     bool enabled = true;
     int color = 0;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    FontSpec font;
+    TextAlign align = TextAlign::left;
+    PictureClip picture;
+};
+
+struct SurfacePaint {
+    int color = 0;
+    PictureClip tile;
+    std::vector<SurfacePoint> scattered;
 };
 
 struct ShownMessage {
@@ -72,11 +85,22 @@ class HeadlessPort : public Port {
     int spriteLeft(int sprite) override { return sprites_[sprite].left; }
     int spriteTop(int sprite) override { return sprites_[sprite].top; }
     bool spriteVisible(int sprite) override { return sprites_[sprite].visible; }
+    void removeSprite(int sprite) override { sprites_.erase(sprite); }
 
     void setControlText(const std::string& name, const std::string& text) override;
     void showControl(const std::string& name, bool visible) override;
     void enableControl(const std::string& name, bool enabled) override;
     void setControlColor(const std::string& name, int color) override;
+    void setControlGeometry(const std::string& name, int left, int top, int width,
+                            int height) override;
+    void setControlFont(const std::string& name, const FontSpec& font) override;
+    void setControlAlignment(const std::string& name, TextAlign align) override;
+    void setControlPicture(const std::string& name, const PictureClip& picture) override;
+    // A fixed-pitch estimate: every character 0.6 of the point size wide.
+    TextExtent measureText(const std::string& name, const std::string& text) override;
+
+    void paintTableSurface(int color, const PictureClip& tile,
+                           const std::vector<SurfacePoint>& scattered) override;
 
     void setBusyPointer(bool busy) override { busyPointer_ = busy; }
 
@@ -99,6 +123,8 @@ class HeadlessPort : public Port {
     const std::vector<SoundCall>& sounds() const { return sounds_; }
     const SpriteRecord& sprite(int index) { return sprites_[index]; }
     const ControlRecord& control(const std::string& name) { return controls_[name]; }
+    bool hasSprite(int index) const { return sprites_.count(index) != 0; }
+    const std::vector<SurfacePaint>& surfacePaints() const { return surfacePaints_; }
     bool busyPointer() const { return busyPointer_; }
     std::int64_t pumpCount() const { return pumps_; }
 
@@ -116,6 +142,7 @@ class HeadlessPort : public Port {
     std::vector<SoundCall> sounds_;
     std::map<int, SpriteRecord> sprites_;
     std::map<std::string, ControlRecord> controls_;
+    std::vector<SurfacePaint> surfacePaints_;
 };
 
 }  // namespace ridavez

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace ridavez {
 
@@ -22,6 +23,30 @@ struct PictureClip {
     int width = 0;
     int height = 0;
     bool operator==(const PictureClip&) const = default;
+};
+
+enum class TextAlign { left, centre, right };
+
+struct FontSpec {
+    std::string family;
+    double pointSize = 8.25;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool operator==(const FontSpec&) const = default;
+};
+
+// A text's size in a control's font, in twips.
+struct TextExtent {
+    int width = 0;
+    int height = 0;
+    bool operator==(const TextExtent&) const = default;
+};
+
+struct SurfacePoint {
+    int left = 0;
+    int top = 0;
+    bool operator==(const SurfacePoint&) const = default;
 };
 
 class Port {
@@ -51,12 +76,26 @@ class Port {
     virtual int spriteLeft(int sprite) = 0;
     virtual int spriteTop(int sprite) = 0;
     virtual bool spriteVisible(int sprite) = 0;
+    // The sprite goes away; using its index again creates it anew.
+    virtual void removeSprite(int sprite) = 0;
 
     // --- Labels, buttons and other named controls ---
     virtual void setControlText(const std::string& name, const std::string& text) = 0;
     virtual void showControl(const std::string& name, bool visible) = 0;
     virtual void enableControl(const std::string& name, bool enabled) = 0;
     virtual void setControlColor(const std::string& name, int color) = 0;  // 0x00BBGGRR
+    virtual void setControlGeometry(const std::string& name, int left, int top, int width,
+                                    int height) = 0;
+    virtual void setControlFont(const std::string& name, const FontSpec& font) = 0;
+    virtual void setControlAlignment(const std::string& name, TextAlign align) = 0;
+    virtual void setControlPicture(const std::string& name, const PictureClip& picture) = 0;
+    virtual TextExtent measureText(const std::string& name, const std::string& text) = 0;
+
+    // --- The table surface, painted once into the window's background ---
+    // The colour fills the window; the tile (empty file: none) is tiled from (0, 0) and
+    // drawn once more at each scattered point (twips).
+    virtual void paintTableSurface(int color, const PictureClip& tile,
+                                   const std::vector<SurfacePoint>& scattered) = 0;
 
     // --- Pointer ---
     virtual void setBusyPointer(bool busy) = 0;

@@ -1,0 +1,37 @@
+#pragma once
+
+// A card's visible journey across the table: straight line, a picture at every odd
+// fraction of the way, each shown at least 20 ms by the port's clock; where a hand's
+// cards leave and arrive; the fanning of the computer hands when a hand starts.
+
+#include <functional>
+
+#include "table/table_layout.h"
+
+namespace ridavez {
+
+struct GameState;
+class Port;
+
+inline constexpr int kMinFrameMs = 20;
+inline constexpr int kComputerTakeBackSteps = 3;
+
+// Step counts by kind of movement, from cardSpeed 0..20.
+int humanMoveSteps(int cardSpeed);
+int computerMoveSteps(int cardSpeed);
+int upcardSteps(int cardSpeed);
+int replayMoveSteps(int cardSpeed);
+
+// Moves the sprite to (destLeft, destTop) in n steps; returns when it stands there, shown
+// and raised. The waits end early when a main-menu, deal-again or load request is set.
+void moveCard(GameState& g, Port& port, int sprite, int destLeft, int destTop, int steps);
+// Where the cards of a player's hand leave from and arrive at.
+Point handPoint(GameState& g, int player);
+// The fanning of the computer hands after the deal.
+void fanComputerHands(GameState& g, Port& port);
+
+// The screen orientation check (owned by the shell) the movement runs while it waits.
+using WaitCheck = std::function<void(GameState&, Port&)>;
+void setMovementWaitCheck(WaitCheck check);
+
+}  // namespace ridavez

@@ -1,0 +1,28 @@
+#pragma once
+
+// From the screen size to the scale factors, and from the 640 x 480 design layout to the
+// real table: every region in twips, snapped to whole pixels.
+
+#include "table/table_layout.h"
+
+namespace ridavez {
+
+// Start-up: widthPx, heightPx, scaleX, scaleY, fontScale, portraitScreen.
+void computeScale(TableLayout& layout, int screenWidth, int screenHeight, int tppX, int tppY);
+
+// Int(value / tpp) * tpp.
+int snapX(const TableLayout& layout, double twips);
+int snapY(const TableLayout& layout, double twips);
+// A design position scaled and snapped.
+int designX(const TableLayout& layout, double designTwips);
+int designY(const TableLayout& layout, double designTwips);
+
+// Regions (all in twips of the real screen).
+Point stockpilePosition(const TableLayout& layout);
+Point discardPilePosition(const TableLayout& layout);
+Rect meldAreaRect(const TableLayout& layout, int team);
+Rect redThreeBoxRect(const TableLayout& layout);
+// Places the piles and the meld areas into layout (needs the card size).
+void computeRegions(TableLayout& layout);
+
+}  // namespace ridavez

@@ -1,0 +1,62 @@
+#pragma once
+
+// What the table window reports to whoever handles the human's input. The window itself
+// never changes the game: it passes each event on here, with the sprite's index and
+// positions in twips, and the handler sets the input flags the game loop polls.
+
+#include <string>
+
+namespace ridavez {
+
+// Mouse buttons and shift keys as bit sets, the way the game's handlers test them.
+inline constexpr int kLeftButton = 1;
+inline constexpr int kRightButton = 2;
+inline constexpr int kMiddleButton = 4;
+inline constexpr int kShiftKey = 1;
+inline constexpr int kCtrlKey = 2;
+inline constexpr int kAltKey = 4;
+
+// Key codes of the keys the table listens to: F1..F12 follow kKeyF1, letters are their
+// upper-case character codes.
+inline constexpr int kKeyF1 = 112;
+inline constexpr int kKeyF12 = 123;
+inline constexpr int kKeyEscape = 27;
+inline constexpr int kKeyReturn = 13;
+
+struct SpriteMouse {
+    int sprite = 0;
+    int button = 0;  // the button pressed or released; during a move, the buttons held
+    int shift = 0;
+    int x = 0;  // twips from the sprite's top-left corner
+    int y = 0;
+};
+
+// A press or release on a named control, or on the table itself (name empty); x and y in
+// twips from the control's (or the window's) top-left corner.
+struct ControlMouse {
+    std::string name;
+    int button = 0;
+    int shift = 0;
+    int x = 0;
+    int y = 0;
+};
+
+class TableEvents {
+  public:
+    virtual ~TableEvents() = default;
+
+    virtual void spriteMouseDown(const SpriteMouse&) {}
+    virtual void spriteMouseMove(const SpriteMouse&) {}
+    virtual void spriteMouseUp(const SpriteMouse&) {}
+    virtual void controlMouseDown(const ControlMouse&) {}
+    virtual void controlMouseMove(const ControlMouse&) {}
+    virtual void controlMouseUp(const ControlMouse&) {}
+    // A button was pressed (by mouse, Enter, Space or its Alt key).
+    virtual void controlClicked(const std::string&) {}
+    // A key was released on the table window; auto-repeat is not reported.
+    virtual void keyReleased(int, int) {}
+    // The close box of the table window.
+    virtual void closeRequested() {}
+};
+
+}  // namespace ridavez
