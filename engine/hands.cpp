@@ -1,5 +1,7 @@
 #include "engine/hands.h"
 
+#include <algorithm>
+
 #include "engine/table_state.h"
 
 namespace ridavez {
@@ -23,24 +25,28 @@ int deckSizeFor(int deckCount, int jokersInUse) {
     return deckCount * (kCardsPerPack + kJokersPerPack * jokersInUse);
 }
 
-void buildDeck(GameState& g) {
-    const Settings& s = g.settings;
+std::vector<CardCode> deckCards(const Settings& s) {
     const int wildRank = s.acesWild != 0 ? kAceRank : kDeuceRank;
-    auto& deck = g.deck.deckArray;
-    int k = 0;
+    std::vector<CardCode> cards;
+    cards.reserve(static_cast<size_t>(deckSizeFor(s.deckCount, s.jokersInUse)));
     for (int pack = 0; pack < s.deckCount; ++pack) {
         for (int suit = 1; suit <= kSuitCount; ++suit) {
             for (int rank = 1; rank <= kRanksPerSuit; ++rank) {
-                ++k;
-                deck[k] = rank == wildRank ? kWildDeuceBase + suit * 10 + pack
-                                           : makeCode(rank, suit, pack);
+                cards.push_back(rank == wildRank ? kWildDeuceBase + suit * 10 + pack
+                                                 : makeCode(rank, suit, pack));
             }
         }
         if (s.jokersInUse == 1) {
-            deck[++k] = kFirstJokerBase + pack;
-            deck[++k] = kSecondJokerBase + pack;
+            cards.push_back(kFirstJokerBase + pack);
+            cards.push_back(kSecondJokerBase + pack);
         }
     }
+    return cards;
+}
+
+void buildDeck(GameState& g) {
+    const std::vector<CardCode> cards = deckCards(g.settings);
+    std::copy(cards.begin(), cards.end(), g.deck.deckArray.begin() + 1);
 }
 
 CardCode handCode(const GameState& g, int seat, int slot) {

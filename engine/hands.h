@@ -2,11 +2,14 @@
 
 // Hands, the deck array and the known cards: the card-level operations every rule uses.
 
+#include <vector>
+
 #include "engine/cards.h"
 
 namespace ridavez {
 
 struct GameState;
+struct Settings;
 
 // --- Deck positions ----------------------------------------------------------------
 // kNoRank when the position lies past the discard pile, so an empty pile's "upcard"
@@ -14,6 +17,8 @@ struct GameState;
 int cardRank(const GameState& g, int position);
 int cardSuit(const GameState& g, int position);
 int cardCopy(const GameState& g, int position);
+// The deck's cards in pack, suit, rank order, with deuces (or aces) wild and the jokers.
+std::vector<CardCode> deckCards(const Settings& settings);
 // Fills deckArray in pack, suit, rank order, with deuces (or aces) wild and the jokers.
 void buildDeck(GameState& g);
 int deckSizeFor(int deckCount, int jokersInUse);
