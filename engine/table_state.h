@@ -118,6 +118,13 @@ struct TurnState {
     int lastStockRedThree = kFalse;
     int pileTakePhase = 0;
     double turnStartTime = 0;
+    // The human's take of the discard pile, kept for the obligations tested before the
+    // discard: the upcard, the natural cards of its rank counted when a pair was needed
+    // (0 when none was), and the hand's size right after the take.
+    CardCode upcardTakenCode = 0;
+    int pileRankCount = 0;
+    int handCountAfterPileTake = 0;
+    bool meldedSincePileTake = false;
 };
 
 // Set by the table window, read and cleared by the game loop.
@@ -161,6 +168,9 @@ struct GameState {
     PlayRecord record;
     TurnState turn;
     HumanInput input;
+    // The last hand's account of points and the end-of-hand box's caption.
+    std::string handReport;
+    std::string wellDoneText;
     // The table window's geometry and display order (scale, regions, seats, meld spacing).
     TableLayout layout;
     // Where the program's installed files are read from, and where it keeps the user's files.
