@@ -14,8 +14,8 @@ namespace ridavez {
 struct GameState;
 
 // The value the card in that slot would have with the given rank and its own suit.
-// The slot is changed for the computation and put back, so g is unchanged on return.
-int cardPointsAsRank(GameState& g, int rank, int player, int slot);
+// An emptied slot is valued by the card whose trace it keeps.
+int cardPointsAsRank(const GameState& g, int rank, int player, int slot);
 
 // Slot of the n-th wild card of the hand (n >= 1). jokersFirst = kTrue: jokers in slot
 // order first, then the other wild cards; kFalse: the other wild cards first, then

@@ -1,0 +1,106 @@
+#include "computer/meld_facts.h"
+
+#include "engine/cards.h"
+#include "engine/hands.h"
+#include "engine/meld_record.h"
+#include "engine/table_state.h"
+
+namespace ridavez {
+
+namespace {
+
+// Offsets inside one entry, counted from its comma (",CCCC;T" or ",CCCC;T*WWWW").
+constexpr size_t kRankDigits = 2;
+constexpr size_t kStarOffset = 7;
+constexpr size_t kWildCodeOffset = 8;
+
+int twoDigitsAt(const std::string& text, size_t at) {
+    if (at + kRankDigits > text.size()) return 0;
+    const char a = text[at];
+    const char b = text[at + 1];
+    if (a < '0' || a > '9' || b < '0' || b > '9') return 0;
+    return (a - '0') * 10 + (b - '0');
+}
+
+}  // namespace
+
+MeldFacts meldFactsOf(const std::string& record) {
+    MeldFacts facts;
+    facts.blank = record.find_first_not_of(' ') == std::string::npos;
+    const size_t end = record.find('#');
+    const size_t stop = end == std::string::npos ? record.size() : end;
+    for (size_t a = record.find(','); a < stop; a = record.find(',', a + 1)) {
+        const bool substitute = a + kStarOffset < stop && record[a + kStarOffset] == '*';
+        const int ownRank =
+            substitute ? twoDigitsAt(record, a + kWildCodeOffset) : twoDigitsAt(record, a + 1);
+        ++facts.cards;
+        if (isWildRank(ownRank)) {
+            ++facts.wilds;
+            continue;
+        }
+        ++facts.naturals;
+        if (facts.cards > 1) facts.naturalAfterFirst = true;
+        if (facts.naturalRank == 0) {
+            facts.naturalRank = ownRank;
+        } else if (ownRank != facts.naturalRank) {
+            facts.mixedRanks = true;
+        }
+    }
+    return facts;
+}
+
+int kindOf(const GameState& g, const MeldFacts& facts) {
+    if (facts.blank) return 0;
+    if (!facts.naturalAfterFirst) return kMeldKindNoNaturals;
+    if (facts.naturalRank == 0) return 0;
+    if (g.settings.exactSevenRidavez != 0 && facts.cards > kRidavezSize) return 0;
+    if (facts.naturalRank == kThreeRank && handCount(g, g.currentPlayer) > 1) return 0;
+    if (facts.mixedRanks || facts.naturals < 2) return 0;
+    return 1;
+}
+
+bool recordOwnedBy(const std::string& record, int team) {
+    const char digit = static_cast<char>('0' + team);
+    for (size_t at = record.find(';'); at != std::string::npos; at = record.find(';', at + 1)) {
+        if (at + 1 < record.size() && record[at + 1] == digit) return true;
+    }
+    return false;
+}
+
+int ridavezCountOf(const GameState& g, int team) {
+    int count = 0;
+    for (int meld = 1; meld <= g.meldCount; ++meld) {
+        const std::string& record = g.meldRecords[meld];
+        if (!recordOwnedBy(record, team)) continue;
+        const MeldFacts facts = meldFactsOf(record);
+        if (facts.cards >= kRidavezSize && facts.naturals > 3 && facts.wilds <= kMaxWildsInMeld) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+bool recordsHoldRidavezsToGoOut(const GameState& g, int team) {
+    return ridavezCountOf(g, team) >= g.settings.ridavezsToGoOut;
+}
+
+int tablePointsOf(const GameState& g, int player) {
+    int points = 0;
+    for (int meld = 1; meld <= g.meldCount; ++meld)
+        points += meldPointsForTeam(g, meld, player);
+    return points;
+}
+
+int meldHolding(const GameState& g, int code) {
+    const std::string digits = code4(code);
+    for (int meld = 1; meld <= g.meldCount; ++meld) {
+        const std::string& record = g.meldRecords[meld];
+        if (record.find("," + digits) != std::string::npos ||
+            record.find("*" + digits) != std::string::npos) {
+            return meld;
+        }
+    }
+    return 0;
+}
+
+}  // namespace ridavez

@@ -1,0 +1,107 @@
+// findMeldForCard: which of a partnership's melds a card from the hand would join.
+
+#include <array>
+
+#include "computer/hand_evaluation.h"
+#include "computer/meld_facts.h"
+#include "engine/hands.h"
+#include "engine/meld_record.h"
+#include "engine/table_state.h"
+
+namespace ridavez {
+
+namespace {
+
+// Preference tiers for a wild card, best first.
+enum WildTier { kTierPermitted = 0, kTierGrowing = 1, kTierLargeMixed = 2, kTierLargeNatural = 3 };
+constexpr int kTierCount = 4;
+// A meld of this many cards becomes a ridavez with one more card.
+constexpr int kOneShortOfRidavez = kRidavezSize - 1;
+constexpr int kHighestRank = kWildRank;
+
+bool exactSeven(const GameState& g) {
+    return g.settings.exactSevenRidavez != 0;
+}
+
+// How many of the hand's natural cards of each rank would join a meld of their rank.
+// Under the exact-seven rule a card counts only while it brings the first meld within
+// reach or a meld was started this turn.
+std::array<int, kHighestRank + 1> joiningNaturals(const GameState& g, int player, int team) {
+    std::array<int, kHighestRank + 1> counts{};
+    const bool filtered = exactSeven(g) && g.turn.firstMeldThisTurn == 0;
+    const int teamPoints = filtered ? teamMeldPoints(g, team == 0 ? 1 : 2) : 0;
+    for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
+        const int rank = g.hands.handRank(slot, player);
+        if (rank == 0 || isWildRank(rank) || rank > kHighestRank) continue;
+        if (filtered &&
+            teamPoints + handCardPoints(g, player, slot) < g.teams.firstMeldTarget[team]) {
+            continue;
+        }
+        ++counts[rank];
+    }
+    return counts;
+}
+
+int meldForNatural(const GameState& g, int rank, int team) {
+    for (int meld = 1; meld <= g.meldCount; ++meld) {
+        const std::string& record = g.meldRecords[meld];
+        if (!recordOwnedBy(record, team)) continue;
+        const MeldFacts facts = meldFactsOf(record);
+        const int kind = kindOf(g, facts);
+        if (kind != 1 && kind != kMeldKindNoNaturals) continue;
+        if (facts.naturalRank != rank) continue;
+        if (exactSeven(g) && facts.cards > kOneShortOfRidavez) continue;
+        return meld;
+    }
+    return 0;
+}
+
+int meldForWild(const GameState& g, int player, int team) {
+    const std::array<int, kHighestRank + 1> joining = joiningNaturals(g, player, team);
+    const bool permitted = g.teams.refusedPlayer[team] != 0 || g.turn.goOutPermission == player;
+    std::array<int, kTierCount> best{};
+    std::array<int, kTierCount> bestSize{};
+    for (int meld = 1; meld <= g.meldCount; ++meld) {
+        const std::string& record = g.meldRecords[meld];
+        if (!recordOwnedBy(record, team)) continue;
+        const MeldFacts facts = meldFactsOf(record);
+        if (facts.wilds >= kMaxWildsInMeld) continue;
+        if (exactSeven(g) && facts.cards == kRidavezSize) continue;
+        const int joined = facts.naturalRank == 0 ? 0 : joining[facts.naturalRank];
+        const int size = facts.cards + joined;
+        const int naturals = facts.cards - facts.wilds + joined;
+        if (size == kOneShortOfRidavez) return meld;
+        auto consider = [&](WildTier tier, bool bySize) {
+            if (best[tier] == 0 || (bySize && size > bestSize[tier])) {
+                best[tier] = meld;
+                bestSize[tier] = size;
+            }
+        };
+        if (size < kOneShortOfRidavez) {
+            if (permitted && naturals > 3) consider(kTierPermitted, true);
+            consider(kTierGrowing, true);
+        } else if (!exactSeven(g)) {
+            consider(facts.wilds > 0 ? kTierLargeMixed : kTierLargeNatural, false);
+        }
+    }
+    for (const int meld : best) {
+        if (meld != 0) return meld;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int findMeldForCard(const GameState& g, int player, int slot, int team) {
+    if (!slotHoldsCard(g, player, slot)) return 0;
+    const int rank = g.hands.handRank(slot, player);
+    if (isWildRank(rank)) {
+        if (g.meldCount > 0) {
+            if (const int meld = meldForWild(g, player, team); meld != 0) return meld;
+        }
+        // Continuing as for a natural card finds no meld of the wild rank.
+    }
+    return meldForNatural(g, rank, team);
+}
+
+}  // namespace ridavez
