@@ -1,0 +1,118 @@
+#include "computer/discard_facts.h"
+
+#include "computer/hand_evaluation.h"
+#include "computer/recently_refused.h"
+#include "engine/hands.h"
+#include "engine/table_state.h"
+
+namespace ridavez {
+
+namespace {
+
+// The next player may take the pile with two natural cards of the upcard's rank.
+constexpr int kCardsToTakePile = 2;
+constexpr int kCardsForSet = 3;
+constexpr int kKnownCardRankFactor = 10;
+
+}  // namespace
+
+int nextPlayerOf(const GameState& g, int player) {
+    return nextSeat(player, g.playerCount);
+}
+
+int opponentTeamOf(int player) {
+    return 1 - teamOf(player);
+}
+
+bool isNaturalSlot(const GameState& g, int player, int slot) {
+    const int rank = g.hands.handRank(slot, player);
+    return rank != 0 && !isWildRank(rank);
+}
+
+bool isWildSlot(const GameState& g, int player, int slot) {
+    return isWildRank(g.hands.handRank(slot, player));
+}
+
+bool isBlackThreeSlot(const GameState& g, int player, int slot) {
+    return isBlackThree(g.hands.handRank(slot, player), g.hands.handSuit(slot, player));
+}
+
+int naturalsOfRank(const GameState& g, int player, int rank) {
+    if (rank == 0 || isWildRank(rank)) return 0;
+    int count = 0;
+    for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
+        if (g.hands.handRank(slot, player) == rank) ++count;
+    }
+    return count;
+}
+
+bool setMember(const GameState& g, int player, int slot) {
+    const int rank = g.hands.handRank(slot, player);
+    if (rank == kThreeRank) return false;
+    return naturalsOfRank(g, player, rank) >= kCardsForSet;
+}
+
+int nextHolds(const GameState& g, int player, int rank) {
+    const int next = nextPlayerOf(g, player);
+    const Grid<int>& known = g.hands.knownCards;
+    int count = 0;
+    for (int cell = 1; cell <= known.rows(); ++cell) {
+        const int value = known(cell, next);
+        if (value != 0 && value / kKnownCardRankFactor == rank) ++count;
+    }
+    return count;
+}
+
+bool isSafeDiscard(const GameState& g, int player, int slot) {
+    return nextHolds(g, player, g.hands.handRank(slot, player)) < kCardsToTakePile;
+}
+
+int opponentMeld(const GameState& g, int player, int slot) {
+    return findMeldForCard(g, player, slot, opponentTeamOf(player));
+}
+
+int ownMeld(const GameState& g, int player, int slot) {
+    return findMeldForCard(g, player, slot, teamOf(player));
+}
+
+bool pileHasPair(const GameState& g, int player, int slot) {
+    const int rank = g.hands.handRank(slot, player);
+    int count = 0;
+    for (int position = g.deck.discardTop; position <= g.deck.deckSize; ++position) {
+        if (cardRank(g, position) == rank) ++count;
+    }
+    return count >= kCardsToTakePile;
+}
+
+int sameRankCount(const GameState& g, int player, int slot) {
+    const int rank = g.hands.handRank(slot, player);
+    if (rank == 0) return 0;
+    int count = 0;
+    for (int other = 1; other <= g.hands.handCapacity; ++other) {
+        if (other != slot && g.hands.handRank(other, player) == rank) ++count;
+    }
+    return count;
+}
+
+std::vector<DiscardCandidate> describeHand(const GameState& g, int player) {
+    std::vector<DiscardCandidate> hand;
+    for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
+        if (!slotHoldsCard(g, player, slot)) continue;
+        DiscardCandidate c;
+        c.slot = slot;
+        c.rank = g.hands.handRank(slot, player);
+        c.natural = !isWildRank(c.rank);
+        c.value = handCardPoints(g, player, slot);
+        c.setMember = setMember(g, player, slot);
+        c.safe = isSafeDiscard(g, player, slot);
+        c.ownMeld = ownMeld(g, player, slot);
+        c.opponentMeld = opponentMeld(g, player, slot);
+        c.pileHasPair = pileHasPair(g, player, slot);
+        c.sameRankCount = sameRankCount(g, player, slot);
+        c.recentlyRefused = c.natural && recentlyRefused(g, player, c.rank);
+        hand.push_back(c);
+    }
+    return hand;
+}
+
+}  // namespace ridavez

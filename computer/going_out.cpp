@@ -1,0 +1,290 @@
+#include "computer/going_out.h"
+
+#include <vector>
+
+#include "computer/hand_evaluation.h"
+#include "computer/partner_permission.h"
+#include "computer/partnership_state.h"
+#include "computer/plan_text.h"
+#include "engine/hands.h"
+#include "engine/meld_record.h"
+#include "engine/port.h"
+#include "engine/table_state.h"
+#include "sound/sound_events.h"
+
+namespace ridavez {
+
+namespace {
+
+constexpr int kTwoPlayers = 2;
+constexpr int kThreePlayers = 3;
+// A table meld needs more natural cards than this to grow into a ridavez.
+constexpr int kNaturalsForRidavez = 3;
+constexpr const char* kLineBreak = "\r\n";
+
+// The plan as the check reads it, against the hand it was made from.
+struct PlanView {
+    std::vector<int> slots;
+    std::vector<int> groupSizes;
+    int naturals = 0;
+    int wilds = 0;
+    int points = 0;
+
+    bool holds(int slot) const {
+        for (int s : slots) {
+            if (s == slot) return true;
+        }
+        return false;
+    }
+};
+
+PlanView viewPlan(const GameState& g, int player, const std::string& plan) {
+    PlanView view;
+    for (const PlanPart& part : parsePlan(plan)) {
+        if (part.mark == kPlanGroupMark)
+            view.groupSizes.push_back(static_cast<int>(part.slots.size()));
+        for (int slot : part.slots) {
+            view.slots.push_back(slot);
+            if (!slotHoldsCard(g, player, slot)) continue;
+            if (isWildRank(g.hands.handRank(slot, player)))
+                ++view.wilds;
+            else
+                ++view.naturals;
+            view.points += handCardPoints(g, player, slot);
+        }
+    }
+    return view;
+}
+
+struct HandView {
+    int cards = 0;
+    int naturals = 0;
+    int wilds = 0;
+    int wildsOutsidePlan = 0;
+    int placeable = 0;  // natural cards outside the plan that a partnership meld takes
+};
+
+HandView viewHand(const GameState& g, int player, const PlanView& plan) {
+    HandView hand;
+    for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
+        if (!slotHoldsCard(g, player, slot)) continue;
+        ++hand.cards;
+        if (isWildRank(g.hands.handRank(slot, player))) {
+            ++hand.wilds;
+            if (!plan.holds(slot)) ++hand.wildsOutsidePlan;
+            continue;
+        }
+        ++hand.naturals;
+        if (!plan.holds(slot) && findMeldForCard(g, player, slot, teamOf(player)) != 0)
+            ++hand.placeable;
+    }
+    return hand;
+}
+
+struct TwoLargest {
+    int largest = 0;
+    int second = 0;
+
+    void offer(int size) {
+        if (size > largest) {
+            second = largest;
+            largest = size;
+        } else if (size > second) {
+            second = size;
+        }
+    }
+};
+
+// A partnership meld as it would stand with the hand's cards of its rank added.
+struct ExtendedMeld {
+    int cards = 0;
+    int naturals = 0;
+    bool completes = false;
+};
+
+ExtendedMeld extendMeld(const GameState& g, int player, int meld, const PlanView& plan,
+                        int& points) {
+    const MeldInfo info = parseMeld(g, meld);
+    ExtendedMeld extended{info.cardCount, info.cardCount - wildCount(g, meld), false};
+    if (info.meldRank != 0 && !isWildRank(info.meldRank)) {
+        for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
+            if (g.hands.handRank(slot, player) != info.meldRank) continue;
+            ++extended.cards;
+            ++extended.naturals;
+            // The plan's own cards were counted with the plan already.
+            if (!plan.holds(slot)) points += handCardPoints(g, player, slot);
+        }
+    }
+    extended.completes = info.cardCount < kRidavezSize && extended.cards >= kRidavezSize;
+    return extended;
+}
+
+// Step 10: the partnership holds its ridavezs, or can make them with the plan's new
+// melds, its table melds and the hand's wild cards. Adds the hand's cards of the table
+// melds' ranks to points.
+bool ridavezsWithinReach(const GameState& g, int player, const PlanView& plan, const HandView& hand,
+                         int& points) {
+    std::vector<ExtendedMeld> melds;
+    int completed = 0;
+    for (int meld : meldsOfTeam(g, teamOf(player))) {
+        melds.push_back(extendMeld(g, player, meld, plan, points));
+        if (melds.back().completes) ++completed;
+    }
+    const int held = ridavezCount(g, player) + completed;
+    if (held >= g.settings.ridavezsToGoOut) return true;
+
+    int needed = g.settings.ridavezsToGoOut - held;
+    TwoLargest growing;
+    for (int size : plan.groupSizes) {
+        if (size < kRidavezSize) {
+            growing.offer(size);
+            continue;
+        }
+        if (needed < 2) return true;
+        --needed;
+        growing.largest = 0;
+    }
+    for (const ExtendedMeld& m : melds) {
+        if (m.cards < kRidavezSize && m.naturals > kNaturalsForRidavez) growing.offer(m.cards);
+    }
+    int free = plan.wilds > 0 ? hand.wilds - plan.wilds : hand.wilds;
+    if (growing.largest + free < kRidavezSize || growing.largest <= kNaturalsForRidavez)
+        return false;
+    if (needed == 1) return true;
+    free -= kRidavezSize - growing.largest;
+    return growing.second + free >= kRidavezSize;
+}
+
+// Step 11: the hand's wild cards outside the plan, put in thought on the first meld that
+// can still take a wild card, may bring the points up to the first-meld target.
+int pointsWithSpareWilds(const GameState& g, int player, const PlanView& plan, int points) {
+    const std::vector<int> melds = meldsOfTeam(g, teamOf(player));
+    std::vector<int> wilds;
+    for (int meld : melds)
+        wilds.push_back(wildCount(g, meld));
+    for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
+        if (!isWildRank(g.hands.handRank(slot, player)) || plan.holds(slot)) continue;
+        for (size_t i = 0; i < melds.size(); ++i) {
+            if (wilds[i] >= kMaxWildsInMeld) continue;
+            ++wilds[i];
+            points += handCardPoints(g, player, slot);
+            break;
+        }
+    }
+    return points;
+}
+
+int refuse(GameState& g, int player) {
+    if (g.settings.mustAskPartner != kFalse) g.turn.goOutBarredThisTurn = kTrue;
+    g.turn.goOutPermission = kPermissionRefused;
+    g.teams.refusedPlayer[teamOf(player)] = player;
+    return kNotNow;
+}
+
+int grant(GameState& g, int player) {
+    g.turn.goOutPermission = player;
+    return kGoesOut;
+}
+
+std::string lines(std::initializer_list<std::string> parts) {
+    std::string text;
+    for (const std::string& part : parts) {
+        if (!text.empty()) text += kLineBreak;
+        text += part;
+    }
+    return text;
+}
+
+bool nothingShownYet(const GameState& g) {
+    return g.turn.goOutQuestionSettled == kFalse;
+}
+
+void settle(GameState& g) {
+    g.turn.goOutQuestionSettled = kTrue;
+}
+
+// Step 12 for a computer seat: ask the human partner, announce, or ask the partner.
+// False when the answer is a refusal.
+bool askOrAnnounce(GameState& g, Port& port, int player, int readyAnswer) {
+    const std::string& name = g.playerNames(1, player);
+    const bool mustAsk = g.settings.mustAskPartner != kFalse;
+    if (teamOf(player) == teamOf(g.playerCount)) {
+        if (!mustAsk) return true;
+        const MessageAnswer answer =
+            port.messageBox("May I go out now?", name + " - I would like to now...",
+                            MessageButtons::yesNo, MessageIcon::information);
+        settle(g);
+        return answer == MessageAnswer::yes;
+    }
+    if (g.playerCount <= kThreePlayers) {
+        if (nothingShownYet(g)) {
+            port.messageBox(name + " has decided to go out.", "What a champion", MessageButtons::ok,
+                            MessageIcon::information);
+            settle(g);
+        }
+        return true;
+    }
+    const int answer = readyAnswer == kAskPartner ? partnerAnswer(g, player) : readyAnswer;
+    if (answer != kTrue) {
+        if (mustAsk && nothingShownYet(g)) {
+            port.showMessage(lines(
+                {name + " has asked", " and been REFUSED", "    permission to", "      go out."}));
+        }
+        settle(g);
+        return false;
+    }
+    playSoundFor(g, port, SoundEvent::permissionGranted);
+    if (nothingShownYet(g)) {
+        port.showMessage(mustAsk ? lines({name + " has asked", " and received",
+                                          "     permission to", "       go out."})
+                                 : lines({name + " has ", " decided to ", "       go out."}));
+        settle(g);
+    }
+    return true;
+}
+
+}  // namespace
+
+int goOutCheck(GameState& g, Port& port, int player, const std::string& plan, int mode,
+               int readyAnswer) {
+    const int team = teamOf(player);
+    if (g.turn.goOutPermission == player) return kGoesOut;
+    const PlanView planView = viewPlan(g, player, plan);
+    if (g.deck.stockCount == 0) {
+        const int cards = handCount(g, player);
+        if (cards > 1 && cards != static_cast<int>(planView.slots.size())) return grant(g, player);
+    }
+    if (g.turn.goOutBarredThisTurn != kFalse) return kNotNow;
+
+    const int target = g.teams.firstMeldTarget[team];
+    int points = partnershipTablePoints(g, player);
+    if (points < target) points += planView.points;
+
+    HandView hand = viewHand(g, player, planView);
+    int naturals = hand.naturals;
+    const int room = wildRoom(g, player);
+    if (room < hand.wilds) naturals += hand.wilds - room;
+    if (naturals - planView.naturals - hand.placeable > 1 - mode) return kCannotGoOut;
+    if (g.meldCount == 0) return kCannotGoOut;
+
+    if (isHuman(g, player) && g.turn.mayGoOutThisTurn != kFalse && g.playerCount > kTwoPlayers) {
+        const int left = static_cast<int>(planView.slots.size()) + hand.wildsOutsidePlan;
+        if ((hand.cards != left && mode == kModeMeldAll) ||
+            (hand.cards - left > 1 && mode == kModeKeepDiscard)) {
+            g.turn.goOutPermission = kPermissionRefused;
+            return kCannotGoOut;
+        }
+    }
+
+    if (!ridavezsWithinReach(g, player, planView, hand, points)) return kNotNow;
+    if (points < target && pointsWithSpareWilds(g, player, planView, points) < target)
+        return kNotNow;
+
+    if (!isHuman(g, player)) {
+        if (!askOrAnnounce(g, port, player, readyAnswer)) return refuse(g, player);
+        ++g.teams.permissionsGranted[team];
+    }
+    return grant(g, player);
+}
+
+}  // namespace ridavez
