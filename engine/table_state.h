@@ -56,6 +56,8 @@ struct Deck {
 
     int discardCount() const { return deckSize - discardTop + 1; }
     bool discardEmpty() const { return discardTop > deckSize; }
+
+    bool operator==(const Deck&) const = default;
 };
 
 struct Hands {
@@ -67,6 +69,8 @@ struct Hands {
     Grid<int> handCopy;
     // (cell 1..cardsDealt+1, seat): rank*10+suit of cards every player saw enter the hand.
     Grid<int> knownCards;
+
+    bool operator==(const Hands&) const = default;
 };
 
 struct RedThreePlace {
@@ -86,6 +90,8 @@ struct TeamTables {
     std::array<int, kTeamCount> pileTakes{};
     std::array<int, kTeamCount> permissionsGranted{};
     std::array<int, kTeamCount> refusedPlayer{};
+
+    bool operator==(const TeamTables&) const = default;
 };
 
 struct PlayRecord {
@@ -96,6 +102,8 @@ struct PlayRecord {
     std::string handStartScores;
 
     int capacity() const { return playRecord.columns(); }
+
+    bool operator==(const PlayRecord&) const = default;
 };
 
 struct TurnState {
@@ -125,6 +133,8 @@ struct TurnState {
     int pileRankCount = 0;
     int handCountAfterPileTake = 0;
     bool meldedSincePileTake = false;
+
+    bool operator==(const TurnState&) const = default;
 };
 
 // Set by the table window, read and cleared by the game loop.
@@ -139,6 +149,8 @@ struct HumanInput {
     int mainMenuRequested = kFalse;
     // The window was closed or Quit chosen: the loop unwinds from wherever it waits.
     bool quitRequested = false;
+
+    bool operator==(const HumanInput&) const = default;
 };
 
 // Start (part 1) and end (part 2) in milliseconds of every voice cue, by voice set and cue.
