@@ -1,0 +1,226 @@
+#include "computer/plan_run.h"
+
+#include <algorithm>
+
+#include "computer/plan_text.h"
+#include "engine/hands.h"
+#include "engine/meld_record.h"
+#include "engine/table_state.h"
+
+namespace ridavez {
+
+namespace {
+
+// backOffPlan takes single cards only out of groups that keep three afterwards.
+constexpr int kLargestUnfinishedGroup = kRidavezSize - 1;
+constexpr int kSmallestSplittableGroup = kMinMeldSize + 1;
+
+// Takes one card out of a record the run built or added to. A record left without cards
+// is emptied; trailing empty records are dropped so meldCount ends at a real meld.
+void removeFromRecord(GameState& g, int meld, CardCode code) {
+    if (meld < 1 || meld > g.meldCount) return;
+    std::string& record = g.meldRecords[meld];
+    record = recordWithout(record, code);
+    if (record.find(',') != std::string::npos) return;
+    record.clear();
+    while (g.meldCount > 0 && g.meldRecords[g.meldCount].empty())
+        --g.meldCount;
+}
+
+bool isWildSlot(const PlanRun& run, int slot) {
+    return isWild(run.laidHand[slot]);
+}
+
+// A card and where it sits in the plan, for choosing what to give back.
+struct GiveBackChoice {
+    int slot = 0;
+    int value = 0;
+};
+
+void considerCheaper(GiveBackChoice& best, int slot, int value) {
+    if (best.slot == 0 || value < best.value) best = {slot, value};
+}
+
+GiveBackChoice cheapestInAdditions(const PlanRun& run) {
+    GiveBackChoice best;
+    for (size_t i = 0; i < run.additions.size(); ++i) {
+        const PlannedAddition& entry = run.additions[i];
+        if (isWildSlot(run, entry.slot)) {
+            // A wild card only when nothing after it was planned onto the same meld.
+            const bool endsItsGroup = std::none_of(
+                run.additions.begin() + static_cast<long>(i) + 1, run.additions.end(),
+                [&](const PlannedAddition& later) { return later.meld == entry.meld; });
+            if (!endsItsGroup) continue;
+        }
+        considerCheaper(best, entry.slot, laidValue(run, entry.slot));
+    }
+    return best;
+}
+
+GiveBackChoice cheapestNaturalInGroups(const PlanRun& run, int fewest, int most) {
+    GiveBackChoice best;
+    for (const PlannedGroup& group : run.groups) {
+        const int size = static_cast<int>(group.slots.size());
+        if (size < fewest || size > most) continue;
+        for (const int slot : group.slots) {
+            if (!isWildSlot(run, slot)) considerCheaper(best, slot, laidValue(run, slot));
+        }
+    }
+    return best;
+}
+
+bool giveBackOne(PlanRun& run) {
+    GiveBackChoice choice = cheapestInAdditions(run);
+    if (choice.slot == 0) {
+        choice = cheapestNaturalInGroups(run, kSmallestSplittableGroup, kLargestUnfinishedGroup);
+    }
+    if (choice.slot == 0) {
+        choice = cheapestNaturalInGroups(run, kSmallestSplittableGroup, run.g.hands.handCapacity);
+    }
+    if (choice.slot != 0) return giveBackCard(run, choice.slot);
+    size_t cheapest = run.groups.size();
+    int cheapestTotal = 0;
+    for (size_t i = 0; i < run.groups.size(); ++i) {
+        if (run.groups[i].slots.size() != static_cast<size_t>(kMinMeldSize)) continue;
+        int total = 0;
+        for (const int slot : run.groups[i].slots)
+            total += laidValue(run, slot);
+        if (cheapest == run.groups.size() || total < cheapestTotal) {
+            cheapest = i;
+            cheapestTotal = total;
+        }
+    }
+    if (cheapest == run.groups.size()) return false;
+    giveBackGroup(run, cheapest);
+    return true;
+}
+
+}  // namespace
+
+PlanRun::PlanRun(GameState& game, Port& p, int seat, int answer)
+    : g(game), port(p), player(seat), team(teamOf(seat)), readyAnswer(answer) {
+    laidHand.assign(static_cast<size_t>(g.hands.handCapacity) + 1, 0);
+    for (int slot = 1; slot <= g.hands.handCapacity; ++slot)
+        laidHand[slot] = handCode(g, player, slot);
+}
+
+int laidValue(const PlanRun& run, int slot) {
+    const CardCode code = run.laidHand[slot];
+    return code == 0 ? 0 : meldCardPoints(rankOf(code), suitOf(code));
+}
+
+void takeOutOfHand(PlanRun& run, int slot) {
+    if (slotHoldsCard(run.g, run.player, slot)) leaveTrace(run.g, run.player, slot);
+}
+
+void returnToHand(PlanRun& run, int slot) {
+    if (slot >= 1 && slot < static_cast<int>(run.laidHand.size()) && run.laidHand[slot] != 0) {
+        setHandCard(run.g, run.player, slot, run.laidHand[slot]);
+    }
+}
+
+int cardsInHand(const PlanRun& run) {
+    return handCount(run.g, run.player);
+}
+
+int startGroup(PlanRun& run, const std::vector<int>& slots) {
+    std::string entries;
+    for (const int slot : slots)
+        entries += meldEntryText(run.laidHand[slot], run.team);
+    const int meld = createMeld(run.g, kTrialMeldLeft, entries);
+    normaliseMeld(run.g, meld);
+    for (const int slot : slots)
+        takeOutOfHand(run, slot);
+    run.groups.push_back({slots, meld});
+    return meld;
+}
+
+void addToMeld(PlanRun& run, int slot, int meld) {
+    std::string& record = run.g.meldRecords[meld];
+    const size_t hash = record.find('#');
+    record.insert(hash == std::string::npos ? record.size() : hash,
+                  meldEntryText(run.laidHand[slot], run.team));
+    normaliseMeld(run.g, meld);
+    takeOutOfHand(run, slot);
+    run.additions.push_back({slot, meld});
+}
+
+bool giveBackCard(PlanRun& run, int slot) {
+    for (auto it = run.additions.begin(); it != run.additions.end(); ++it) {
+        if (it->slot != slot) continue;
+        removeFromRecord(run.g, it->meld, run.laidHand[slot]);
+        run.additions.erase(it);
+        returnToHand(run, slot);
+        return true;
+    }
+    const size_t index = groupOf(run, slot);
+    if (index == run.groups.size()) return false;
+    PlannedGroup& group = run.groups[index];
+    if (group.slots.size() == 1) {
+        giveBackGroup(run, index);
+        return true;
+    }
+    group.slots.erase(std::find(group.slots.begin(), group.slots.end(), slot));
+    removeFromRecord(run.g, group.meld, run.laidHand[slot]);
+    returnToHand(run, slot);
+    return true;
+}
+
+void giveBackGroup(PlanRun& run, size_t index) {
+    if (index >= run.groups.size()) return;
+    const PlannedGroup group = run.groups[index];
+    for (size_t i = run.additions.size(); i-- > 0;) {
+        if (run.additions[i].meld == group.meld) giveBackCard(run, run.additions[i].slot);
+    }
+    run.groups.erase(run.groups.begin() + static_cast<long>(index));
+    for (const int slot : group.slots) {
+        removeFromRecord(run.g, group.meld, run.laidHand[slot]);
+        returnToHand(run, slot);
+    }
+}
+
+bool giveBackLastPart(PlanRun& run) {
+    if (!run.additions.empty()) {
+        while (!run.additions.empty())
+            giveBackCard(run, run.additions.back().slot);
+        return true;
+    }
+    if (run.groups.empty()) return false;
+    giveBackGroup(run, run.groups.size() - 1);
+    return true;
+}
+
+bool backOffPlan(PlanRun& run) {
+    while (cardsInHand(run) <= 1) {
+        if (!giveBackOne(run)) return false;
+    }
+    return true;
+}
+
+size_t groupOf(const PlanRun& run, int slot) {
+    for (size_t i = 0; i < run.groups.size(); ++i) {
+        const std::vector<int>& slots = run.groups[i].slots;
+        if (std::find(slots.begin(), slots.end(), slot) != slots.end()) return i;
+    }
+    return run.groups.size();
+}
+
+bool planIsEmpty(const PlanRun& run) {
+    return run.groups.empty() && run.additions.empty();
+}
+
+std::string planText(const PlanRun& run) {
+    std::string plan;
+    for (const PlannedGroup& group : run.groups) {
+        plan += kPlanGroupMark;
+        for (const int slot : group.slots)
+            plan += slotText(slot);
+    }
+    for (const PlannedAddition& entry : run.additions) {
+        plan += kPlanAddMark;
+        plan += slotText(entry.slot);
+    }
+    return plan;
+}
+
+}  // namespace ridavez

@@ -1,0 +1,91 @@
+#pragma once
+
+// One run of the meld planner over one arrangement of the hand. The run lays its cards on
+// the live table as it plans (new meld records marked "#1111", entries added to the
+// partnership's melds) so every evaluation sees the table the plan would leave; the plan
+// it keeps, the hand and the meld records always agree. Giving a card back takes it out
+// of the plan and of its record and returns it to its slot. The caller puts the table
+// back after the run.
+
+#include <string>
+#include <vector>
+
+#include "engine/cards.h"
+
+namespace ridavez {
+
+struct GameState;
+class Port;
+
+// The left position of a meld record that exists only while a planner thinks.
+inline constexpr int kTrialMeldLeft = 1111;
+
+struct PlannedGroup {
+    std::vector<int> slots;  // in the order they were collected
+    int meld = 0;            // its record
+};
+
+struct PlannedAddition {
+    int slot = 0;
+    int meld = 0;  // the record it was added to
+};
+
+// A card the plan can give back to keep a discard.
+struct ReservedCard {
+    int slot = 0;
+    int value = 0;
+    bool held() const { return slot != 0; }
+};
+
+struct PlanRun {
+    GameState& g;
+    Port& port;
+    int player = 0;
+    int team = 0;
+    int readyAnswer = 0;  // the partner's answer, asked once per planning call
+    // The card each slot held when the run began (index = slot; 0 for an empty slot).
+    std::vector<CardCode> laidHand;
+
+    std::vector<PlannedGroup> groups;
+    std::vector<PlannedAddition> additions;
+    int candidate = 0;  // the card held out of the hand as the likely discard
+    int discardSlot = 0;
+    int discardValue = 0;
+    ReservedCard q;
+    ReservedCard r;
+
+    PlanRun(GameState& game, Port& p, int seat, int answer);
+};
+
+// --- The hand -----------------------------------------------------------------------
+int laidValue(const PlanRun& run, int slot);
+void takeOutOfHand(PlanRun& run, int slot);
+void returnToHand(PlanRun& run, int slot);
+int cardsInHand(const PlanRun& run);
+
+// --- Laying cards in thought -------------------------------------------------------
+// A new meld of these slots (their cards leave the hand), normalised; gives its record.
+int startGroup(PlanRun& run, const std::vector<int>& slots);
+// Adds the card in the slot to a meld already on the table (or planned) as a ";" entry.
+void addToMeld(PlanRun& run, int slot, int meld);
+
+// --- Giving cards back ---------------------------------------------------------------
+// Gives back one planned card; a group left empty disappears with its record. False when
+// the slot is not in the plan.
+bool giveBackCard(PlanRun& run, int slot);
+// Gives back a whole group, and the entries planned onto its record.
+void giveBackGroup(PlanRun& run, size_t group);
+// The last group, or the whole ";" section when there is one. False for an empty plan.
+bool giveBackLastPart(PlanRun& run);
+// Gives cards back until the hand holds more than one card: the cheapest natural card of
+// the ";" section, else of a group of four to six, else of a larger group, else the
+// cheapest three-card group whole. False when nothing is left to give back.
+bool backOffPlan(PlanRun& run);
+
+// The group holding the slot, or groups.size() when none does.
+size_t groupOf(const PlanRun& run, int slot);
+bool planIsEmpty(const PlanRun& run);
+// The plan in the run's slots: new-meld groups first, then the ";" entries.
+std::string planText(const PlanRun& run);
+
+}  // namespace ridavez
