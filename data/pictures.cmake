@@ -14,6 +14,7 @@ endif()
 
 set(ridavez_picture_names
     64.crd 8.crd 1.crd 12.crd 16.crd
+    5.crd
 )
 list(TRANSFORM ridavez_picture_names PREPEND ${RIDAVEZ_DATA_DIR}/ OUTPUT_VARIABLE ridavez_picture_files)
 

@@ -4,6 +4,7 @@
 #include "tools/pictures/qt/card_deck.h"
 #include "tools/pictures/qt/card_sheet.h"
 #include "tools/pictures/qt/output_folder.h"
+#include "tools/pictures/qt/texture_strip.h"
 #include "tools/pictures/sheet_geometry.h"
 
 namespace ridavez {
@@ -25,15 +26,22 @@ bool writeCardSheets(const CardDeck& deck, OutputFolder& folder) {
     return true;
 }
 
+bool writeTextures(OutputFolder& folder, QString& error) {
+    const QImage strip = drawTextureStrip(error);
+    return !strip.isNull() && folder.writePicture(QStringLiteral("5.crd"), strip);
+}
+
 }  // namespace
 
 bool writePictureSet(const QString& deckPath, const QDir& out, QString& error) {
     const std::optional<CardDeck> deck = CardDeck::load(deckPath, kDeckRenderHeight, error);
     if (!deck) return false;
     OutputFolder folder(out);
-    const bool written = writeCardSheets(*deck, folder);
-    if (!written) error = folder.error();
-    return written;
+    if (!writeCardSheets(*deck, folder) || !writeTextures(folder, error)) {
+        if (error.isEmpty()) error = folder.error();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace ridavez
