@@ -15,6 +15,14 @@ endif()
 set(ridavez_picture_names
     64.crd 8.crd 1.crd 12.crd 16.crd
     5.crd
+    43.crd
+    9.crd
+    7.crd
+    menu.png
+    splash.png
+    scroll-top.png scroll-middle.png scroll-bottom.png
+    score-card.png
+    first-meld.png
 )
 list(TRANSFORM ridavez_picture_names PREPEND ${RIDAVEZ_DATA_DIR}/ OUTPUT_VARIABLE ridavez_picture_files)
 

@@ -3,8 +3,12 @@
 #include "tools/pictures/qt/card_back.h"
 #include "tools/pictures/qt/card_deck.h"
 #include "tools/pictures/qt/card_sheet.h"
+#include "tools/pictures/qt/menu_painting.h"
 #include "tools/pictures/qt/output_folder.h"
+#include "tools/pictures/qt/ridavez_signs.h"
+#include "tools/pictures/qt/small_pictures.h"
 #include "tools/pictures/qt/texture_strip.h"
+#include "tools/pictures/scroll_geometry.h"
 #include "tools/pictures/sheet_geometry.h"
 
 namespace ridavez {
@@ -15,8 +19,7 @@ namespace {
 // smallest details sharp after scaling down.
 constexpr int kDeckRenderHeight = 364;
 
-bool writeCardSheets(const CardDeck& deck, OutputFolder& folder) {
-    const QImage back = drawCardBack(deck.cardSize());
+bool writeCardSheets(const CardDeck& deck, const QImage& back, OutputFolder& folder) {
     for (const SheetGeometry& sheet : cardSheets()) {
         if (!folder.writePicture(QString::fromStdString(sheet.fileName),
                                  composeCardSheet(sheet, deck, back))) {
@@ -31,17 +34,40 @@ bool writeTextures(OutputFolder& folder, QString& error) {
     return !strip.isNull() && folder.writePicture(QStringLiteral("5.crd"), strip);
 }
 
+bool writeMenu(const CardDeck& deck, const QImage& back, OutputFolder& folder) {
+    const MenuPictures menu = drawMenuPictures(deck, back);
+    return folder.writePicture(QStringLiteral("menu.png"), menu.painting) &&
+           folder.writePicture(QStringLiteral("9.crd"), menu.highlightSheet);
+}
+
+bool writeScroll(OutputFolder& folder) {
+    const ScrollPictures scroll = drawScrollPictures();
+    return folder.writePicture(QStringLiteral("scroll-top.png"), scroll.top) &&
+           folder.writePicture(QStringLiteral("scroll-middle.png"), scroll.middle) &&
+           folder.writePicture(QStringLiteral("scroll-bottom.png"), scroll.bottom) &&
+           folder.writeText(QStringLiteral("7.crd"),
+                            QByteArray::fromStdString(scrollOutlineText()));
+}
+
+bool writeSmallPictures(const CardDeck& deck, OutputFolder& folder) {
+    return folder.writePicture(QStringLiteral("splash.png"), drawSplashPicture(deck)) &&
+           folder.writePicture(QStringLiteral("score-card.png"), drawScoreCardPicture()) &&
+           folder.writePicture(QStringLiteral("first-meld.png"), drawFirstMeldPicture()) &&
+           writeScroll(folder);
+}
+
 }  // namespace
 
 bool writePictureSet(const QString& deckPath, const QDir& out, QString& error) {
     const std::optional<CardDeck> deck = CardDeck::load(deckPath, kDeckRenderHeight, error);
     if (!deck) return false;
+    const QImage back = drawCardBack(deck->cardSize());
     OutputFolder folder(out);
-    if (!writeCardSheets(*deck, folder) || !writeTextures(folder, error)) {
-        if (error.isEmpty()) error = folder.error();
-        return false;
-    }
-    return true;
+    const bool written = writeCardSheets(*deck, back, folder) && writeTextures(folder, error) &&
+                         folder.writePicture(QStringLiteral("43.crd"), drawRidavezSigns()) &&
+                         writeMenu(*deck, back, folder) && writeSmallPictures(*deck, folder);
+    if (!written && error.isEmpty()) error = folder.error();
+    return written;
 }
 
 }  // namespace ridavez
