@@ -58,6 +58,11 @@ void HeadlessPort::showMessage(const std::string& text) {
     messages_.push_back(ShownMessage{text, {}, MessageButtons::ok, MessageIcon::none, true});
 }
 
+void HeadlessPort::showEndOfHand(const std::string& caption, const std::string& text) {
+    endOfHandBoxes_.push_back(
+        ShownMessage{text, caption, MessageButtons::ok, MessageIcon::none, false});
+}
+
 void HeadlessPort::setSpritePicture(int sprite, const PictureClip& picture) {
     sprites_[sprite].picture = picture;
 }
@@ -116,6 +121,10 @@ void HeadlessPort::setControlAlignment(const std::string& name, TextAlign align)
 
 void HeadlessPort::setControlPicture(const std::string& name, const PictureClip& picture) {
     controls_[name].picture = picture;
+}
+
+void HeadlessPort::setControlToolTip(const std::string& name, const std::string& text) {
+    controls_[name].toolTip = text;
 }
 
 TextExtent HeadlessPort::measureText(const std::string& name, const std::string& text) {

@@ -35,6 +35,7 @@ struct ControlRecord {
     FontSpec font;
     TextAlign align = TextAlign::left;
     PictureClip picture;
+    std::string toolTip;
 };
 
 struct SurfacePaint {
@@ -96,11 +97,15 @@ class HeadlessPort : public Port {
     void setControlFont(const std::string& name, const FontSpec& font) override;
     void setControlAlignment(const std::string& name, TextAlign align) override;
     void setControlPicture(const std::string& name, const PictureClip& picture) override;
+    void setControlToolTip(const std::string& name, const std::string& text) override;
     // A fixed-pitch estimate: every character 0.6 of the point size wide.
     TextExtent measureText(const std::string& name, const std::string& text) override;
 
     void paintTableSurface(int color, const PictureClip& tile,
                            const std::vector<SurfacePoint>& scattered) override;
+
+    ScreenSize screenSize() override { return screen_; }
+    void showEndOfHand(const std::string& caption, const std::string& text) override;
 
     void setBusyPointer(bool busy) override { busyPointer_ = busy; }
 
@@ -108,6 +113,9 @@ class HeadlessPort : public Port {
     bool soundPlaying() override { return clockMs_ < soundEndsMs_; }
 
     // --- Script and record ---
+    void setScreenSize(ScreenSize size) { screen_ = size; }
+    // The end-of-hand boxes shown, caption and text.
+    const std::vector<ShownMessage>& endOfHandBoxes() const { return endOfHandBoxes_; }
     void setClock(std::int64_t ms) { clockMs_ = ms; }
     void advance(std::int64_t ms) { clockMs_ += ms; }
     // Answers given to the next message boxes, in order; after that, defaultAnswer.
@@ -139,6 +147,8 @@ class HeadlessPort : public Port {
     std::function<MessageAnswer(const ShownMessage&)> defaultAnswer_;
     std::function<void()> onPump_;
     std::vector<ShownMessage> messages_;
+    std::vector<ShownMessage> endOfHandBoxes_;
+    ScreenSize screen_{1024, 768};
     std::vector<SoundCall> sounds_;
     std::map<int, SpriteRecord> sprites_;
     std::map<std::string, ControlRecord> controls_;

@@ -43,6 +43,13 @@ struct TextExtent {
     bool operator==(const TextExtent&) const = default;
 };
 
+// The screen the table window fills, in pixels.
+struct ScreenSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const ScreenSize&) const = default;
+};
+
 struct SurfacePoint {
     int left = 0;
     int top = 0;
@@ -89,6 +96,7 @@ class Port {
     virtual void setControlFont(const std::string& name, const FontSpec& font) = 0;
     virtual void setControlAlignment(const std::string& name, TextAlign align) = 0;
     virtual void setControlPicture(const std::string& name, const PictureClip& picture) = 0;
+    virtual void setControlToolTip(const std::string& name, const std::string& text) = 0;
     virtual TextExtent measureText(const std::string& name, const std::string& text) = 0;
 
     // --- The table surface, painted once into the window's background ---
@@ -96,6 +104,12 @@ class Port {
     // drawn once more at each scattered point (twips).
     virtual void paintTableSurface(int color, const PictureClip& tile,
                                    const std::vector<SurfacePoint>& scattered) = 0;
+
+    // --- The screen and the end-of-hand box ---
+    virtual ScreenSize screenSize() = 0;
+    // Shows the end-of-hand box without waiting; its OK sets endOfHandDismissed in the
+    // human-input flags, which the game loop polls.
+    virtual void showEndOfHand(const std::string& caption, const std::string& text) = 0;
 
     // --- Pointer ---
     virtual void setBusyPointer(bool busy) = 0;

@@ -147,6 +147,10 @@ struct HumanInput {
     int loadGameRequested = kFalse;
     int dealAgainRequested = kFalse;
     int mainMenuRequested = kFalse;
+    // The knock button was pressed: the loop asks the partner at its next poll.
+    bool knockRequested = false;
+    // The end-of-hand box was closed with OK.
+    bool endOfHandDismissed = false;
     // The window was closed or Quit chosen: the loop unwinds from wherever it waits.
     bool quitRequested = false;
 
