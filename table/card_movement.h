@@ -4,6 +4,7 @@
 // fraction of the way, each shown at least 20 ms by the port's clock; where a hand's
 // cards leave and arrive; the fanning of the computer hands when a hand starts.
 
+#include <cstdint>
 #include <functional>
 
 #include "table/table_layout.h"
@@ -29,6 +30,10 @@ void moveCard(GameState& g, Port& port, int sprite, int destLeft, int destTop, i
 Point handPoint(GameState& g, int player);
 // The fanning of the computer hands after the deal.
 void fanComputerHands(GameState& g, Port& port);
+
+// Keeps a picture shown at shownAt (tick count) on screen for kMinFrameMs, pumping and
+// running the wait check meanwhile; ends at once when a request flag is set.
+void holdPicture(GameState& g, Port& port, std::int64_t shownAt);
 
 // The screen orientation check (owned by the shell) the movement runs while it waits.
 using WaitCheck = std::function<void(GameState&, Port&)>;

@@ -8,6 +8,8 @@
 
 namespace ridavez {
 
+struct GameState;
+
 enum CardSizeChoice : int { kCardStandard = 0, kCardExtraLarge = 1, kCardExtraSmall = 2 };
 
 // The sheet for the class and cardSize; nullptr when the nominal size lies outside the
@@ -26,5 +28,7 @@ PictureClip rectClip(const CardSheet& sheet, const PixelRect& rect);
 // The back picture of a seat (0..4).
 PictureClip seatBackClip(const CardSheet& sheet, int seat);
 PixelRect seatBackRect(const CardSheet& sheet, int seat);
+// The picture a card sprite (face or stockpile back) has on the sheet in use.
+PictureClip cardSpritePicture(const GameState& g, int vcCardIndex);
 
 }  // namespace ridavez

@@ -27,9 +27,9 @@ inline constexpr const char* kKnockButton = "CommandKnock";
 inline constexpr const char* kScoreCardPanel = "ScoreCardPanel";
 inline constexpr const char* kReplayFrame = "ReplayFrame3D";
 inline constexpr const char* kReplayCaption = "ReplayCaption";
-inline constexpr const char* kReplayForward = "ReplayForward";
-inline constexpr const char* kReplayReverse = "ReplayReverse";
-inline constexpr const char* kReplayStop = "ReplayStop";
+inline constexpr const char* kReplayForward = "ForwardCommand3D";
+inline constexpr const char* kReplayReverse = "BackCommand3D";
+inline constexpr const char* kReplayStop = "StopCommand3D";
 inline constexpr const char* kScoreCardText = "scorecardpbox";
 inline constexpr const char* kFirstMeldWindow = "FirstMeldWindow";
 

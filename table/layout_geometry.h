@@ -13,6 +13,10 @@ void computeScale(TableLayout& layout, int screenWidth, int screenHeight, int tp
 // Int(value / tpp) * tpp.
 int snapX(const TableLayout& layout, double twips);
 int snapY(const TableLayout& layout, double twips);
+// Positions never go beyond this, so they stay 16-bit.
+inline constexpr int kMaxTwips = 32766;
+// A computed twip value as a whole number (halves to even), at most kMaxTwips.
+int roundTwips(double twips);
 // A design position scaled and snapped.
 int designX(const TableLayout& layout, double designTwips);
 int designY(const TableLayout& layout, double designTwips);

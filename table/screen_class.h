@@ -9,6 +9,10 @@ namespace ridavez {
 struct ScreenChoice {
     ScreenClass resolutionClass;
     int taskbarAllowancePx = 0;
+    // What the sprites are set up for: the real size inside a class's exact window, else
+    // the class's own size.
+    int nominalWidth = 640;
+    int nominalHeight = 480;
     bool operator==(const ScreenChoice&) const = default;
 };
 

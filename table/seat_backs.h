@@ -20,6 +20,8 @@ enum Seat : int {
 // The seat of computer player 1..playerCount-1 (kNoSeat otherwise).
 int seatOf(int playerCount, int player);
 void fillSeatMap(TableLayout& layout, int playerCount);
+// The computer player sitting at a seat, 0 when the seat is empty.
+int playerAtSeat(const TableLayout& layout, int playerCount, int seat);
 // m: backs 0..m exist at every seat.
 int lastBackIndex(int handCapacity);
 // Snapped fan position of back j at a seat, as newbackcolor lays it out.

@@ -4,6 +4,8 @@
 // its own base. Card sprites keep base 0, so the index the play record stores is the
 // port's index too.
 
+#include <string>
+
 #include "engine/cards.h"
 
 namespace ridavez {
@@ -44,6 +46,8 @@ int packSize(const GameState& g);
 // The vcCard index of a card (rank 1..13 or 17, suit digit, units digit of the code).
 int cardSpriteIndex(const GameState& g, int rank, int suit, int copy);
 int cardSpriteIndex(const GameState& g, CardCode code);
+// The name a card sprite's tool tip gives: "Ace of Spades", "10 of Hearts", "Joker".
+std::string spriteCardName(const GameState& g, int vcCardIndex);
 // The first and second stockpile backs: deckSize + 1 and deckSize + 2.
 int stockpileSprite(const GameState& g);
 int secondStockpileSprite(const GameState& g);

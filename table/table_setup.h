@@ -1,7 +1,8 @@
 #pragma once
 
-// Setting the table up: the card supply check, the screen class, the card sprites cut
-// from their sheet, and the window layout on load.
+// Setting the table up: the card supply check, the screen class and the card sprites cut
+// from their sheet. The functions that may lower cardsDealt give true when the settings
+// changed and must be saved (saveFile(false)).
 
 namespace ridavez {
 
@@ -13,10 +14,8 @@ class Port;
 bool checkCardSupply(GameState& g, Port& port);
 // New game or window load: picks the class, sets the task bar allowance (window load only)
 // and sets the card sprites up.
-void chooseClassAndPrepareTable(GameState& g, Port& port, bool windowLoad);
+bool chooseClassAndPrepareTable(GameState& g, Port& port, bool windowLoad);
 // Cuts every card, back and button picture from the sheet for this nominal class size.
-void setUpCardSprites(GameState& g, Port& port, int nominalWidth, int nominalHeight);
-// The window's load: every region, label and button placed.
-void layOutWindow(GameState& g, Port& port);
+bool setUpCardSprites(GameState& g, Port& port, int nominalWidth, int nominalHeight);
 
 }  // namespace ridavez

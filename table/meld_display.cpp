@@ -1,0 +1,305 @@
+#include "table/meld_display.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/meld_record.h"
+#include "engine/play_record.h"
+#include "engine/port.h"
+#include "engine/table_state.h"
+#include "table/layout_geometry.h"
+#include "table/sprites.h"
+
+namespace ridavez {
+
+namespace {
+
+constexpr double kFirstRowOffset = 50.0;  // design twips below the meld area's top
+constexpr double kRowStep = 150.0;
+constexpr double kColumnGap = 100.0;  // between columns, beyond a card's width
+constexpr double kFirstColumnInset = 40.0;
+constexpr double kColumnNearness = 100.0;
+constexpr int kOverflowMarginPx = 4;
+// Each compression leaves the area fitting; the bound only guards against odd records.
+constexpr int kMaxCompressions = 64;
+
+constexpr int kSignNone = 0;
+constexpr int kSignLarge = 1;
+constexpr double kSmallSignDrop = 100.0;
+const char* const kSignFile = "43.crd";
+constexpr PixelRect kLargeSignMixed{0, 0, 32, 206};
+constexpr PixelRect kLargeSignNatural{32, 0, 32, 206};
+constexpr PixelRect kSmallSignMixed{0, 206, 70, 138};
+constexpr PixelRect kSmallSignNatural{68, 206, 70, 138};
+const char* const kMixedSignTip = "Black Ridavez Made";
+const char* const kNaturalSignTip = "Red Ridavez Made";
+const char* const kMeldTipMiddle = " card meld, ";
+
+int meldTeam(const std::string& record) {
+    const std::vector<MeldEntry> entries = meldEntries(record);
+    return entries.empty() ? -1 : entries.front().team;
+}
+
+bool validMeld(const GameState& g, int meld) {
+    return meld >= 1 && meld <= g.meldCount && meld < static_cast<int>(g.meldRecords.size());
+}
+
+int leftOf(const GameState& g, int meld) {
+    return meldLeftPosition(g.meldRecords[meld]);
+}
+
+std::vector<int> teamMelds(const GameState& g, int team) {
+    std::vector<int> melds;
+    for (int meld = 1; meld <= g.meldCount && meld < static_cast<int>(g.meldRecords.size());
+         ++meld) {
+        if (meldTeam(g.meldRecords[meld]) == team) melds.push_back(meld);
+    }
+    return melds;
+}
+
+std::vector<int> teamMeldsByLeft(const GameState& g, int team) {
+    std::vector<int> melds = teamMelds(g, team);
+    std::stable_sort(melds.begin(), melds.end(),
+                     [&g](int a, int b) { return leftOf(g, a) < leftOf(g, b); });
+    return melds;
+}
+
+bool columnsOverlap(const GameState& g, int team) {
+    return g.layout.meldColumnSpacing[team] <= g.layout.cardWidth;
+}
+
+int spriteOf(const GameState& g, const MeldEntry& entry) {
+    return cardSpriteIndex(g, entry.ownCode());
+}
+
+int meldHolding(const GameState& g, CardCode card) {
+    for (int meld = 1; validMeld(g, meld); ++meld) {
+        for (const MeldEntry& entry : meldEntries(g.meldRecords[meld])) {
+            if (entry.ownCode() == card) return meld;
+        }
+    }
+    return 0;
+}
+
+void placeRows(GameState& g, Port& port, const std::vector<MeldEntry>& entries, int left,
+               bool raise) {
+    for (size_t k = 0; k < entries.size(); ++k) {
+        const int sprite = spriteOf(g, entries[k]);
+        const int top = meldRowTop(g, static_cast<int>(k));
+        if (port.spriteTop(sprite) != top || port.spriteLeft(sprite) != left)
+            port.moveSprite(sprite, left, top);
+        if (raise) port.raiseSprite(sprite);
+    }
+}
+
+// Compresses the team's columns once; gives the shift of the given meld.
+int compressTeam(GameState& g, Port& port, int team, int meld, const std::vector<int>& melds,
+                 int rightmost) {
+    TableLayout& layout = g.layout;
+    const Rect& area = layout.meldArea[team];
+    const double excess =
+        rightmost + layout.cardWidth - area.left - area.width + kOverflowMarginPx * layout.tppX;
+    const int d = static_cast<int>(std::nearbyint(excess / static_cast<double>(melds.size() - 1)));
+    if (d <= 0) return 0;
+    const int spacing = layout.meldColumnSpacing[team];
+    int shift = 0;
+    for (int each : melds) {
+        const int left = leftOf(g, each);
+        const int k =
+            spacing > 0 ? static_cast<int>(std::floor((left - area.left) / double(spacing))) : 0;
+        if (k <= 0) continue;
+        moveMeldColumn(g, port, each, left - k * d);
+        if (each == meld) shift += k * d;
+    }
+    const bool overlappedBefore = columnsOverlap(g, team);
+    layout.meldColumnSpacing[team] -= d;
+    if (!overlappedBefore && columnsOverlap(g, team)) restackMelds(g, port, team, 0);
+    return shift;
+}
+
+int overflowCheck(GameState& g, Port& port, int meld) {
+    int shift = 0;
+    for (int round = 0; round < kMaxCompressions; ++round) {
+        bool compressed = false;
+        for (int team = 0; team < kTeamCount && !compressed; ++team) {
+            const std::vector<int> melds = teamMelds(g, team);
+            if (melds.size() < 2) continue;
+            int rightmost = 0;
+            for (int each : melds)
+                rightmost = std::max(rightmost, leftOf(g, each));
+            const Rect& area = g.layout.meldArea[team];
+            if (rightmost - area.left + g.layout.cardWidth <= area.width) continue;
+            shift += compressTeam(g, port, team, meld, melds, rightmost);
+            compressed = true;
+        }
+        if (!compressed) break;
+    }
+    return shift;
+}
+
+Point signPosition(const GameState& g, int meld, const PixelRect& picture, bool large) {
+    const TableLayout& layout = g.layout;
+    const int signWidth = picture.width * layout.tppX;
+    const int top = layout.meldArea[0].top;
+    return {leftOf(g, meld) + (layout.cardWidth - signWidth) / 2,
+            large ? top : roundTwips(top + kSmallSignDrop * layout.scaleY)};
+}
+
+}  // namespace
+
+int meldRowTop(const GameState& g, int row) {
+    const TableLayout& layout = g.layout;
+    return roundTwips(layout.meldArea[0].top + kFirstRowOffset * layout.scaleY +
+                      row * kRowStep * layout.scaleY);
+}
+
+void resetMeldColumnSpacing(GameState& g) {
+    const int spacing = roundTwips(g.layout.cardWidth + kColumnGap * g.layout.scaleX);
+    g.layout.meldColumnSpacing = {spacing, spacing};
+}
+
+void moveMeldColumn(GameState& g, Port& port, int meld, int left) {
+    if (!validMeld(g, meld)) return;
+    std::string& record = g.meldRecords[meld];
+    const std::vector<MeldEntry> entries = meldEntries(record);
+    record = composeMeldRecord(entries, left);
+    for (const MeldEntry& entry : entries) {
+        const int sprite = spriteOf(g, entry);
+        port.moveSprite(sprite, left, port.spriteTop(sprite));
+    }
+    if (static_cast<int>(entries.size()) >= kRidavezSize && g.settings.ridavezSign != kSignNone)
+        showRidavezSign(g, port, meld);
+    moveMeldColumnInRecord(g, meld, left);
+}
+
+int layoutMeld(GameState& g, Port& port, int meld, int mode) {
+    if (!validMeld(g, meld)) return 0;
+    std::string& record = g.meldRecords[meld];
+    std::vector<MeldEntry> entries = meldEntries(record);
+    const int left = meldLeftPosition(record);
+    const int team = entries.empty() ? -1 : entries.front().team;
+    if (mode != kMeldOverflowOnly) {
+        std::stable_sort(
+            entries.begin(), entries.end(),
+            [](const MeldEntry& a, const MeldEntry& b) { return a.ownCode() > b.ownCode(); });
+        record = composeMeldRecord(entries, left);
+    }
+    if (mode == kMeldPlace || mode == kMeldRestack) {
+        const bool raise =
+            mode == kMeldRestack || (team >= 0 && team < kTeamCount && !columnsOverlap(g, team));
+        placeRows(g, port, entries, left, raise);
+    }
+    int shift = 0;
+    if (mode == kMeldPlace || mode == kMeldOverflowOnly) shift = overflowCheck(g, port, meld);
+    showRidavezSign(g, port, meld);
+    return shift;
+}
+
+void restackMelds(GameState& g, Port& port, int team, CardCode card) {
+    const int start = card != 0 ? meldHolding(g, card) : 0;
+    if (card != 0) {
+        if (start == 0) return;
+        team = meldTeam(g.meldRecords[start]);
+    }
+    if (team < 0 || team >= kTeamCount) return;
+    if (!columnsOverlap(g, team)) {
+        if (start != 0) layoutMeld(g, port, start, kMeldRestack);
+        return;
+    }
+    const std::vector<int> melds = teamMeldsByLeft(g, team);
+    auto from = melds.begin();
+    if (start != 0) from = std::find(melds.begin(), melds.end(), start);
+    for (auto it = from; it != melds.end(); ++it)
+        layoutMeld(g, port, *it, kMeldRestack);
+}
+
+int newMeldColumn(GameState& g, Port& port, int team) {
+    if (team < 0 || team >= kTeamCount) return 0;
+    const TableLayout& layout = g.layout;
+    const int limit = team == 0 ? layout.screenWidth / 2 : layout.screenWidth;
+    const int spacing = layout.meldColumnSpacing[team];
+    const double nearness = kColumnNearness * layout.scaleX;
+    int candidate = roundTwips(layout.meldArea[team].left + kFirstColumnInset * layout.scaleX);
+    const std::vector<int> melds = teamMelds(g, team);
+    for (size_t tries = 0; tries <= melds.size() && candidate <= limit && spacing > 0; ++tries) {
+        const auto taken = std::find_if(melds.begin(), melds.end(), [&](int meld) {
+            return std::abs(leftOf(g, meld) - candidate) <= nearness;
+        });
+        if (taken == melds.end()) break;
+        candidate = leftOf(g, *taken) + spacing;
+    }
+    int w = candidate;
+    for (size_t pushes = 0; pushes < melds.size() && spacing > 0; ++pushes) {
+        bool moved = false;
+        for (int meld : melds) {
+            const int left = leftOf(g, meld);
+            if (left > w && left < w + spacing) {
+                moveMeldColumn(g, port, meld, w + spacing);
+                moved = true;
+            }
+        }
+        if (!moved) break;
+        w += spacing;
+    }
+    return candidate;
+}
+
+void setMeldToolTips(GameState& g, Port& port, int meld) {
+    if (g.settings.toolTipsOn == 0 || !validMeld(g, meld)) return;
+    const std::vector<MeldEntry> entries = meldEntries(g.meldRecords[meld]);
+    for (size_t k = 0; k < entries.size(); ++k) {
+        const int sprite = spriteOf(g, entries[k]);
+        std::string tip = spriteCardName(g, sprite);
+        if (k + 1 == entries.size()) tip = std::to_string(entries.size()) + kMeldTipMiddle + tip;
+        port.setSpriteToolTip(sprite, tip);
+    }
+}
+
+void clearMeldToolTip(GameState& g, Port& port, CardCode card) {
+    if (g.settings.toolTipsOn == 0) return;
+    const int sprite = cardSpriteIndex(g, card);
+    if (sprite != 0) port.setSpriteToolTip(sprite, spriteCardName(g, sprite));
+}
+
+void showRidavezSign(GameState& g, Port& port, int meld) {
+    if (g.settings.ridavezSign == kSignNone || !validMeld(g, meld)) return;
+    const std::vector<MeldEntry> entries = meldEntries(g.meldRecords[meld]);
+    const int sprite = ridavezSignSprite(meld);
+    if (static_cast<int>(entries.size()) < kRidavezSize) {
+        port.showSprite(sprite, false);
+        return;
+    }
+    const bool mixed = std::any_of(entries.begin(), entries.end(),
+                                   [](const MeldEntry& e) { return e.isWildCard(); });
+    const bool large = g.settings.ridavezSign == kSignLarge;
+    const PixelRect& picture = large ? (mixed ? kLargeSignMixed : kLargeSignNatural)
+                                     : (mixed ? kSmallSignMixed : kSmallSignNatural);
+    port.setSpritePicture(
+        sprite, PictureClip{kSignFile, picture.x, picture.y, picture.width, picture.height});
+    const Point at = signPosition(g, meld, picture, large);
+    port.moveSprite(sprite, at.left, at.top);
+    port.raiseSprite(sprite);
+    port.showSprite(sprite, true);
+    port.setSpriteToolTip(sprite, g.settings.toolTipsOn != 0
+                                      ? (mixed ? kMixedSignTip : kNaturalSignTip)
+                                      : std::string());
+}
+
+void hideRidavezSigns(GameState& /*g*/, Port& port) {
+    for (int meld = 1; meld <= kMaxRidavezSigns; ++meld)
+        port.showSprite(ridavezSignSprite(meld), false);
+}
+
+void showAllRidavezSigns(GameState& g, Port& port) {
+    hideRidavezSigns(g, port);
+    if (g.settings.ridavezSign == kSignNone) return;
+    for (int meld = 1; validMeld(g, meld); ++meld) {
+        if (static_cast<int>(meldEntries(g.meldRecords[meld]).size()) >= kRidavezSize)
+            showRidavezSign(g, port, meld);
+    }
+}
+
+}  // namespace ridavez

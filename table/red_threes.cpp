@@ -1,0 +1,39 @@
+#include "table/red_threes.h"
+
+#include "engine/port.h"
+#include "engine/table_state.h"
+#include "table/layout_geometry.h"
+
+namespace ridavez {
+
+namespace {
+
+constexpr double kBoxInsetX = 40.0;
+constexpr double kBoxInsetY = 20.0;
+constexpr double kRowStep = 60.0;
+constexpr int kColumnGapPx = 2;
+
+}  // namespace
+
+Point redThreePosition(const GameState& g, int team, int k) {
+    const TableLayout& layout = g.layout;
+    const Rect box = redThreeBoxRect(layout);
+    const int left = roundTwips(box.left + kBoxInsetX * layout.scaleX +
+                                team * (layout.cardWidth + kColumnGapPx * layout.tppX));
+    const int top = roundTwips(box.top + kBoxInsetY * layout.scaleY +
+                               k * snapY(layout, kRowStep * layout.scaleY));
+    return {left, top};
+}
+
+void showRedThrees(GameState& g, Port& port) {
+    for (const auto& row : g.teams.redThreeRow) {
+        for (const RedThreePlace& place : row) {
+            if (place.sprite == 0) continue;
+            port.moveSprite(place.sprite, place.left, place.top);
+            port.raiseSprite(place.sprite);
+            port.showSprite(place.sprite, true);
+        }
+    }
+}
+
+}  // namespace ridavez
