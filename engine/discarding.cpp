@@ -1,0 +1,198 @@
+#include "engine/discarding.h"
+
+#include <vector>
+
+#include "engine/deal.h"
+#include "engine/hands.h"
+#include "engine/meld_record.h"
+#include "engine/melding.h"
+#include "engine/pile_counters.h"
+#include "engine/pile_taking.h"
+#include "engine/play_record.h"
+#include "engine/port.h"
+#include "engine/rule_text.h"
+#include "engine/table_state.h"
+#include "sound/sound_events.h"
+#include "table/card_movement.h"
+#include "table/control_names.h"
+#include "table/hand_display.h"
+#include "table/meld_display.h"
+#include "table/sprites.h"
+#include "table/table_redraw.h"
+
+namespace ridavez {
+
+namespace {
+
+constexpr int kFirstMeldFromHand = 1;
+constexpr int kFirstMeldWithPile = 2;
+
+void showDiscardWithoutRidavezs(GameState& g, Port& port) {
+    playSoundFor(g, port, SoundEvent::goingOutRefused);
+    port.showMessage(joinLines({"This meld will leave you", " with no cards, but you",
+                                "   have not got the correct", "    number of Ridavezs.", "",
+                                "      You must keep a card", "         in your hand."}));
+}
+
+void showDiscardWithoutPermission(GameState& g, Port& port) {
+    playSoundFor(g, port, SoundEvent::goingOutRefused);
+    port.showMessage(joinLines(
+        {"You cannot meld out now, as you", "     have not got your partner's permission.", "",
+         "        Push the button before you", "         meld any cards in a round.", "",
+         "            (you could be sneaky and do", "              it now, but you shouldn't)"}));
+}
+
+bool firstMeldShortAtDiscard(GameState& g, Port& port) {
+    const int mode = g.turn.firstMeldMode;
+    if (mode != kFirstMeldFromHand && mode != kFirstMeldWithPile) return false;
+    const int human = g.playerCount;
+    const int target = g.teams.firstMeldTarget[teamOf(human)];
+    const int points = teamTablePoints(g, human);
+    if (points <= 0 || points >= target) return false;
+    playSoundFor(g, port,
+                 mode == kFirstMeldWithPile ? SoundEvent::firstMeldShortAfterPile
+                                            : SoundEvent::firstMeldTooSmall);
+    std::string text = "Sorry, you must meld a total of " + optionalDigits(target) +
+                       " points on the first meld.  ";
+    if (mode == kFirstMeldWithPile)
+        text += "You must meld now because you picked up the Discard Card.   ";
+    text += "You can do this, but you have only melded " + strNumber(points) + " points so far.";
+    port.messageBox(text, "Keep going, then discard", MessageButtons::ok, MessageIcon::question);
+    return true;
+}
+
+// Going out by discarding, or keeping cards after permission: false refuses the discard.
+bool goingOutTestsPass(GameState& g, Port& port) {
+    const int human = g.playerCount;
+    const bool lastCard = handCount(g, human) == 1;
+    if (lastCard) {
+        if (teamRidavezStatus(g, human) < g.settings.ridavezsToGoOut + kRidavezStatusBase) {
+            showDiscardWithoutRidavezs(g, port);
+            return false;
+        }
+        if (g.settings.mustAskPartner != 0 && g.turn.mayGoOutThisTurn == kFalse &&
+            g.playerCount > 2) {
+            showDiscardWithoutPermission(g, port);
+            return false;
+        }
+        return true;
+    }
+    if (g.turn.mayGoOutThisTurn == kTrue && g.playerCount > 2) {
+        playSoundFor(g, port, SoundEvent::permissionNotUsed);
+        const MessageAnswer answer = port.messageBox(
+            "You asked and received permission to go out, but you have not melded out yet.   Do "
+            "you want another try?",
+            "Try again or you lose 100 points, mate", MessageButtons::yesNo, MessageIcon::question);
+        if (answer == MessageAnswer::yes) return false;
+    }
+    return true;
+}
+
+void recallMeld(GameState& g, Port& port, int meld) {
+    const int human = g.playerCount;
+    for (const MeldEntry& entry : meldEntries(g.meldRecords[meld])) {
+        const CardCode code = entry.ownCode();
+        int slot = traceSlotOf(g, human, code);
+        if (slot == 0) slot = firstEmptySlot(g, human);
+        if (slot == 0) continue;
+        setHandCard(g, human, slot, code);
+        giveDisplayPosition(g, slot);
+        const Point home = handPosition(g, port, slot, kSlotResizing);
+        const int sprite = cardSpriteIndex(g, code);
+        moveCard(g, port, sprite, home.left, home.top, humanMoveSteps(g.settings.cardSpeed));
+        clearMeldToolTip(g, port, code);
+    }
+    forgetMeldInRecord(g, meld);
+    deleteMeld(g, meld);
+    const int team = teamOf(human);
+    if (findMeldOf(g, team) == 0) g.teams.teamHasMelded[team] = 0;
+}
+
+}  // namespace
+
+void discardCard(GameState& g, Port& port, int seat, int slot) {
+    if (!slotHoldsCard(g, seat, slot)) return;
+    Deck& d = g.deck;
+    const CardCode code = handCode(g, seat, slot);
+    --d.discardTop;
+    d.deckArray[d.discardTop] = code;
+    updatePileCounters(g, port);
+    noteKnownCard(g, seat, rankOf(code), suitOf(code), kNoteRemove);
+    leaveTrace(g, seat, slot);
+
+    const int sprite = cardSpriteIndex(g, code);
+    const Point pile = g.layout.discardPile;
+    if (isHuman(g, seat)) {
+        port.moveSprite(sprite, pile.left, pile.top);
+        port.showSprite(sprite, true);
+    } else {
+        const Point from = handPoint(g, seat);
+        port.moveSprite(sprite, from.left, from.top);
+        port.showSprite(sprite, true);
+        moveCard(g, port, sprite, pile.left, pile.top, computerMoveSteps(g.settings.cardSpeed));
+    }
+    port.raiseSprite(sprite);
+    if (isWild(code)) {
+        const std::string notice = controlName(kScoreLabel, kFrozenNotice);
+        port.setControlText(notice, kPileFrozenToBothTeams);
+        port.showControl(notice, true);
+    }
+    logMove(g, sprite, kPlaceDiscardPile, d.discardTop, seat, slot, 0, 0);
+    if (!isHuman(g, seat)) {
+        redrawTable(g, port, kRedrawBacks, seat);
+        return;
+    }
+    redrawTable(g, port, kRedrawHumanHand);
+    if (g.playerCount > 2) port.enableControl(kKnockButton, false);
+    port.setControlText(controlName(kMessageLabel, kCentreMessage), "");
+}
+
+bool resolveIncompleteMelds(GameState& g, Port& port) {
+    const int first = g.turn.firstMeldThisTurn;
+    if (first == 0) return true;
+    std::vector<int> illegal;
+    for (int meld = g.meldCount; meld >= first; --meld) {
+        normaliseMeld(g, meld);
+        if (meldIsValid(g, meld, false) == 0) illegal.push_back(meld);
+    }
+    if (illegal.empty()) return true;
+    playSoundFor(g, port, SoundEvent::incompleteMeld);
+    const MessageAnswer answer = port.messageBox(
+        "You have made an incomplete meld.   You cannot continue until it is fixed.   Do you "
+        "still want to discard now?",
+        "say 'yes' to recall the meld to your hand", MessageButtons::yesNo, MessageIcon::none);
+    if (answer != MessageAnswer::yes) return false;
+    for (int meld : illegal)
+        recallMeld(g, port, meld);
+    if (g.turn.firstMeldThisTurn > g.meldCount) g.turn.firstMeldThisTurn = 0;
+    teamRidavezStatus(g, g.playerCount);
+    sortHand(g, port);
+    return true;
+}
+
+bool humanDiscard(GameState& g, Port& port, int slot) {
+    const int human = g.playerCount;
+    if (!slotHoldsCard(g, human, slot)) return false;
+    const int sprite = cardSpriteIndex(g, handCode(g, human, slot));
+    const bool startedMeld = g.turn.firstMeldThisTurn != 0;
+    const bool passes = (!startedMeld || humanMeldsWellFormed(g, port)) &&
+                        (!startedMeld || resolveIncompleteMelds(g, port)) &&
+                        !firstMeldShortAtDiscard(g, port) && goingOutTestsPass(g, port) &&
+                        checkPileObligations(g, port);
+    if (!passes) {
+        // Recalled melds may have rearranged the hand: the card goes to its own place.
+        const Point home = handPosition(g, port, slot, kSlotResizing);
+        moveCard(g, port, sprite, home.left, home.top, humanMoveSteps(g.settings.cardSpeed));
+        return false;
+    }
+    discardCard(g, port, human, slot);
+    return true;
+}
+
+bool humanMeldOutChecks(GameState& g, Port& port) {
+    if (!resolveIncompleteMelds(g, port)) return false;
+    if (!checkPileObligations(g, port)) return false;
+    return handCount(g, g.playerCount) == 0;
+}
+
+}  // namespace ridavez

@@ -1,0 +1,119 @@
+#include "engine/going_out.h"
+
+#include <string>
+
+#include "computer/discard_choice.h"
+#include "computer/hand_evaluation.h"
+#include "computer/partner_permission.h"
+#include "engine/discarding.h"
+#include "engine/hands.h"
+#include "engine/meld_record.h"
+#include "engine/port.h"
+#include "engine/rule_text.h"
+#include "engine/table_state.h"
+#include "sound/sound_events.h"
+#include "table/control_names.h"
+
+namespace ridavez {
+
+namespace {
+
+constexpr int kPartnerlessPlayers = 2;
+constexpr int kThreePlayers = 3;
+constexpr int kFourPlayers = 4;
+constexpr int kLayOffFloor = 2;
+
+void showPartnersAnswer(GameState& g, Port& port, bool granted) {
+    port.showMessage(joinLines({g.playerNames(1, humansAskedPartner(g)) + " has",
+                                granted ? " granted permission" : " REFUSED permission",
+                                "   for you to", "      go out now."}));
+}
+
+bool isHumansNamedPartner(const GameState& g, int seat) {
+    return (g.playerCount == kFourPlayers && seat == 2) ||
+           (g.playerCount == kThreePlayers && seat == 1);
+}
+
+}  // namespace
+
+bool hasRidavezsToGoOut(GameState& g, int seat) {
+    return teamRidavezStatus(g, seat) >= kRidavezStatusBase + g.settings.ridavezsToGoOut;
+}
+
+int humansAskedPartner(const GameState& g) {
+    return g.playerCount % 2 == 0 ? 2 : 1;
+}
+
+void askPartnerToGoOut(GameState& g, Port& port) {
+    const int human = g.playerCount;
+    g.turn.mayGoOutThisTurn = kTrue;
+    port.enableControl(kKnockButton, false);
+    const MessageAnswer ask =
+        port.messageBox("Do you want to ask you partner to let you go out now?", "Your choice",
+                        MessageButtons::yesNo, MessageIcon::question);
+    if (ask != MessageAnswer::yes) {
+        g.turn.mayGoOutThisTurn = kFalse;
+        g.turn.goOutPermission = 0;
+        port.enableControl(kKnockButton, true);
+        return;
+    }
+    const bool granted = partnerAnswer(g, human) == kTrue;
+    g.turn.goOutQuestionSettled = kTrue;
+    if (granted) {
+        if (g.settings.soundSet != 0) {
+            port.setBusyPointer(true);
+            playSoundFor(g, port, SoundEvent::permissionGranted);
+            port.setBusyPointer(false);
+        }
+        showPartnersAnswer(g, port, true);
+        g.turn.goOutPermission = human;
+        ++g.teams.permissionsGranted[teamOf(human)];
+        return;
+    }
+    showPartnersAnswer(g, port, false);
+    g.turn.goOutPermission = kPermissionRefused;
+    g.turn.mayGoOutThisTurn = kFalse;
+}
+
+int layOffInsteadOfDiscard(GameState& g, int seat, int slot) {
+    if (!slotHoldsCard(g, seat, slot)) return 0;
+    const bool withPermission =
+        g.turn.goOutPermission == seat && g.playerCount > kPartnerlessPlayers;
+    const bool partnerlessLastCard =
+        g.playerCount == kPartnerlessPlayers && handCount(g, seat) == 1;
+    if (!withPermission && !partnerlessLastCard) return 0;
+    if (g.deck.stockCount == 0) return 0;
+    if (handCount(g, seat) <= kLayOffFloor && !hasRidavezsToGoOut(g, seat)) return 0;
+    return findMeldForCard(g, seat, slot, teamOf(seat));
+}
+
+bool computerDiscardStep(GameState& g, Port& port, int seat, int slot, bool plannerNamedDiscard) {
+    const bool holdsPermission = g.turn.goOutPermission == seat;
+    if (handCount(g, seat) < 2 && !holdsPermission) {
+        const bool keepsCard = (g.settings.mustAskPartner != 0 && !plannerNamedDiscard) ||
+                               !slotHoldsCard(g, seat, slot) ||
+                               g.turn.goOutPermission == kPermissionRefused;
+        if (keepsCard) return false;
+        port.setControlText(controlName(kMessageLabel, kCentreMessage),
+                            g.playerNames(1, seat) + " is going out");
+    }
+    if (!slotHoldsCard(g, seat, slot)) slot = chooseDiscard(g, seat);
+    if (!slotHoldsCard(g, seat, slot)) return false;
+    discardCard(g, port, seat, slot);
+    return true;
+}
+
+void showComputerWentOutMessage(GameState& g, Port& port, int seat) {
+    if (handCount(g, seat) != 0 || isHuman(g, seat)) return;
+    const std::string name = g.playerNames(1, seat);
+    const bool mustAsk = g.settings.mustAskPartner != 0;
+    if (mustAsk && isHumansNamedPartner(g, seat)) {
+        port.showMessage(joinLines({name, "   has ", "    gone out"}));
+    } else if (mustAsk && g.turn.goOutPermission != seat) {
+        port.showMessage(joinLines({name, "   has ", "    gone out with permission"}));
+    } else if (g.turn.goOutQuestionSettled == kFalse) {
+        port.showMessage(joinLines({name, "   has ", "    gone out"}));
+    }
+}
+
+}  // namespace ridavez

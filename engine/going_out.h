@@ -1,0 +1,35 @@
+#pragma once
+
+// Going out: the partnership's ridavezs, the human asking the partner through the knock
+// button, a computer seat's last card, and the word to the table after a computer seat
+// went out.
+
+namespace ridavez {
+
+struct GameState;
+class Port;
+
+// The partnership holds the ridavezs the rules ask for going out.
+bool hasRidavezsToGoOut(GameState& g, int seat);
+
+// The knock button: the question, the partner's answer and its message. The button is
+// disabled while asking; a No enables it again, a refusal leaves it disabled.
+void askPartnerToGoOut(GameState& g, Port& port);
+
+// The partner the human asks: the lowest-numbered seat of the human's partnership.
+int humansAskedPartner(const GameState& g);
+
+// A computer seat about to discard its chosen card: the partnership meld the card goes
+// onto instead (a lay-off while going out with permission, or the last card of a
+// two-player game), 0 to discard it.
+int layOffInsteadOfDiscard(GameState& g, int seat, int slot);
+
+// The last steps of a computer seat's turn with the chosen slot: a last card may be kept
+// (no discard), an empty choice is made again, "... is going out" is shown, the card is
+// discarded. Gives true when a card was discarded.
+bool computerDiscardStep(GameState& g, Port& port, int seat, int slot, bool plannerNamedDiscard);
+
+// After a turn in which a computer seat went out (its hand is empty).
+void showComputerWentOutMessage(GameState& g, Port& port, int seat);
+
+}  // namespace ridavez

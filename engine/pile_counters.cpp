@@ -1,0 +1,16 @@
+#include "engine/pile_counters.h"
+
+#include <string>
+
+#include "engine/port.h"
+#include "engine/table_state.h"
+#include "table/control_names.h"
+
+namespace ridavez {
+
+void updatePileCounters(GameState& g, Port& port) {
+    port.setControlText(kStockpileCounter, std::to_string(g.deck.stockCount));
+    port.setControlText(kDiscardPileCounter, std::to_string(g.deck.discardCount()));
+}
+
+}  // namespace ridavez
