@@ -484,5 +484,37 @@ TEST(MeldBlackThreesToGoOut, ARefusalPutsTheThreesBack) {
     EXPECT_EQ(handCode(g, 1, 2), c(3, 2));
 }
 
+TEST(GoOutWithThreeCards, MeldsAThreeCardHandWhole) {
+    struct Case {
+        std::string name;
+        std::function<void(GameState&)> setUp;
+        bool plan;
+    };
+    const std::vector<Case> cases{
+        {"three sixes, ridavez made: a new meld of all three", [](GameState&) {}, true},
+        {"no ridavez yet", [](GameState& g) { g.teams.teamMeldStatus[0] = kMeldedNoRidavez; },
+         false},
+        {"four cards", [](GameState& g) { setHandCard(g, 1, 4, c(9, kHearts)); }, false},
+        {"permission refused this turn under the rule to ask",
+         [](GameState& g) {
+             g.settings.mustAskPartner = kTrue;
+             g.turn.goOutPermission = kPermissionRefused;
+         },
+         false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        GameState g = fourPlayers();
+        g.currentPlayer = 1;
+        sevenKings(g, 0);
+        giveHand(g, 1, {c(6, 1), c(6, 2), c(6, 3)});
+        giveHand(g, 3, {c(9, kClubs)});
+        k.setUp(g);
+        HeadlessPort port;
+        const std::string plan = goOutWithThreeCards(g, port);
+        EXPECT_EQ(plan, k.plan ? ",030201" : "");  // highest card code first
+    }
+}
+
 }  // namespace
 }  // namespace ridavez
