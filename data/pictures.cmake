@@ -24,6 +24,8 @@ set(ridavez_picture_names
     score-card.png
     first-meld.png
 )
+# The tests check every one of them.
+set_property(GLOBAL PROPERTY RIDAVEZ_PICTURE_NAMES ${ridavez_picture_names})
 list(TRANSFORM ridavez_picture_names PREPEND ${RIDAVEZ_DATA_DIR}/ OUTPUT_VARIABLE ridavez_picture_files)
 
 add_custom_command(

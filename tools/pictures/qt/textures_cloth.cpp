@@ -255,7 +255,7 @@ QImage usa(Random& random) {
         QColor c(22, 32, 86);
         if (v >= kStripesTop) {
             const int stripe = static_cast<int>((v - kStripesTop) * kTextureHeight / 10.0);
-            c = stripe % 2 == 0 ? QColor(154, 22, 36) : QColor(226, 220, 206);
+            c = stripe % 2 == 0 ? QColor(226, 220, 206) : QColor(154, 22, 36);
         }
         return scaleColour(c, 0.94 + 0.1 * cloth.at(u, v));
     });

@@ -1,0 +1,146 @@
+// The menu painting and highlight sheet, the message scroll and its outline, the score
+// card, the splash and the first-meld banner.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "tests/pictures/picture_files.h"
+#include "tools/pictures/menu_geometry.h"
+#include "tools/pictures/scroll_geometry.h"
+
+namespace ridavez {
+namespace {
+
+using test::pixelAt;
+
+struct ExpectedSize {
+    const char* name;
+    int width;
+    int height;
+};
+
+void PrintTo(const ExpectedSize& expected, std::ostream* out) {
+    *out << expected.name;
+}
+
+class PictureSizeTest : public ::testing::TestWithParam<ExpectedSize> {};
+
+TEST_P(PictureSizeTest, HasItsDesignSize) {
+    const QImage image = test::loadPicture(QString::fromLatin1(GetParam().name));
+    ASSERT_FALSE(image.isNull()) << GetParam().name;
+    EXPECT_EQ(image.width(), GetParam().width);
+    EXPECT_EQ(image.height(), GetParam().height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, PictureSizeTest,
+    ::testing::Values(ExpectedSize{"menu.png", kMenuPaintingWidth, kMenuPaintingHeight},
+                      ExpectedSize{"9.crd", 650, 171},
+                      ExpectedSize{"scroll-top.png", kScrollWidth, kScrollTopHeight},
+                      ExpectedSize{"scroll-middle.png", kScrollWidth, kScrollMiddleHeight},
+                      ExpectedSize{"scroll-bottom.png", kScrollWidth, kScrollBottomHeight},
+                      ExpectedSize{"score-card.png", 237, 411},
+                      ExpectedSize{"first-meld.png", 288, 80},
+                      ExpectedSize{"splash.png", 520, 330}),
+    [](const ::testing::TestParamInfo<ExpectedSize>& info) {
+        QString name = QString::fromLatin1(info.param.name);
+        name.replace(QLatin1Char('.'), QLatin1Char('_'))
+            .replace(QLatin1Char('-'), QLatin1Char('_'));
+        return name.toStdString();
+    });
+
+// A highlight shows the same part of the painting, lit up.
+TEST(MenuHighlights, EachHighlightIsItsHotspotLitUp) {
+    const QImage painting = test::loadPicture(QStringLiteral("menu.png"));
+    const QImage sheet = test::loadPicture(QStringLiteral("9.crd"));
+    ASSERT_FALSE(painting.isNull());
+    ASSERT_FALSE(sheet.isNull());
+    for (const MenuHotspot& hotspot : menuHotspots()) {
+        SCOPED_TRACE(hotspot.highlight.x * 1000 + hotspot.highlight.y);
+        const PixelRect onPainting{hotspot.onPainting.x, hotspot.onPainting.y,
+                                   hotspot.highlight.width, hotspot.highlight.height};
+        const double plain = test::meanLuma(painting, onPainting);
+        const double lit = test::meanLuma(sheet, hotspot.highlight);
+        EXPECT_GT(lit, plain + 4.0);
+        EXPECT_LT(lit, plain + 80.0);
+    }
+}
+
+TEST(ScrollOutline, FileListsTheOutlineAsTheWindowReadsIt) {
+    QFile file(test::picturePath(QStringLiteral("7.crd")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_LE(lines.size(), 150);
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> pair = line.split(',');
+        ASSERT_EQ(pair.size(), 2) << line.toStdString();
+        bool xOk = false;
+        bool yOk = false;
+        const int x = pair[0].toInt(&xOk);
+        const int y = pair[1].toInt(&yOk);
+        ASSERT_TRUE(xOk && yOk) << line.toStdString();
+        EXPECT_FALSE(x == 0 && y == 0) << "a 0, 0 pair would end the outline early";
+        EXPECT_GE(x, 0);
+        EXPECT_LE(x, kScrollWidth);
+        EXPECT_GE(y, 0);
+        EXPECT_LE(y, kScrollBottomOutlineOrigin + kScrollBottomHeight);
+    }
+}
+
+// The middle band is stretched to the message's height, so every row must be the same.
+TEST(ScrollPictures, MiddleBandStretchesWithoutSmearing) {
+    const QImage middle = test::loadPicture(QStringLiteral("scroll-middle.png"));
+    ASSERT_FALSE(middle.isNull());
+    for (int y = 1; y < middle.height(); ++y) {
+        for (int x = 0; x < middle.width(); ++x)
+            ASSERT_EQ(middle.pixel(x, y), middle.pixel(x, 0));
+    }
+}
+
+// The score card's corners are cleared by three scans from its edges; each must stop
+// at the card's black edge within the rounded corner and never eat into the card.
+TEST(ScoreCard, CornerScansStopAtTheRoundedCorners) {
+    const QImage card = test::loadPicture(QStringLiteral("score-card.png"));
+    ASSERT_FALSE(card.isNull());
+    const QRgb white = qRgb(255, 255, 255);
+    const QRgb black = qRgb(0, 0, 0);
+    const int w = card.width();
+    const int h = card.height();
+    constexpr int kCorner = 24;
+
+    int row = 0;
+    while (row < h && (pixelAt(card, 0, row) == white || pixelAt(card, 1, row) == white)) {
+        for (int x = 0; x < w; ++x) {
+            if (pixelAt(card, x, row) == white) {
+                EXPECT_TRUE(x < kCorner || x >= w - kCorner) << x << "," << row;
+            }
+        }
+        ++row;
+    }
+    EXPECT_LE(row, kCorner);
+
+    row = h - 1;
+    while (row >= 0 && pixelAt(card, w - 1, row) == white) {
+        int x = w - 1;
+        while (x >= 0 && pixelAt(card, x, row) == white)
+            --x;
+        EXPECT_GE(x, w - kCorner);
+        --row;
+    }
+    EXPECT_GE(row, h - kCorner);
+
+    row = h - 1;
+    while (row >= 0 && pixelAt(card, 0, row) != black) {
+        int x = 0;
+        while (x < w && pixelAt(card, x, row) != black)
+            ++x;
+        EXPECT_LT(x, kCorner);
+        --row;
+    }
+    EXPECT_GE(row, h - kCorner);
+}
+
+}  // namespace
+}  // namespace ridavez
