@@ -151,6 +151,22 @@ TEST(ChooseDiscard, BlackThreesAndTheFrozenPile) {
              giveHand(g, kPlayer, {c(5, kDiamonds), c(8, kHearts, 1), c(9, kHearts)});
          },
          2},
+        {"frozen: of two such cards the first goes",
+         [](GameState& g) {
+             freezeWithJoker(g);
+             addMeld(g, kOpponentTeam,
+                     {c(8, 1), c(8, 2), c(8, 3), c(8, 4), c(8, 1, 1), c(8, 2, 1)});
+             giveHand(g, kPlayer, {c(5, kDiamonds), c(8, kHearts, 1), c(8, kDiamonds, 1)});
+         },
+         2},
+        {"frozen: a safe card for the opponents' mixed six-card meld, the last of them",
+         [](GameState& g) {
+             freezeWithJoker(g);
+             addMeld(g, kOpponentTeam,
+                     {c(8, 1), c(8, 2), c(8, 3), c(8, 4), c(8, 1, 1), kJoker + 1});
+             giveHand(g, kPlayer, {c(5, kDiamonds), c(8, kHearts, 1), c(8, kDiamonds, 1)});
+         },
+         3},
         {"frozen: a safe card for a five-card meld beats a card that helps nobody",
          [](GameState& g) {
              freezeWithJoker(g);
@@ -332,6 +348,13 @@ TEST(ChooseDiscard, OrdinaryPasses) {
              nextDiscards(g, c(9, kDiamonds, 1));
          },
          2},
+        {"a refused pair beside a wild card goes before a lower lone card",
+         [](GameState& g) {
+             setPile(g, {c(4, 1), c(9, 1), c(4, 2), c(9, 2)});
+             giveHand(g, kPlayer, {c(4, kHearts), c(9, kHearts), c(9, kClubs, 1), kJoker});
+             nextDiscards(g, c(9, kDiamonds, 1));
+         },
+         2},
         {"a rank the next player let lie and drew instead is preferred",
          [&](GameState& g) {
              pairsOnPile(g);
@@ -417,6 +440,12 @@ TEST(CardsShortOfRidavezs, CountsWhatThePlanAndTheTableLack) {
              hand(g);
          },
          ";01;03", 0},
+        {"a new group of seven is the ridavez",
+         [](GameState& g) {
+             giveHand(g, kPlayer,
+                      {c(6, 1), c(6, 2), c(6, 3), c(6, 4), c(6, 1, 1), c(6, 2, 1), c(6, 3, 1)});
+         },
+         ",01020304050607", 0},
         {"a new group is a growing meld", [&](GameState& g) { hand(g); }, ",040506", 4},
         {"permission held",
          [&](GameState& g) {
