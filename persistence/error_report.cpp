@@ -1,0 +1,93 @@
+#include "persistence/error_report.h"
+
+#include <algorithm>
+
+#include "engine/play_record.h"
+#include "engine/port.h"
+#include "engine/table_state.h"
+#include "persistence/data_folder.h"
+#include "persistence/file_names.h"
+#include "persistence/file_write.h"
+#include "persistence/hand_record.h"
+#include "persistence/print_zone.h"
+#include "persistence/settings_line.h"
+
+namespace ridavez {
+
+namespace {
+
+constexpr char kPlayRecordCounterLabel[] = "cardsPlayedCounter% = ";
+
+void appendLine(std::string& text, const std::string& line) {
+    text += line;
+    text += kLineEnd;
+}
+
+void appendPlayRecord(std::string& text, const GameState& g) {
+    const PlayRecord& record = g.record;
+    appendLine(text, kPlayRecordCounterLabel + numberText(record.cardsPlayedCounter));
+    const int entries = std::min(record.cardsPlayedCounter, record.capacity());
+    for (int entry = 1; entry <= entries; ++entry) {
+        std::string line;
+        for (int row = kRowSprite; row < kPlayRecordRows; ++row)
+            appendZonedNumber(line, record.playRecord(row, entry));
+        line += numberText(record.playRecord(kPlayRecordRows, entry));
+        appendLine(text, line);
+    }
+}
+
+}  // namespace
+
+std::string errorBoxText(const ErrorDetails& error) {
+    return "error " + std::to_string(error.code) + " (" + error.description + ") at line " +
+           std::to_string(error.step) + " of " + error.procedure;
+}
+
+void showErrorBox(Port& port, const ErrorDetails& error) {
+    port.messageBox(errorBoxText(error), kErrorBoxTitle, MessageButtons::ok, MessageIcon::critical);
+}
+
+std::string outOfMemoryText(int step) {
+    return "Not enough MEMORY to run line " + std::to_string(step) + " of main module";
+}
+
+std::string fatalErrorText(const ErrorDetails& error, const std::filesystem::path& dataFolder) {
+    return errorBoxText(error) +
+           "\n\nThe details of this error have been saved in a file called\n" +
+           asFolder(dataFolder).string() + kErrorReportFileName +
+           " - if you think that this is the program's fault, please email this file to the "
+           "author so the bug can be fixed.";
+}
+
+std::string errorReportText(const GameState& g, const ErrorDetails& error) {
+    std::string text;
+    appendLine(text, "error " + std::to_string(error.code) + " at line " +
+                         std::to_string(error.step) + " of main module, ver " + kVersionText);
+    appendLine(text, kReportSeparator);
+    text += settingsLine(g.settings);
+    appendLine(text, kReportSeparator);
+    text += makeHandRecord(g);
+    appendLine(text, "");
+    appendLine(text, kReportSeparator);
+    appendPlayRecord(text, g);
+    return text;
+}
+
+std::filesystem::path errorReportPath(const GameState& g) {
+    const std::filesystem::path& folder = g.dataFolder.empty() ? g.appFolder : g.dataFolder;
+    return folder / kErrorReportFileName;
+}
+
+bool writeErrorReport(const GameState& g, const ErrorDetails& error) {
+    return overwriteFile(errorReportPath(g), errorReportText(g, error)).ok;
+}
+
+void reportFatalError(const GameState& g, Port& port, const ErrorDetails& error) {
+    const std::string text = error.code == kOutOfMemoryError
+                                 ? outOfMemoryText(error.step)
+                                 : fatalErrorText(error, errorReportPath(g).parent_path());
+    port.messageBox(text, kErrorBoxTitle, MessageButtons::ok, MessageIcon::critical);
+    writeErrorReport(g, error);
+}
+
+}  // namespace ridavez

@@ -1,0 +1,121 @@
+#include "persistence/file_write.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+#include <vector>
+
+namespace ridavez {
+
+namespace {
+
+constexpr mode_t kNewFileMode = 0666;
+constexpr char kTempSuffix[] = ".XXXXXX";
+
+FileWriteResult failure(int step, int error) {
+    return FileWriteResult{false, error, std::generic_category().message(error), step};
+}
+
+FileWriteResult failureAt(int step) {
+    return failure(step, errno);
+}
+
+bool writeAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// Writes and closes an open descriptor; the descriptor is closed on every path.
+FileWriteResult writeAndClose(int fd, const std::string& bytes, bool sync) {
+    if (!writeAll(fd, bytes)) {
+        const FileWriteResult result = failureAt(kStepWrite);
+        ::close(fd);
+        return result;
+    }
+    if (sync && ::fsync(fd) != 0) {
+        const FileWriteResult result = failureAt(kStepFlush);
+        ::close(fd);
+        return result;
+    }
+    if (::close(fd) != 0) return failureAt(kStepClose);
+    return {};
+}
+
+FileWriteResult writeWithFlags(const std::filesystem::path& target, const std::string& bytes,
+                               int flags) {
+    const int fd = ::open(target.c_str(), flags | O_WRONLY | O_CREAT | O_CLOEXEC, kNewFileMode);
+    if (fd < 0) return failureAt(kStepOpen);
+    return writeAndClose(fd, bytes, false);
+}
+
+// Permissions for the replacement: the old file's, or what a newly created file would get.
+mode_t replacementMode(const struct stat& old, bool oldExists) {
+    if (oldExists) return old.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return kNewFileMode & ~mask;
+}
+
+// Makes the rename itself survive a crash; the new contents are already safe, so a folder
+// that cannot be synced changes nothing for the caller.
+void syncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+FileWriteResult replaceFile(const std::filesystem::path& target, const std::string& bytes) {
+    struct stat old {};
+    const bool oldExists = ::stat(target.c_str(), &old) == 0;
+    if (oldExists && S_ISREG(old.st_mode) && (old.st_mode & S_IWUSR) == 0)
+        return failure(kStepOpen, EACCES);
+
+    const std::filesystem::path folder =
+        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    const std::string pattern =
+        (folder / ("." + target.filename().string() + kTempSuffix)).string();
+    std::vector<char> tempName(pattern.begin(), pattern.end());
+    tempName.push_back('\0');
+    const int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
+    if (fd < 0) return failureAt(kStepOpen);
+
+    if (::fchmod(fd, replacementMode(old, oldExists && S_ISREG(old.st_mode))) != 0) {
+        const FileWriteResult result = failureAt(kStepOpen);
+        ::close(fd);
+        ::unlink(tempName.data());
+        return result;
+    }
+    FileWriteResult result = writeAndClose(fd, bytes, true);
+    if (result.ok && ::rename(tempName.data(), target.c_str()) != 0)
+        result = failureAt(kStepReplace);
+    if (!result.ok) {
+        ::unlink(tempName.data());
+        return result;
+    }
+    syncFolder(folder);
+    return result;
+}
+
+FileWriteResult appendToFile(const std::filesystem::path& target, const std::string& bytes) {
+    return writeWithFlags(target, bytes, O_APPEND);
+}
+
+FileWriteResult overwriteFile(const std::filesystem::path& target, const std::string& bytes) {
+    return writeWithFlags(target, bytes, O_TRUNC);
+}
+
+}  // namespace ridavez

@@ -1,0 +1,36 @@
+#pragma once
+
+// Writing whole files, with the failing step and the system's error when a step fails, so
+// callers can show the player what went wrong.
+
+#include <filesystem>
+#include <string>
+
+namespace ridavez {
+
+enum FileWriteStep : int {
+    kStepOpen = 1,
+    kStepWrite = 2,
+    kStepFlush = 3,
+    kStepClose = 4,
+    kStepReplace = 5,
+};
+
+struct FileWriteResult {
+    bool ok = true;
+    int errorCode = 0;
+    std::string description;
+    int step = 0;
+};
+
+// Writes the bytes to a temporary file in the target's folder and renames it over the
+// target, so a crash or a full disk never leaves a half-written file and the old contents
+// stay until the new ones are complete. A read-only target is refused (clear it first).
+// The new file keeps the old file's permissions.
+FileWriteResult replaceFile(const std::filesystem::path& target, const std::string& bytes);
+// Appends the bytes, creating the file when needed.
+FileWriteResult appendToFile(const std::filesystem::path& target, const std::string& bytes);
+// Truncates and writes in place; whatever was written before a failure stays.
+FileWriteResult overwriteFile(const std::filesystem::path& target, const std::string& bytes);
+
+}  // namespace ridavez
