@@ -67,13 +67,16 @@ QImage paper(Random& random) {
 }
 
 QImage storm(Random& random) {
-    const FractalNoise cloud(random, 6, 5, 5, 0.55);
+    // Small, torn clouds: the table scatters copies of this tile, and large ones would
+    // show each copy's edges.
+    const FractalNoise cloud(random, 12, 10, 4, 0.6);
+    const FractalNoise tear(random, 24, 20, 2);
     QImage tile = newTile(Qt::white);
     shadeTile(tile, [&](double u, double v) {
-        const double c = cloud.at(u, v + 0.15 * cloud.at(v, u));
-        return rampColour({{0.25, QColor(128, 138, 156)},
-                           {0.55, QColor(182, 190, 204)},
-                           {0.80, QColor(226, 230, 236)}},
+        const double c = cloud.at(u + 0.02 * tear.at(v, u), v);
+        return rampColour({{0.30, QColor(140, 150, 168)},
+                           {0.55, QColor(184, 192, 206)},
+                           {0.75, QColor(222, 226, 234)}},
                           c);
     });
     scatterStrokes(tile, random, 70, 6, 14, 1.95, 0.05, 0.7,

@@ -23,13 +23,16 @@ double woodGrain(const FractalNoise& warp, double u, double v, int rings) {
 }
 
 QImage wood(Random& random) {
+    // The table scatters copies of this tile, so the grain is fine and soft: a copy's
+    // edge must not cut a line the eye can follow.
     const FractalNoise warp(random, 3, 5, 2);
+    const FractalNoise knots(random, 12, 20, 2);
     const FractalNoise fibre(random, 4, 50, 2);
     QImage tile = newTile(Qt::black);
     shadeTile(tile, [&](double u, double v) {
-        const double g = woodGrain(warp, u, v, 9);
-        const QColor c = mixColours(QColor(226, 194, 144), QColor(188, 140, 88), g);
-        return scaleColour(c, 0.94 + 0.1 * fibre.at(u, v));
+        const double g = woodGrain(warp, u + 0.08 * knots.at(u, v), v, 12);
+        const QColor c = mixColours(QColor(226, 194, 146), QColor(204, 164, 112), g);
+        return scaleColour(c, 0.93 + 0.12 * fibre.at(u, v));
     });
     return tile;
 }
