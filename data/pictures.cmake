@@ -23,6 +23,7 @@ set(ridavez_picture_names
     scroll-top.png scroll-middle.png scroll-bottom.png
     score-card.png
     first-meld.png
+    saved-hands.png
 )
 # The tests check every one of them.
 set_property(GLOBAL PROPERTY RIDAVEZ_PICTURE_NAMES ${ridavez_picture_names})

@@ -41,8 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ExpectedSize{"scroll-middle.png", kScrollWidth, kScrollMiddleHeight},
                       ExpectedSize{"scroll-bottom.png", kScrollWidth, kScrollBottomHeight},
                       ExpectedSize{"score-card.png", 237, 411},
-                      ExpectedSize{"first-meld.png", 288, 80},
-                      ExpectedSize{"splash.png", 520, 330}),
+                      ExpectedSize{"first-meld.png", 288, 80}, ExpectedSize{"splash.png", 520, 330},
+                      ExpectedSize{"saved-hands.png", 320, 330}),
     [](const ::testing::TestParamInfo<ExpectedSize>& info) {
         QString name = QString::fromLatin1(info.param.name);
         name.replace(QLatin1Char('.'), QLatin1Char('_'))

@@ -53,6 +53,7 @@ bool writeSmallPictures(const CardDeck& deck, OutputFolder& folder) {
     return folder.writePicture(QStringLiteral("splash.png"), drawSplashPicture(deck)) &&
            folder.writePicture(QStringLiteral("score-card.png"), drawScoreCardPicture()) &&
            folder.writePicture(QStringLiteral("first-meld.png"), drawFirstMeldPicture()) &&
+           folder.writePicture(QStringLiteral("saved-hands.png"), drawSavedHandsPicture()) &&
            writeScroll(folder);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The pictures of the splash, the message scroll, the score card and the first-meld
-// popup. Each file's comment says what the window expects of it.
+// The pictures of the splash, the message scroll, the score card, the first-meld popup
+// and the save and load dialog. Each file's comment says what the window expects of it.
 
 #include <QImage>
 
@@ -27,5 +27,8 @@ QImage drawScoreCardPicture();
 
 // The banner behind the first-meld popup's white text.
 QImage drawFirstMeldPicture();
+
+// The background of the save and load dialog, stretched over the whole window.
+QImage drawSavedHandsPicture();
 
 }  // namespace ridavez
