@@ -86,12 +86,13 @@ int roundTwips(double twips) {
     return static_cast<int>(std::min(std::nearbyint(twips), static_cast<double>(kMaxTwips)));
 }
 
+// The piles stand exactly at their scaled design places; a card on a pile lies there.
 Point stockpilePosition(const TableLayout& layout) {
-    return {designX(layout, kStockpileLeft), designY(layout, kPilesTop)};
+    return {roundTwips(kStockpileLeft * layout.scaleX), roundTwips(kPilesTop * layout.scaleY)};
 }
 
 Point discardPilePosition(const TableLayout& layout) {
-    return {designX(layout, kDiscardPileLeft), designY(layout, kPilesTop)};
+    return {roundTwips(kDiscardPileLeft * layout.scaleX), roundTwips(kPilesTop * layout.scaleY)};
 }
 
 // The meld areas are not snapped: their sizes enter the overflow arithmetic of the melds.

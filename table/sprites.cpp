@@ -26,7 +26,8 @@ int packSize(const GameState& g) {
 
 int cardSpriteIndex(const GameState& g, int rank, int suit, int copy) {
     const int size = packSize(g);
-    if (rank >= kAceRank && rank <= kKingRank && validSuit(suit) && copy >= 0)
+    if (rank >= kAceRank && rank <= kKingRank && validSuit(suit) && copy >= 0 &&
+        copy < kWildUnitsOffset)
         return naturalSprite(rank, suit, copy, size);
     if (!isWildRank(rank)) return 0;
     if (suit == kFirstJokerSuit || suit == kSecondJokerSuit)
