@@ -1,5 +1,8 @@
 #include "computer/discard_facts.h"
 
+#include <array>
+#include <optional>
+
 #include "computer/hand_evaluation.h"
 #include "computer/recently_refused.h"
 #include "engine/hands.h"
@@ -35,15 +38,6 @@ bool isWildSlot(const GameState& g, int player, int slot) {
 
 bool isBlackThreeSlot(const GameState& g, int player, int slot) {
     return isBlackThree(g.hands.handRank(slot, player), g.hands.handSuit(slot, player));
-}
-
-int naturalsOfRank(const GameState& g, int player, int rank) {
-    if (rank == 0 || isWildRank(rank)) return 0;
-    int count = 0;
-    for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
-        if (g.hands.handRank(slot, player) == rank) ++count;
-    }
-    return count;
 }
 
 bool setMember(const GameState& g, int player, int slot) {
@@ -95,21 +89,36 @@ int sameRankCount(const GameState& g, int player, int slot) {
 }
 
 std::vector<DiscardCandidate> describeHand(const GameState& g, int player) {
-    std::vector<DiscardCandidate> hand;
-    for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
-        if (!slotHoldsCard(g, player, slot)) continue;
+    const auto describe = [&](int slot, int rank) {
         DiscardCandidate c;
-        c.slot = slot;
-        c.rank = g.hands.handRank(slot, player);
-        c.natural = !isWildRank(c.rank);
-        c.value = handCardPoints(g, player, slot);
+        c.rank = rank;
+        c.natural = !isWildRank(rank);
         c.setMember = setMember(g, player, slot);
         c.safe = isSafeDiscard(g, player, slot);
         c.ownMeld = ownMeld(g, player, slot);
         c.opponentMeld = opponentMeld(g, player, slot);
         c.pileHasPair = pileHasPair(g, player, slot);
         c.sameRankCount = sameRankCount(g, player, slot);
-        c.recentlyRefused = c.natural && recentlyRefused(g, player, c.rank);
+        c.recentlyRefused = c.natural && recentlyRefused(g, player, rank);
+        return c;
+    };
+    // Everything but the value depends on the card's rank alone (a wild card's meld on
+    // the hand as a whole), so each rank is looked at once.
+    std::array<std::optional<DiscardCandidate>, kWildRank + 1> byRank;
+    std::vector<DiscardCandidate> hand;
+    for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
+        if (!slotHoldsCard(g, player, slot)) continue;
+        const int rank = g.hands.handRank(slot, player);
+        DiscardCandidate c;
+        if (rank > 0 && rank <= kWildRank) {
+            std::optional<DiscardCandidate>& known = byRank[static_cast<size_t>(rank)];
+            if (!known) known = describe(slot, rank);
+            c = *known;
+        } else {
+            c = describe(slot, rank);
+        }
+        c.slot = slot;
+        c.value = handCardPoints(g, player, slot);
         hand.push_back(c);
     }
     return hand;

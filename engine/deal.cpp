@@ -9,6 +9,7 @@
 #include "table/card_movement.h"
 #include "table/control_names.h"
 #include "table/sprites.h"
+#include "table/status_labels.h"
 #include "table/table_redraw.h"
 
 namespace ridavez {
@@ -25,12 +26,6 @@ bool mustBeBuried(CardCode code) {
     return isWild(code) || isRedThree(code);
 }
 
-void showFrozenToBothTeams(Port& port) {
-    const std::string notice = controlName(kScoreLabel, kFrozenNotice);
-    port.setControlText(notice, kPileFrozenToBothTeams);
-    port.showControl(notice, true);
-}
-
 void showUpcardArriving(GameState& g, Port& port) {
     const int top = g.deck.discardTop;
     const int sprite = cardSpriteIndex(g, g.deck.deckArray[top]);
@@ -42,7 +37,7 @@ void showUpcardArriving(GameState& g, Port& port) {
 }
 
 void announceBuriedUpcard(GameState& g, Port& port, CardCode code) {
-    showFrozenToBothTeams(port);
+    showPileFrozenToBoth(port);
     port.showMessage(joinLines({cardDescription(code, g.settings.acesWild != 0) + " has been",
                                 "  turned up as the Upcard.", "   Another card from the",
                                 "      Stockpile will be put", "           on the Discard Pile."}));
@@ -97,7 +92,7 @@ void dealHand(GameState& g, Port& port) {
     buildDeck(g);
     dealCards(g);
     updatePileCounters(g, port);
-    showFrozenToBothTeams(port);
+    showPileFrozenToBoth(port);
     g.record.dealSnapshot = makeDealSnapshot(g);
     port.showControl(kScoreCardPanel, false);
     g.teams.pileTakes = {};

@@ -9,8 +9,6 @@ namespace ridavez {
 struct GameState;
 class Port;
 
-inline constexpr const char* kPileFrozenToBothTeams = "Pile Frozen to Both Teams";
-
 // A position among a .. b that still holds a card (drawn again while it holds 0).
 int randomCardPosition(GameState& g, int first, int last);
 

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/deal.h"
 #include "engine/hands.h"
 #include "engine/meld_record.h"
 #include "engine/melding.h"
@@ -18,6 +17,7 @@
 #include "table/hand_display.h"
 #include "table/meld_display.h"
 #include "table/sprites.h"
+#include "table/status_labels.h"
 #include "table/table_redraw.h"
 
 namespace ridavez {
@@ -132,11 +132,7 @@ void discardCard(GameState& g, Port& port, int seat, int slot) {
         moveCard(g, port, sprite, pile.left, pile.top, computerMoveSteps(g.settings.cardSpeed));
     }
     port.raiseSprite(sprite);
-    if (isWild(code)) {
-        const std::string notice = controlName(kScoreLabel, kFrozenNotice);
-        port.setControlText(notice, kPileFrozenToBothTeams);
-        port.showControl(notice, true);
-    }
+    if (isWild(code)) showPileFrozenToBoth(port);
     logMove(g, sprite, kPlaceDiscardPile, d.discardTop, seat, slot, 0, 0);
     if (!isHuman(g, seat)) {
         redrawTable(g, port, kRedrawBacks, seat);
@@ -144,7 +140,7 @@ void discardCard(GameState& g, Port& port, int seat, int slot) {
     }
     redrawTable(g, port, kRedrawHumanHand);
     if (g.playerCount > 2) port.enableControl(kKnockButton, false);
-    port.setControlText(controlName(kMessageLabel, kCentreMessage), "");
+    setCentreMessage(g, port, "");
 }
 
 bool resolveIncompleteMelds(GameState& g, Port& port) {

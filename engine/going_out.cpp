@@ -13,6 +13,7 @@
 #include "engine/table_state.h"
 #include "sound/sound_events.h"
 #include "table/control_names.h"
+#include "table/status_labels.h"
 
 namespace ridavez {
 
@@ -94,8 +95,7 @@ bool computerDiscardStep(GameState& g, Port& port, int seat, int slot, bool plan
                                !slotHoldsCard(g, seat, slot) ||
                                g.turn.goOutPermission == kPermissionRefused;
         if (keepsCard) return false;
-        port.setControlText(controlName(kMessageLabel, kCentreMessage),
-                            g.playerNames(1, seat) + " is going out");
+        setCentreMessage(g, port, g.playerNames(1, seat) + kGoingOutSuffix);
     }
     if (!slotHoldsCard(g, seat, slot)) slot = chooseDiscard(g, seat);
     if (!slotHoldsCard(g, seat, slot)) return false;

@@ -67,6 +67,15 @@ int handCount(const GameState& g, int seat) {
     return count;
 }
 
+int naturalsOfRank(const GameState& g, int seat, int rank) {
+    if (rank == 0 || isWildRank(rank)) return 0;
+    int count = 0;
+    for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
+        if (g.hands.handRank(slot, seat) == rank) ++count;
+    }
+    return count;
+}
+
 int handCardPoints(const GameState& g, int seat, int slot) {
     if (slot < 1 || slot > g.hands.handCapacity) return 0;
     const int rank = g.hands.handRank(slot, seat);

@@ -27,6 +27,8 @@ int deckSizeFor(int deckCount, int jokersInUse);
 CardCode handCode(const GameState& g, int seat, int slot);
 bool slotHoldsCard(const GameState& g, int seat, int slot);
 int handCount(const GameState& g, int seat);
+// Natural cards of that rank in the seat's hand (wild cards never count).
+int naturalsOfRank(const GameState& g, int seat, int rank);
 int handCardPoints(const GameState& g, int seat, int slot);
 int handPoints(const GameState& g, int seat);
 void setHandCard(GameState& g, int seat, int slot, CardCode code);

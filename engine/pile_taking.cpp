@@ -17,6 +17,7 @@
 #include "table/control_names.h"
 #include "table/hand_display.h"
 #include "table/sprites.h"
+#include "table/status_labels.h"
 #include "table/table_redraw.h"
 
 namespace ridavez {
@@ -189,11 +190,6 @@ void forgiveUnmeldedUpcard(GameState& g, Port& port) {
 
 }  // namespace
 
-int naturalsOfRank(const GameState& g, int seat, int rank) {
-    if (isWildRank(rank)) return 0;
-    return handCountWhere(g, seat, hasRank, rank);
-}
-
 void computePileFrozen(GameState& g, int seat) {
     const bool noMeld = teamRidavezStatus(g, seat) == 0;
     g.turn.pileFrozen = noMeld || pileHoldsWildOrRedThreeCard(g) ? kTrue : kFalse;
@@ -278,7 +274,7 @@ void takeDiscardPile(GameState& g, Port& port, int seat) {
     }
     redrawTable(g, port, kRedrawHumanHand);
     g.turn.handCountAfterPileTake = handCount(g, seat);
-    port.setControlText(controlName(kMessageLabel, kCentreMessage), "meld or discard a card");
+    setCentreMessage(g, port, kMeldOrDiscard);
     const int upcardSlot = slotOfCard(g, seat, upcard);
     if (upcardSlot != 0) layHumanCardAsNewMeld(g, port, upcardSlot);
 }

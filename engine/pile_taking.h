@@ -12,8 +12,6 @@ class Port;
 // A frozen pile (or the two-naturals rule) needs this many natural cards of the upcard's rank.
 inline constexpr int kNaturalPair = 2;
 
-// Natural cards of that rank in the seat's hand (wild cards never count).
-int naturalsOfRank(const GameState& g, int seat, int rank);
 
 // pileFrozen for the seat's turn: its partnership has no meld, or the pile holds a wild
 // card or a red three.

@@ -122,6 +122,10 @@ struct TurnState {
     std::string meldSnapshot;
     int pickedUpUpcard = 0;
     int pileNeedsWild = 0;
+    // Which part of the human's turn the loop waits in (kHumanNotWaiting outside it).
+    int humanTurnPhase = 0;
+    // The discard slot a melded plan fixed for this turn; forgotten at every turn start.
+    int keptDiscardSlot = 0;
     int cardsDrawnThisTurn = 0;
     int lastStockRedThree = kFalse;
     int pileTakePhase = 0;
@@ -136,6 +140,10 @@ struct TurnState {
 
     bool operator==(const TurnState&) const = default;
 };
+
+inline constexpr int kHumanNotWaiting = 0;
+inline constexpr int kHumanDrawPhase = 1;
+inline constexpr int kHumanMeldPhase = 2;
 
 // Set by the table window, read and cleared by the game loop.
 struct HumanInput {
@@ -186,6 +194,8 @@ struct GameState {
     HumanInput input;
     // The last hand's account of points and the end-of-hand box's caption.
     std::string handReport;
+    // What the table's centre message line says now.
+    std::string centreMessage;
     std::string wellDoneText;
     // The table window's geometry and display order (scale, regions, seats, meld spacing).
     TableLayout layout;

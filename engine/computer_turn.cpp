@@ -1,0 +1,266 @@
+#include "engine/computer_turn.h"
+
+#include <string>
+
+#include "computer/discard_choice.h"
+#include "computer/going_out.h"
+#include "computer/going_out_shortcuts.h"
+#include "computer/hand_evaluation.h"
+#include "computer/meld_planner.h"
+#include "computer/partner_permission.h"
+#include "computer/pile_decision.h"
+#include "computer/plan_adjustments.h"
+#include "computer/plan_text.h"
+#include "engine/drawing.h"
+#include "engine/game_loop.h"
+#include "engine/going_out.h"
+#include "engine/hands.h"
+#include "engine/meld_record.h"
+#include "engine/melding.h"
+#include "engine/pile_taking.h"
+#include "engine/polling.h"
+#include "engine/table_state.h"
+#include "table/meld_display.h"
+#include "table/table_redraw.h"
+
+namespace ridavez {
+
+namespace {
+
+// Guards against a plan that keeps coming back; a real turn needs a handful of rounds.
+constexpr int kMaxLayOffRounds = 40;
+
+struct ComputerTurn {
+    GameState& g;
+    Port& port;
+    GameObserver* observer;
+    int seat;
+    TurnPlanContext context;
+    std::string extraPlan;
+    int plannedDiscard = 0;
+
+    int team() const { return teamOf(seat); }
+    void moved() const {
+        if (observer != nullptr) observer->afterMove(g);
+    }
+};
+
+void layCard(ComputerTurn& t, int slot, int meld) {
+    computerLayCard(t.g, t.port, t.seat, slot, meld);
+    normaliseMeld(t.g, meld);
+    layoutMeld(t.g, t.port, meld, kMeldPlace);
+}
+
+bool handEmpty(const ComputerTurn& t) {
+    return handCount(t.g, t.seat) == 0;
+}
+
+bool firstMeldStillShort(const ComputerTurn& t) {
+    const int points = teamTablePoints(t.g, t.seat);
+    return points > 0 && points < t.g.teams.firstMeldTarget[t.team()];
+}
+
+// Slots that received the pile, in the order takeDiscardPile filled them.
+void notePileSlots(ComputerTurn& t, const std::vector<int>& emptyBefore, int cards) {
+    for (int i = 0; i < cards && i < static_cast<int>(emptyBefore.size()); ++i) {
+        if (i == 0)
+            t.context.upcardSlot = emptyBefore[0];
+        else
+            t.context.buriedSlots.push_back(emptyBefore[i]);
+    }
+}
+
+std::vector<int> emptySlots(const GameState& g, int seat) {
+    std::vector<int> slots;
+    for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
+        if (!slotHoldsCard(g, seat, slot)) slots.push_back(slot);
+    }
+    return slots;
+}
+
+void takePile(ComputerTurn& t, const PilePlan& plan) {
+    const int cards = t.g.deck.discardCount();
+    notePileSlots(t, emptySlots(t.g, t.seat), cards);
+    takeDiscardPile(t.g, t.port, t.seat);
+    t.moved();
+    computerMeldPlan(t.g, t.port, t.seat, plan.upcardMeldPlan);
+    computerMeldPlan(t.g, t.port, t.seat, plan.extraMeldPlan);
+    t.extraPlan = plan.extraPlan;
+    t.moved();
+}
+
+// Phases 2 to 4: the pile or the stockpile. Gives false when the hand ends instead.
+bool drawOrTakePile(ComputerTurn& t) {
+    GameState& g = t.g;
+    computePileFrozen(g, t.seat);
+    PilePlan plan;
+    if (decideTakePile(g, t.port, t.seat, plan) == g.deck.deckSize && !g.deck.discardEmpty()) {
+        takePile(t, plan);
+        return true;
+    }
+    if (g.deck.stockCount == 0) return false;
+    drawFromStockpile(g, t.port, t.seat);
+    t.moved();
+    return true;
+}
+
+// Part of the turn after melding stopped short: wild cards finish a first meld.
+void finishFirstMeldWithWilds(ComputerTurn& t, int preferredMeld) {
+    for (int round = 0; round < kMaxLayOffRounds && firstMeldStillShort(t); ++round) {
+        const int wild = nthWildSlot(t.g, t.seat, 1, kTrue);
+        if (wild == 0) return;
+        int meld = preferredMeld;
+        if (meld == 0 && handCount(t.g, t.seat) == 2) meld = reclaimForDiscard(t.g, t.seat);
+        if (meld == 0) meld = findMeldForCard(t.g, t.seat, wild, t.team());
+        if (meld == 0) return;
+        layCard(t, wild, meld);
+    }
+}
+
+void layOffSingleCards(ComputerTurn& t) {
+    for (int slot = 1; slot <= t.g.hands.handCapacity && !handEmpty(t); ++slot) {
+        if (!slotHoldsCard(t.g, t.seat, slot)) continue;
+        const LayOffDecision decision = layOffDecision(t.g, t.port, t.seat, slot, t.context);
+        if (decision.action == LayOffAction::stop) return;
+        if (decision.action == LayOffAction::layOff && decision.meld != 0)
+            layCard(t, slot, decision.meld);
+    }
+}
+
+void meldOneAtATime(ComputerTurn& t) {
+    if (!mayMeldOneAtATime(t.g, t.seat)) return;
+    for (int slot = 1; slot <= t.g.hands.handCapacity && !handEmpty(t); ++slot) {
+        if (!slotHoldsCard(t.g, t.seat, slot)) continue;
+        const std::string plan = singleMeldPlan(t.g, t.seat, slot, t.context);
+        if (!plan.empty()) computerMeldPlan(t.g, t.port, t.seat, plan);
+    }
+}
+
+// Steps 5 to 7 of the turn's order: the planner's plan, when it may be melded at all.
+bool plannedMelds(ComputerTurn& t, std::string& plan) {
+    GameState& g = t.g;
+    int cardsLeft = 0;
+    int discardValue = 0;
+    const int score =
+        planMeldsWithRestarts(g, t.port, t.seat, cardsLeft, t.plannedDiscard, discardValue, plan);
+    if (plan.empty()) return false;
+    if (g.teams.teamHasMelded[t.team()] == 0 && !t.context.pileTaken()) {
+        const int kept = score + (t.plannedDiscard != 0 ? discardValue : 0);
+        if (handPoints(g, t.seat) - kept < g.teams.firstMeldTarget[t.team()]) return false;
+    }
+    if (cardsLeft == 0 &&
+        goOutCheck(g, t.port, t.seat, plan, kModeKeepDiscard, kAskPartner) != kGoesOut) {
+        return false;
+    }
+    return true;
+}
+
+int fixedDiscardSlot(ComputerTurn& t) {
+    if (slotHoldsCard(t.g, t.seat, t.plannedDiscard)) return t.plannedDiscard;
+    return chooseDiscard(t.g, t.seat);
+}
+
+bool oneRidavezShort(const ComputerTurn& t) {
+    const int status = t.g.teams.teamMeldStatus[t.team()];
+    const int needed = t.g.settings.ridavezsToGoOut;
+    return status == needed + kRidavezStatusBase - 1 ||
+           (needed == 1 && status < kRidavezStatusBase);
+}
+
+void layOffToCompleteRidavez(ComputerTurn& t) {
+    std::string slots;
+    if (canAddMakesRidavez(t.g, t.seat, slots) != kTrue) return;
+    computerMeldPlan(t.g, t.port, t.seat, slots);
+}
+
+// The last steps of a turn whose cards end on the table or in the discard.
+void goOutWithThreeIfPossible(ComputerTurn& t) {
+    const std::string plan = goOutWithThreeCards(t.g, t.port);
+    if (!plan.empty()) computerMeldPlan(t.g, t.port, t.seat, plan);
+}
+
+void discardAfterWholePlan(ComputerTurn& t, int slot) {
+    if (handEmpty(t)) return;
+    computerDiscardStep(t.g, t.port, t.seat, slot, t.plannedDiscard != 0);
+}
+
+// Step 9: a plan was melded whole.
+void afterWholePlan(ComputerTurn& t) {
+    if (handEmpty(t)) return;
+    int slot = fixedDiscardSlot(t);
+    int ridavezMeld = 0;
+    if (t.context.pileTaken()) ridavezMeld = check7CardRidavezError(t.g, t.seat);
+    if (t.plannedDiscard != 0 && handCount(t.g, t.seat) == 1 && oneRidavezShort(t)) {
+        layOffToCompleteRidavez(t);
+    }
+    finishFirstMeldWithWilds(t, ridavezMeld);
+    goOutWithThreeIfPossible(t);
+    if (!slotHoldsCard(t.g, t.seat, slot)) slot = chooseDiscard(t.g, t.seat);
+    discardAfterWholePlan(t, slot);
+}
+
+// Step 10 and the discard of Part 2.5 when no plan was melded whole.
+void discardAfterPartialPlay(ComputerTurn& t) {
+    finishFirstMeldWithWilds(t, 0);
+    for (int round = 0; round < kMaxLayOffRounds && !handEmpty(t); ++round) {
+        const int slot = chooseDiscard(t.g, t.seat);
+        if (slot == 0 || slot > t.g.hands.handCapacity) {
+            redrawTable(t.g, t.port, kRedrawBacks, t.seat);
+            return;
+        }
+        if (const int meld = layOffInsteadOfDiscard(t.g, t.seat, slot); meld != 0) {
+            layCard(t, slot, meld);
+            layOffSingleCards(t);
+            continue;
+        }
+        const std::string plan = goOutWithThreeCards(t.g, t.port);
+        if (!plan.empty()) {
+            computerMeldPlan(t.g, t.port, t.seat, plan);
+            continue;
+        }
+        computerDiscardStep(t.g, t.port, t.seat, slot, t.plannedDiscard != 0);
+        return;
+    }
+}
+
+// Steps 5 to 10: plan, adjust, meld, discard.
+void meldAndDiscard(ComputerTurn& t, bool mayDiscard) {
+    std::string plan;
+    if (!plannedMelds(t, plan)) plan.clear();
+    if (!plan.empty() && t.context.pileTaken() && !t.extraPlan.empty()) {
+        plan = checkForFirstMeldPoints(t.g, t.seat, t.extraPlan, plan, t.context);
+    }
+    const AdjustedPlan adjusted =
+        plan.empty() ? AdjustedPlan{} : adjustMeldPlan(t.g, t.port, t.seat, plan, t.context);
+    if (adjusted.action == MeldPlanAction::meldWhole) {
+        computerMeldPlan(t.g, t.port, t.seat, adjusted.plan, adjusted.untilFirstMeldComplete);
+        t.moved();
+        if (!adjusted.untilFirstMeldComplete) {
+            if (mayDiscard) afterWholePlan(t);
+            return;
+        }
+    } else if (adjusted.action == MeldPlanAction::oneMeldAtATime) {
+        meldOneAtATime(t);
+    }
+    if (adjusted.action != MeldPlanAction::dropped || !plan.empty()) layOffSingleCards(t);
+    t.moved();
+    if (mayDiscard && !handEmpty(t)) discardAfterPartialPlay(t);
+}
+
+}  // namespace
+
+TurnOutcome playComputerTurn(GameState& g, Port& port, GameObserver* observer) {
+    ComputerTurn t{g, port, observer, g.currentPlayer, {}, {}, 0};
+    t.context.makingFirstMeld = g.teams.teamHasMelded[t.team()] == 0;
+    port.setBusyPointer(true);
+    replaceRedThreesAtTurnStart(g, port, t.seat);
+    if (g.turn.lastStockRedThree != kTrue && !drawOrTakePile(t)) return TurnOutcome::handEnds;
+    const bool lastRedThree = g.turn.lastStockRedThree == kTrue;
+    if (lastRedThree && !lastRedThreeLetsSeatMeld(g)) return TurnOutcome::handEnds;
+    waitSinceTurnStart(g, port, 0.5 * g.settings.displayDelay);
+    meldAndDiscard(t, !lastRedThree);
+    t.moved();
+    return TurnOutcome::next;
+}
+
+}  // namespace ridavez

@@ -1,0 +1,52 @@
+#pragma once
+
+// The game: start-up, then hand after hand and game after game until the program ends.
+// One long procedure on the only thread; it waits for the human by polling the input
+// flags and reaches the screen only through the Port.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/port.h"
+
+namespace ridavez {
+
+struct GameState;
+
+// What the program around the loop may want to hear of a game in progress. The window
+// needs none of it; the simulator checks and counts through it, and may end the program
+// by setting quitRequested.
+class GameObserver {
+  public:
+    virtual ~GameObserver() = default;
+    // A new hand is about to be dealt; the settings may still be changed.
+    virtual void beforeHand(GameState&) {}
+    virtual void turnStarted(GameState&) {}
+    // The seat's turn is over (the hand may end with it).
+    virtual void turnEnded(GameState&) {}
+    // A move (a draw, a take, a meld, a discard) is complete and the table is consistent.
+    virtual void afterMove(GameState&) {}
+    // The hand was scored: row 1 of the score table holds the new totals.
+    virtual void handScored(GameState&, int /*scoreTeam0*/, int /*scoreTeam1*/) {}
+    virtual void gameWon(GameState&, int /*team*/) {}
+};
+
+struct StartUpOptions {
+    // The folder of the program's installed files (set-up file seed, pictures, sounds).
+    std::string appFolder;
+    // Restart markers: skip the splash; with replay, go on with the saved hand.
+    bool newGameMarker = false;
+    bool replayMarker = false;
+    // Skip the main menu and deal at once (the simulator, and until a menu exists).
+    bool startAtOnce = true;
+    // A fixed seed makes the whole game repeatable; without one the clock seeds it.
+    std::optional<std::uint64_t> seed;
+};
+
+// Runs the program's game until the human quits. Settings are saved where the rules
+// save them; a quit unwinds cleanly from any wait.
+void runProgram(GameState& g, Port& port, const StartUpOptions& options,
+                GameObserver* observer = nullptr);
+
+}  // namespace ridavez

@@ -1,0 +1,169 @@
+#include "engine/turn_cycle.h"
+
+#include "engine/deal.h"
+#include "engine/game_end.h"
+#include "engine/game_loop.h"
+#include "engine/going_out.h"
+#include "engine/hands.h"
+#include "engine/laying_red_threes.h"
+#include "engine/meld_record.h"
+#include "engine/play_record.h"
+#include "engine/polling.h"
+#include "engine/port.h"
+#include "engine/scoring.h"
+#include "engine/table_state.h"
+#include "sound/sound_events.h"
+#include "table/control_names.h"
+#include "table/hand_display.h"
+#include "table/meld_display.h"
+#include "table/sprites.h"
+#include "table/status_labels.h"
+#include "table/table_redraw.h"
+
+namespace ridavez {
+
+namespace {
+
+constexpr int kMessageLines = 6;
+constexpr int kKnockMinPlayers = 3;
+
+void clearMessageLines(Port& port) {
+    for (int line = 0; line < kMessageLines; ++line) {
+        port.setControlText(controlName(kMessageLabel, line), "");
+    }
+}
+
+// A list item per meld of the seat's partnership: ",NN;CC" (meld index; its card count).
+std::string takeMeldSnapshot(const GameState& g, int seat) {
+    std::string snapshot;
+    char item[16];
+    for (int meld = 1; meld <= g.meldCount; ++meld) {
+        if (!meldBelongsTo(g.meldRecords[meld], teamOf(seat))) continue;
+        const int cards = static_cast<int>(meldEntries(g.meldRecords[meld]).size());
+        std::snprintf(item, sizeof item, ",%02d;%02d", meld, cards);
+        snapshot += item;
+    }
+    return snapshot;
+}
+
+void resetTurnFlags(GameState& g, Port& port) {
+    TurnState& t = g.turn;
+    t.goOutPermission = 0;
+    t.goOutBarredThisTurn = kFalse;
+    t.mayGoOutThisTurn = g.playerCount < kKnockMinPlayers ? kTrue : kFalse;
+    t.pileNeedsWild = 0;
+    t.keptDiscardSlot = 0;
+    t.pileTakePhase = 0;
+    t.turnStartTime = port.timer();
+    t.goOutQuestionSettled = kFalse;
+    t.laidCardsThisTurn = 0;
+    t.lastStockRedThree = kFalse;
+    t.cardsDrawnThisTurn = 0;
+    const int team = teamOf(g.currentPlayer);
+    if (g.teams.refusedPlayer[team] == g.currentPlayer) g.teams.refusedPlayer[team] = 0;
+}
+
+// Only the upcard and the card under it stay drawn on the discard pile.
+void hideThirdDiscard(GameState& g, Port& port) {
+    if (g.deck.discardCount() < 3) return;
+    port.showSprite(cardSpriteIndex(g, g.deck.deckArray[g.deck.discardTop + 2]), false);
+}
+
+void clearGoingOutMessage(GameState& g, Port& port) {
+    const std::string& text = g.centreMessage;
+    const std::string suffix = kGoingOutSuffix;
+    if (text.size() >= suffix.size() &&
+        text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0) {
+        setCentreMessage(g, port, "");
+    }
+}
+
+void waitForEndOfHandBox(GameState& g, Port& port) {
+    g.input.endOfHandDismissed = false;
+    port.showEndOfHand(g.wellDoneText, g.handReport);
+    while (!g.input.endOfHandDismissed)
+        pollOnce(g, port);
+    g.input.endOfHandDismissed = false;
+}
+
+}  // namespace
+
+void startNewHand(GameState& g, Port& port) {
+    g.meldCount = 0;
+    clearForNewHand(g);
+    resetMeldColumnSpacing(g);
+    playSoundFor(g, port, SoundEvent::handBegins);
+    dealHand(g, port);
+    sortHand(g, port);
+    redrawTable(g, port, kRedrawAll);
+    g.gameState = GameStateCode::dealing;
+    pollOnce(g, port);
+    g.record.handStartScores = makeScoreSnapshot(g);
+    g.teams.teamHasMelded = {};
+    g.gameState = GameStateCode::play;
+    clearMessageLines(port);
+    g.input.pickedCard = 0;
+    g.teams.permissionsGranted = {};
+    g.currentPlayer = g.dealer;
+    port.setBusyPointer(true);
+    g.turn.turnStartTime = port.timer();
+    g.turn.turnRound = 1;
+    port.showSprite(stockpileSprite(g), g.deck.stockCount > 0);
+    g.teams.refusedPlayer = {};
+    setScoreHeader(g, port);
+}
+
+void startTurn(GameState& g, Port& port) {
+    g.currentPlayer = nextSeat(g.currentPlayer, g.playerCount);
+    g.input.pickedCard = 0;
+    resetTurnFlags(g, port);
+    if (g.meldTurns[g.currentPlayer] == 0) {
+        g.turn.meldSnapshot = takeMeldSnapshot(g, g.currentPlayer);
+    }
+}
+
+TurnOutcome endTurn(GameState& g, Port& port) {
+    const int seat = g.currentPlayer;
+    g.input.tableLocked = kTrue;
+    if (isHuman(g, seat)) sortHand(g, port);
+    if (g.turn.lastStockRedThree == kTrue) return TurnOutcome::handEnds;
+    layDownRedThrees(g, port, seat);
+    g.turn.blackThreeOnPile = cardRank(g, g.deck.discardTop) == kThreeRank ? kTrue : kFalse;
+    updateFrozenNotice(g, port);
+    g.turn.turnStartTime = port.timer();
+    if (g.turn.laidCardsThisTurn == 1) ++g.meldTurns[seat];
+    const bool wentOut = handCount(g, seat) == 0;
+    if (wentOut && !isHuman(g, seat)) showComputerWentOutMessage(g, port, seat);
+    if (wentOut) return TurnOutcome::handEnds;
+    hideThirdDiscard(g, port);
+    if (isHuman(g, nextSeat(seat, g.playerCount))) g.input.tableLocked = kFalse;
+    waitSinceTurnStart(g, port, g.settings.displayDelay);
+    if (seat == nextSeat(g.dealer, g.playerCount)) ++g.turn.turnRound;
+    return TurnOutcome::next;
+}
+
+void endHand(GameState& g, Port& port, GameObserver* observer) {
+    g.input.tableLocked = kTrue;
+    scoreHand(g);
+    if (observer != nullptr) observer->handScored(g, g.scoreTable(1, 0), g.scoreTable(1, 1));
+    if (!isHuman(g, g.currentPlayer)) {
+        port.setBusyPointer(true);
+        g.turn.turnStartTime = port.timer();
+        waitSinceTurnStart(g, port, 2 * g.settings.displayDelay);
+    }
+    if (g.settings.showAllCardsAfterHand == kFlagOn) {
+        for (int seat = 1; seat < g.playerCount; ++seat)
+            misscrn(g, port, seat);
+    }
+    port.setBusyPointer(false);
+    g.gameState = GameStateCode::endOfHandBox;
+    waitForEndOfHandBox(g, port);
+    g.gameState = GameStateCode::play;
+    g.dealer = nextSeat(g.dealer, g.playerCount);
+    clearGoingOutMessage(g, port);
+    redrawTable(g, port, kRedrawClear);
+    const int winner = checkGameEnd(g, port);
+    if (winner != kNoWinner && observer != nullptr) observer->gameWon(g, winner);
+}
+
+}  // namespace ridavez

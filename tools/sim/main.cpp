@@ -1,0 +1,101 @@
+// ridavez-sim: plays whole games headless, every seat automated, and checks the table
+// after every move. The summary on standard output is the same for the same seed and
+// options; the timing goes to standard error.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/game_loop.h"
+#include "engine/headless_port.h"
+#include "engine/table_state.h"
+#include "human_pilot.h"
+#include "persistence/app_folder.h"
+#include "sim_observer.h"
+#include "sim_options.h"
+
+namespace {
+
+using namespace ridavez;
+using namespace ridavez::sim;
+
+void printSummary(const SimTotals& totals) {
+    std::printf("hands: %d\n", totals.hands);
+    std::printf("games: %d\n", totals.games);
+    std::printf("turns: %lld\n", totals.turns);
+    std::printf("points: partnership 0 %lld, partnership 1 %lld\n", totals.points[0],
+                totals.points[1]);
+    std::printf("games won: partnership 0 %d, partnership 1 %d\n", totals.gamesWon[0],
+                totals.gamesWon[1]);
+    std::printf("violations: %d\n", totals.violations);
+}
+
+double percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const size_t at = static_cast<size_t>(fraction * static_cast<double>(values.size() - 1));
+    return values[at];
+}
+
+void printTiming(const SimTotals& totals, double seconds) {
+    std::fprintf(stderr, "seconds: %.2f\n", seconds);
+    std::fprintf(stderr, "hands per second: %.1f\n", seconds > 0 ? totals.hands / seconds : 0.0);
+    std::fprintf(stderr, "computer turn time: median %.3f ms, 99th percentile %.3f ms\n",
+                 1000.0 * percentile(totals.turnSeconds, 0.5),
+                 1000.0 * percentile(totals.turnSeconds, 0.99));
+}
+
+void printBox(const ShownMessage& box) {
+    std::string text = box.text;
+    std::replace(text.begin(), text.end(), '\r', ' ');
+    std::fprintf(stderr, "[%s] %s\n", box.title.c_str(), text.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const ParseResult parsed = parseSimOptions(args);
+    if (!parsed.error.empty() || parsed.options.showHelp) {
+        if (!parsed.error.empty()) std::fprintf(stderr, "ridavez-sim: %s\n", parsed.error.c_str());
+        std::fputs(simUsage().c_str(), parsed.error.empty() ? stdout : stderr);
+        return parsed.error.empty() ? 0 : 2;
+    }
+    const SimOptions& options = parsed.options;
+
+    GameState g;
+    HeadlessPort port;
+    HumanPilot pilot(g, port, options.human, options.seed);
+    SimObserver observer(options, pilot);
+    port.setOnPump([&] { pilot.onPump(); });
+    // Only the start-up's boxes (a new or repaired set-up file) are worth showing; rule
+    // messages come by the thousand.
+    port.setDefaultAnswer([&](const ShownMessage& box) {
+        if (!observer.handsBegun()) printBox(box);
+        return pilot.answer(box.title, box.buttons);
+    });
+
+    StartUpOptions startUp;
+    startUp.appFolder = applicationFolderFor(argv[0]).string();
+    startUp.seed = options.seed;
+    const auto began = std::chrono::steady_clock::now();
+    try {
+        runProgram(g, port, startUp, &observer);
+    } catch (const std::exception& error) {
+        observer.violation(g, std::string("exception: ") + error.what());
+    }
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - began;
+
+    const SimTotals& totals = observer.totals();
+    printSummary(totals);
+    printTiming(totals, spent.count());
+    if (totals.violations > 0) {
+        std::fprintf(stderr, "%s\n", totals.firstViolation.c_str());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,139 @@
+#include "sim_observer.h"
+
+#include <sstream>
+
+#include "engine/hands.h"
+#include "engine/meld_record.h"
+#include "engine/table_invariants.h"
+#include "engine/table_state.h"
+#include "human_pilot.h"
+
+namespace ridavez::sim {
+
+namespace {
+
+constexpr int kMaxTurnsPerHand = 1000;
+constexpr int kMaxPicksPerTurn = 2000;
+
+// The two "This gives N points for this hand." figures of a hand report, in team order.
+std::vector<int> reportedScores(const std::string& report) {
+    std::vector<int> scores;
+    const std::string marker = "This gives ";
+    for (size_t at = report.find(marker); at != std::string::npos;
+         at = report.find(marker, at + 1)) {
+        scores.push_back(std::atoi(report.c_str() + at + marker.size()));
+    }
+    return scores;
+}
+
+std::string illegalMeld(const GameState& g) {
+    for (int meld = 1; meld <= g.meldCount; ++meld) {
+        if (meldIsValid(g, meld, false) != 1) return "illegal meld " + g.meldRecords[meld];
+    }
+    return {};
+}
+
+std::string describeTable(const GameState& g) {
+    std::ostringstream text;
+    text << "stockCount " << g.deck.stockCount << ", discardTop " << g.deck.discardTop
+         << ", current player " << g.currentPlayer << "\n";
+    for (int seat = 1; seat <= g.playerCount; ++seat) {
+        text << "  seat " << seat << ":";
+        for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
+            if (slotHoldsCard(g, seat, slot)) text << " " << handCode(g, seat, slot);
+        }
+        text << "\n";
+    }
+    for (int meld = 1; meld <= g.meldCount; ++meld)
+        text << "  meld " << meld << ": " << g.meldRecords[meld] << "\n";
+    text << "  red threes laid: " << g.teams.redThreeCount[0] << ", " << g.teams.redThreeCount[1];
+    return text.str();
+}
+
+}  // namespace
+
+SimObserver::SimObserver(const SimOptions& options, HumanPilot& pilot)
+    : options_(options), pilot_(pilot), optionRandom_(options.seed ^ 0x0b71005ULL) {}
+
+void SimObserver::applyRandomOptions(GameState& g) {
+    Settings& s = g.settings;
+    const bool newGame = g.scoreTable(1, 0) == 0 && g.scoreTable(1, 1) == 0;
+    if (newGame) {
+        s.playerCount = 2 + optionRandom_.below(5);
+        s.cardsDealt = 2 + optionRandom_.below(19);
+    }
+    s.acesWild = optionRandom_.below(2);
+    s.drawTwo = optionRandom_.below(2);
+    s.mustAskPartner = -optionRandom_.below(2);
+    s.twoNaturalsAlways = -optionRandom_.below(2);
+    s.exactSevenRidavez = -optionRandom_.below(2);
+    s.red3LastCardMeldOut = -optionRandom_.below(2);
+    s.ridavezsToGoOut = 1 + optionRandom_.below(2);
+    s.playStyle = optionRandom_.below(3);
+    s.pileCountsForFirstMeld = optionRandom_.below(2);
+}
+
+void SimObserver::beforeHand(GameState& g) {
+    handsBegun_ = true;
+    applyOverrides(options_.overrides, g.settings);
+    if (options_.randomOptions) applyRandomOptions(g);
+    scoresBefore_[0] = g.scoreTable(1, 0);
+    scoresBefore_[1] = g.scoreTable(1, 1);
+    turnsThisHand_ = 0;
+}
+
+void SimObserver::turnStarted(GameState&) {
+    turnStarted_ = std::chrono::steady_clock::now();
+}
+
+void SimObserver::turnEnded(GameState& g) {
+    ++totals_.turns;
+    if (!isHuman(g, g.currentPlayer)) {
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - turnStarted_;
+        totals_.turnSeconds.push_back(spent.count());
+    }
+    if (++turnsThisHand_ > kMaxTurnsPerHand) violation(g, "the hand ran past 1000 turns");
+    const std::string problem = illegalMeld(g);
+    if (!problem.empty())
+        violation(g, "after the turn of seat " + std::to_string(g.currentPlayer) + ": " + problem);
+    afterMove(g);
+}
+
+void SimObserver::afterMove(GameState& g) {
+    const std::string problem = checkTable(g);
+    if (!problem.empty()) violation(g, problem);
+    if (pilot_.picksThisTurn() > kMaxPicksPerTurn) violation(g, "the human's turn is stuck");
+}
+
+void SimObserver::handScored(GameState& g, int scoreTeam0, int scoreTeam1) {
+    ++totals_.hands;
+    const int gained[2] = {scoreTeam0 - scoresBefore_[0], scoreTeam1 - scoresBefore_[1]};
+    totals_.points[0] += gained[0];
+    totals_.points[1] += gained[1];
+    const std::vector<int> reported = reportedScores(g.handReport);
+    if (reported.size() != 2 || reported[0] != gained[0] || reported[1] != gained[1]) {
+        violation(g, "the scores added do not match the hand report:\n" + g.handReport);
+    }
+    if (totals_.hands >= options_.hands) {
+        // The game ends at its next poll, once the end-of-hand box is closed.
+        g.input.quitRequested = true;
+    }
+}
+
+void SimObserver::gameWon(GameState&, int team) {
+    ++totals_.games;
+    ++totals_.gamesWon[team];
+}
+
+void SimObserver::violation(GameState& g, const std::string& what) {
+    ++totals_.violations;
+    if (totals_.violations > 1) return;
+    std::ostringstream text;
+    text << "violation: " << what << "\n  seed " << options_.seed << ", hand " << totals_.hands + 1
+         << "\n"
+         << describeTable(g);
+    totals_.firstViolation = text.str();
+    g.input.quitRequested = true;
+}
+
+}  // namespace ridavez::sim

@@ -1,0 +1,61 @@
+#pragma once
+
+// Watches a simulated game: checks the table after every move and every turn, counts
+// hands, turns and games, and asks the game to end after the hands wanted.
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "engine/game_loop.h"
+#include "engine/random.h"
+#include "sim_options.h"
+
+namespace ridavez::sim {
+
+class HumanPilot;
+
+struct SimTotals {
+    int hands = 0;
+    int games = 0;
+    long long turns = 0;
+    long long points[2] = {0, 0};
+    int gamesWon[2] = {0, 0};
+    int violations = 0;
+    std::string firstViolation;
+    // Wall-clock seconds of each computer turn, for the timing report.
+    std::vector<double> turnSeconds;
+};
+
+class SimObserver : public GameObserver {
+  public:
+    SimObserver(const SimOptions& options, HumanPilot& pilot);
+
+    void beforeHand(GameState& g) override;
+    void turnStarted(GameState& g) override;
+    void turnEnded(GameState& g) override;
+    void afterMove(GameState& g) override;
+    void handScored(GameState& g, int scoreTeam0, int scoreTeam1) override;
+    void gameWon(GameState& g, int team) override;
+
+    // Any fault found outside the checks (an exception escaping the game).
+    void violation(GameState& g, const std::string& what);
+
+    const SimTotals& totals() const { return totals_; }
+    // The first hand has begun: start-up is over.
+    bool handsBegun() const { return handsBegun_; }
+
+  private:
+    void applyRandomOptions(GameState& g);
+
+    const SimOptions& options_;
+    HumanPilot& pilot_;
+    Random optionRandom_;
+    SimTotals totals_;
+    int turnsThisHand_ = 0;
+    bool handsBegun_ = false;
+    int scoresBefore_[2] = {0, 0};
+    std::chrono::steady_clock::time_point turnStarted_;
+};
+
+}  // namespace ridavez::sim

@@ -1,0 +1,37 @@
+#pragma once
+
+// The simulator's command line: how many hands, the seed, who plays the human's seat,
+// and rule settings that override the set-up file for this run only.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "persistence/settings.h"
+
+namespace ridavez::sim {
+
+enum class PilotKind { autopilot, monkey };
+
+struct SimOptions {
+    int hands = 100;
+    std::uint64_t seed = 1;
+    PilotKind human = PilotKind::autopilot;
+    bool randomOptions = false;
+    bool showHelp = false;
+    // Setting name -> value, applied over the set-up file's record.
+    std::map<std::string, int> overrides;
+};
+
+struct ParseResult {
+    SimOptions options;
+    std::string error;  // empty when the command line was understood
+};
+
+ParseResult parseSimOptions(const std::vector<std::string>& args);
+void applyOverrides(const std::map<std::string, int>& overrides, Settings& settings);
+std::string simUsage();
+
+}  // namespace ridavez::sim
