@@ -1,9 +1,9 @@
 #pragma once
 
-// A named control of the table window is created the first time the core names it; its
-// name says what it is: "Command…" and "…Button" are push buttons, "displayshape…" and
-// "Shape…" outline rectangles, "ImageMeld…" the meld areas, anything else a label.
-// An index written in brackets, "namelabel(3)", is part of the name.
+// A named control of the table window is created the first time the core names it, and
+// its name says what it is: the table's buttons (and any "Command…" or "…Button"), the
+// pile outlines ("displayshape", "Shape…"), the meld areas and panels, or else a label.
+// A member of a control array is written "name(index)"; the index does not change the kind.
 
 #include <string>
 

@@ -55,6 +55,8 @@ class TableEvents {
     virtual void controlClicked(const std::string&) {}
     // A key was released on the table window; auto-repeat is not reported.
     virtual void keyReleased(int, int) {}
+    // The end-of-hand box was closed with its OK.
+    virtual void endOfHandDismissed() {}
     // The close box of the table window.
     virtual void closeRequested() {}
 };

@@ -31,9 +31,9 @@ QString installedFamily(const QString& designFamily) {
 }
 
 QFont tableFont(const FontSpec& spec) {
-    QFont font(installedFamily(spec.family));
-    font.setPixelSize(
-        std::max(kSmallestPixelSize, static_cast<int>(std::lround(spec.points * kPixelsPerPoint))));
+    QFont font(installedFamily(QString::fromStdString(spec.family)));
+    font.setPixelSize(std::max(kSmallestPixelSize,
+                               static_cast<int>(std::lround(spec.pointSize * kPixelsPerPoint))));
     font.setBold(spec.bold);
     font.setItalic(spec.italic);
     font.setUnderline(spec.underline);

@@ -8,16 +8,9 @@
 #include <QFont>
 #include <QString>
 
-namespace ridavez {
+#include "engine/port.h"
 
-struct FontSpec {
-    QString family;
-    double points = 8.25;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool operator==(const FontSpec&) const = default;
-};
+namespace ridavez {
 
 // The installed face that stands in for a design font name.
 QString installedFamily(const QString& designFamily);

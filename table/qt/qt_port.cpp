@@ -1,0 +1,203 @@
+#include "table/qt/qt_port.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QThread>
+#include <QTime>
+
+#include "table/qt/end_of_hand_box.h"
+#include "table/qt/form_can.h"
+#include "table/qt/message_box.h"
+#include "table/qt/sprite_item.h"
+#include "table/qt/table_font.h"
+#include "table/qt/twips.h"
+
+namespace ridavez {
+
+namespace {
+
+constexpr double kMsPerSecond = 1000.0;
+
+QString fromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+QtPort::QtPort(FormCan& window, const QDir& pictureFolder)
+    : window_(window), pictures_(pictureFolder) {
+    clock_.start();
+}
+
+QtPort::~QtPort() {
+    setBusyPointer(false);
+}
+
+// --- Clock and events ---
+
+std::int64_t QtPort::tickCount() {
+    return clock_.elapsed();
+}
+
+double QtPort::timer() {
+    return QTime::currentTime().msecsSinceStartOfDay() / kMsPerSecond;
+}
+
+void QtPort::pump() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtPort::sleepMs(int milliseconds) {
+    if (milliseconds > 0) QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+// --- Messages ---
+
+MessageAnswer QtPort::messageBox(const std::string& text, const std::string& title,
+                                 MessageButtons buttons, MessageIcon icon) {
+    return runMessageBox(&window_, text, title, buttons, icon);
+}
+
+void QtPort::showMessage(const std::string& text) {
+    const std::optional<int> bottom = window_.meldAreaBottom();
+    ScrollMessage message(&window_, fromUtf8(text), scale_,
+                          bottom ? std::optional<int>(twipsToPixels(*bottom)) : std::nullopt);
+    message.exec();
+}
+
+// --- Sprites ---
+
+void QtPort::setSpritePicture(int sprite, const PictureClip& picture) {
+    window_.sprite(sprite).setPixmap(pictures_.clip(picture));
+}
+
+void QtPort::moveSprite(int sprite, int left, int top) {
+    window_.sprite(sprite).moveTo(left, top);
+}
+
+void QtPort::showSprite(int sprite, bool visible) {
+    window_.sprite(sprite).setVisible(visible);
+}
+
+void QtPort::raiseSprite(int sprite) {
+    window_.raiseSprite(sprite);
+}
+
+void QtPort::lowerSprite(int sprite) {
+    window_.lowerSprite(sprite);
+}
+
+void QtPort::setSpriteToolTip(int sprite, const std::string& text) {
+    window_.sprite(sprite).setToolTip(fromUtf8(text));
+}
+
+int QtPort::spriteLeft(int sprite) {
+    return window_.sprite(sprite).left();
+}
+
+int QtPort::spriteTop(int sprite) {
+    return window_.sprite(sprite).top();
+}
+
+bool QtPort::spriteVisible(int sprite) {
+    return window_.sprite(sprite).isVisible();
+}
+
+void QtPort::removeSprite(int sprite) {
+    window_.removeSprite(sprite);
+}
+
+// --- Controls ---
+
+void QtPort::setControlText(const std::string& name, const std::string& text) {
+    window_.setControlText(name, fromUtf8(text));
+}
+
+void QtPort::showControl(const std::string& name, bool visible) {
+    window_.showControl(name, visible);
+}
+
+void QtPort::enableControl(const std::string& name, bool enabled) {
+    window_.enableControl(name, enabled);
+}
+
+void QtPort::setControlColor(const std::string& name, int color) {
+    window_.setControlColour(name, colourFromBgr(color));
+}
+
+void QtPort::setControlGeometry(const std::string& name, int left, int top, int width, int height) {
+    window_.setControlGeometry(name, left, top, width, height);
+}
+
+void QtPort::setControlFont(const std::string& name, const FontSpec& font) {
+    window_.setControlFont(name, tableFont(font));
+}
+
+void QtPort::setControlAlignment(const std::string& name, TextAlign align) {
+    window_.setControlAlignment(name, align);
+}
+
+void QtPort::setControlPicture(const std::string& name, const PictureClip& picture) {
+    window_.setControlPicture(name, picture.file.empty() ? QPixmap() : pictures_.clip(picture));
+}
+
+void QtPort::setControlToolTip(const std::string& name, const std::string& text) {
+    window_.setControlToolTip(name, fromUtf8(text));
+}
+
+TextExtent QtPort::measureText(const std::string& name, const std::string& text) {
+    return window_.measureText(name, fromUtf8(text));
+}
+
+// --- Surface ---
+
+void QtPort::paintTableSurface(int color, const PictureClip& tile,
+                               const std::vector<SurfacePoint>& scattered) {
+    const QImage texture = tile.file.empty() ? QImage() : pictures_.plainClip(tile);
+    std::vector<QPoint> copies;
+    copies.reserve(scattered.size());
+    for (const SurfacePoint& point : scattered) {
+        copies.emplace_back(twipsToPixels(point.left), twipsToPixels(point.top));
+    }
+    window_.setSurface(colourFromBgr(color), texture, copies);
+}
+
+// --- Screen and the end-of-hand box ---
+
+ScreenSize QtPort::screenSize() {
+    const QScreen* where = window_.screen();
+    if (where == nullptr) where = QGuiApplication::primaryScreen();
+    if (where == nullptr) return ScreenSize{};
+    const QSize size = where->geometry().size();
+    return ScreenSize{size.width(), size.height()};
+}
+
+void QtPort::showEndOfHand(const std::string& caption, const std::string& text) {
+    delete endOfHand_;
+    endOfHand_ = new EndOfHandBox(&window_, fromUtf8(caption), fromUtf8(text), scale_);
+    // Escape and the close box dismiss the box as its OK does.
+    QObject::connect(endOfHand_, &QDialog::finished, &window_, [this] {
+        if (window_.events() != nullptr) window_.events()->endOfHandDismissed();
+    });
+    endOfHand_->show();
+}
+
+// --- Pointer and sound ---
+
+void QtPort::setBusyPointer(bool busy) {
+    if (busy == busy_ || QCoreApplication::instance() == nullptr) return;
+    busy_ = busy;
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void QtPort::playSoundSegment(const std::string&, int, int) {
+    // Sound is played by the sound subsystem's own port; the table window stays silent.
+}
+
+}  // namespace ridavez

@@ -1,0 +1,85 @@
+#pragma once
+
+// The port on the screen: the engine's sprites, controls, surface and message boxes shown
+// in the table window FormCan, its clock read from Qt, and its pump Qt's event loop run
+// once. Sound stays silent here and never blocks.
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPointer>
+
+#include "engine/port.h"
+#include "table/qt/picture_cache.h"
+#include "table/qt/scroll_message.h"
+
+namespace ridavez {
+
+class EndOfHandBox;
+class FormCan;
+
+class QtPort : public Port {
+  public:
+    QtPort(FormCan& window, const QDir& pictureFolder);
+    ~QtPort() override;
+
+    std::int64_t tickCount() override;
+    double timer() override;
+    void pump() override;
+    void sleepMs(int milliseconds) override;
+
+    MessageAnswer messageBox(const std::string& text, const std::string& title,
+                             MessageButtons buttons, MessageIcon icon) override;
+    void showMessage(const std::string& text) override;
+
+    void setSpritePicture(int sprite, const PictureClip& picture) override;
+    void moveSprite(int sprite, int left, int top) override;
+    void showSprite(int sprite, bool visible) override;
+    void raiseSprite(int sprite) override;
+    void lowerSprite(int sprite) override;
+    void setSpriteToolTip(int sprite, const std::string& text) override;
+    int spriteLeft(int sprite) override;
+    int spriteTop(int sprite) override;
+    bool spriteVisible(int sprite) override;
+    void removeSprite(int sprite) override;
+
+    void setControlText(const std::string& name, const std::string& text) override;
+    void showControl(const std::string& name, bool visible) override;
+    void enableControl(const std::string& name, bool enabled) override;
+    void setControlColor(const std::string& name, int color) override;
+    void setControlGeometry(const std::string& name, int left, int top, int width,
+                            int height) override;
+    void setControlFont(const std::string& name, const FontSpec& font) override;
+    void setControlAlignment(const std::string& name, TextAlign align) override;
+    void setControlPicture(const std::string& name, const PictureClip& picture) override;
+    void setControlToolTip(const std::string& name, const std::string& text) override;
+    TextExtent measureText(const std::string& name, const std::string& text) override;
+
+    void paintTableSurface(int color, const PictureClip& tile,
+                           const std::vector<SurfacePoint>& scattered) override;
+
+    // The size of the screen the table window stands on, in pixels.
+    ScreenSize screenSize() override;
+    // The end-of-hand box over the table, not waited for; its OK is reported to the
+    // window's TableEvents (endOfHandDismissed).
+    void showEndOfHand(const std::string& caption, const std::string& text) override;
+
+    void setBusyPointer(bool busy) override;
+
+    void playSoundSegment(const std::string& file, int fromMs, int toMs) override;
+    bool soundPlaying() override { return false; }
+
+    // The table's scale factors, for the fonts and sizes of the message windows.
+    void setScale(double scaleX, double scaleY) { scale_ = ScrollScale{scaleX, scaleY}; }
+    PictureCache& pictures() { return pictures_; }
+    FormCan& window() { return window_; }
+
+  private:
+    FormCan& window_;
+    PictureCache pictures_;
+    QElapsedTimer clock_;
+    ScrollScale scale_;
+    QPointer<EndOfHandBox> endOfHand_;
+    bool busy_ = false;
+};
+
+}  // namespace ridavez

@@ -1,0 +1,35 @@
+#pragma once
+
+// A sprite of the table: a picture whose mask colour is see-through, placed in twips,
+// reporting mouse presses, moves and releases with its index. Clicks on the see-through
+// corners fall through to whatever lies below.
+
+#include <QGraphicsPixmapItem>
+
+namespace ridavez {
+
+class SpriteItem : public QGraphicsPixmapItem {
+  public:
+    explicit SpriteItem(int index);
+
+    int index() const { return index_; }
+    // Positions are kept in twips as given, so reading one back gives the same number.
+    void moveTo(int left, int top);
+    int left() const { return left_; }
+    int top() const { return top_; }
+
+  protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+
+  private:
+    enum class Phase { down, move, up };
+    void report(Phase phase, QGraphicsSceneMouseEvent* event);
+
+    int index_;
+    int left_ = 0;
+    int top_ = 0;
+};
+
+}  // namespace ridavez

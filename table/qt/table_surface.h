@@ -1,0 +1,40 @@
+#pragma once
+
+// The table's surface: its colour, the texture tile repeated over the whole window from
+// the top-left corner, and a few more copies of the tile at scattered places so the
+// repeat does not show. Painted once into a pixmap and only blitted on repaints; painted
+// again only when the colour, the texture, the copies or the window size change.
+
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QPoint>
+#include <QSize>
+
+#include <vector>
+
+namespace ridavez {
+
+class TableSurface {
+  public:
+    void setColour(const QColor& colour);
+    // A null tile leaves the plain colour.
+    void setTexture(const QImage& tile, const std::vector<QPoint>& extraCopies);
+    QColor colour() const { return colour_; }
+
+    // The painted surface for a window of this logical size.
+    const QPixmap& pixmap(const QSize& size, qreal devicePixelRatio);
+    int paintCount() const { return paintCount_; }
+
+  private:
+    void paint(const QSize& size, qreal devicePixelRatio);
+
+    QColor colour_{Qt::darkGreen};
+    QImage tile_;
+    std::vector<QPoint> extraCopies_;
+    QPixmap painted_;
+    bool stale_ = true;
+    int paintCount_ = 0;
+};
+
+}  // namespace ridavez
