@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include "engine/discarding.h"
+#include "engine/melding.h"
+#include "engine/pile_taking.h"
+#include "engine/play_record.h"
+#include "rules_fixture.h"
+#include "table/sprites.h"
+
+namespace ridavez {
+namespace {
+
+using testing::addMeld;
+using testing::giveHand;
+using testing::RulesTest;
+
+constexpr CardCode kThreeOfSpades = 310;
+constexpr CardCode kThreeOfHearts = 341;
+constexpr CardCode kKingOfHearts = 1340;
+constexpr CardCode kKingOfClubs = 1320;
+constexpr CardCode kKingOfSpades = 1310;
+constexpr CardCode kKingOfDiamonds = 1330;
+constexpr CardCode kSevenOfSpades = 710;
+constexpr CardCode kSevenOfHearts = 740;
+constexpr CardCode kSevenOfClubs = 720;
+constexpr CardCode kFiveOfSpades = 510;
+constexpr CardCode kFiveOfHearts = 540;
+constexpr CardCode kNineOfClubs = 920;
+constexpr CardCode kJoker = 1750;
+
+class PileTaking : public RulesTest {
+  protected:
+    void SetUp() override { layOut(); }
+    // The human's partnership has a meld of kings, so the pile is open unless buried
+    // cards freeze it.
+    void humanHasMelded() { addMeld(g, teamOf(human), {kKingOfSpades, kKingOfDiamonds, 1311}); }
+};
+
+TEST_F(PileTaking, BlackThreeIsRefusedBeforeTheFrozenPile) {
+    giveHand(g, human, {kFiveOfSpades, kNineOfClubs});
+    setPiles({kSevenOfSpades}, {kThreeOfSpades, kJoker});
+    g.turn.blackThreeOnPile = kTrue;
+    computePileFrozen(g, human);
+    ASSERT_EQ(g.turn.pileFrozen, kTrue);
+    EXPECT_FALSE(tryTakeDiscardPile(g, port, human));
+    ASSERT_EQ(port.messages().size(), 1u);
+    EXPECT_EQ(port.messages()[0].text,
+              "I am sorry,\r\n  but you cannot\r\n    pick up the black 3\r\n      in the "
+              "discard pile.");
+    ASSERT_EQ(port.sounds().size(), 1u);
+    EXPECT_EQ(port.sounds()[0], (SoundCall{"21.crd", 0, 1431}));  // cue 1, first voice
+}
+
+TEST_F(PileTaking, AComputerSeatFacingABlackThreeDrawsAndForgetsIt) {
+    giveHand(g, 1, {kThreeOfSpades, 320});
+    setPiles({kSevenOfSpades}, {kThreeOfSpades});
+    g.turn.blackThreeOnPile = kTrue;
+    EXPECT_FALSE(tryTakeDiscardPile(g, port, 1));
+    EXPECT_EQ(g.turn.blackThreeOnPile, kFalse);
+    EXPECT_TRUE(port.messages().empty());
+}
+
+TEST_F(PileTaking, FrozenPileNeedsTwoNaturalCardsWildCardsNeverCount) {
+    humanHasMelded();
+    giveHand(g, human, {kSevenOfSpades, kJoker, kFiveOfSpades});
+    setPiles({kNineOfClubs}, {kSevenOfHearts, 1751});
+    computePileFrozen(g, human);
+    ASSERT_EQ(g.turn.pileFrozen, kTrue);  // a wild card lies buried in the pile
+    EXPECT_FALSE(tryTakeDiscardPile(g, port, human));
+    ASSERT_EQ(port.messages().size(), 1u);
+    EXPECT_EQ(port.messages()[0].text,
+              "I am sorry,\r\n  the Discard Pile is\r\n  FROZEN.\r\n   So, you cannot pick\r\n"
+              "      it up without 2 natural\r\n          cards to make a meld.");
+    EXPECT_TRUE(soundPlayed("21.crd", 5649));  // cue 5
+}
+
+TEST_F(PileTaking, TwoNaturalsAlwaysHasItsOwnMessageOnAnOpenPile) {
+    humanHasMelded();
+    g.settings.twoNaturalsAlways = kTrue;
+    giveHand(g, human, {kSevenOfSpades, kJoker, kFiveOfSpades});
+    setPiles({kNineOfClubs}, {kSevenOfHearts, kNineOfClubs});
+    computePileFrozen(g, human);
+    ASSERT_EQ(g.turn.pileFrozen, kFalse);
+    EXPECT_FALSE(tryTakeDiscardPile(g, port, human));
+    EXPECT_EQ(port.messages().at(0).text,
+              "I am sorry,\r\n  in the settings you have\r\n  chosen that you always need \r\n"
+              "   2 natural cards \r\n          to pick up the Discard Pile.");
+}
+
+TEST_F(PileTaking, BuriedRedThreeKeepsThePileFrozenAfterBothTeamsMelded) {
+    humanHasMelded();
+    addMeld(g, 0, {kFiveOfSpades, kFiveOfHearts, 530});
+    setPiles({kNineOfClubs}, {kSevenOfHearts, kThreeOfHearts});
+    computePileFrozen(g, human);
+    EXPECT_EQ(g.turn.pileFrozen, kTrue);
+    setPiles({kNineOfClubs}, {kSevenOfHearts, kNineOfClubs});
+    computePileFrozen(g, human);
+    EXPECT_EQ(g.turn.pileFrozen, kFalse);
+}
+
+TEST_F(PileTaking, ExactSevenRefusesAPileOnTopOfAFullRidavez) {
+    g.settings.exactSevenRidavez = kTrue;
+    addMeld(g, teamOf(human), {510, 520, 530, 540, 511, 521, 1715});
+    giveHand(g, human, {541, 531, kNineOfClubs});
+    setPiles({kNineOfClubs}, {kFiveOfHearts, kJoker});
+    computePileFrozen(g, human);
+    EXPECT_EQ(checkFilledRidavezOnPickup(g, human), kFalse);
+    EXPECT_FALSE(tryTakeDiscardPile(g, port, human));
+    EXPECT_EQ(port.messages().at(0).text,
+              "Sorry, you have chosen that each\r\nRidavez has to be exactly 7 cards.\r\n  You "
+              "must meld 2 cards of the\r\n  Upcard value (5) and the upcard,\r\n     and "
+              "conform to the 7 card ridavez rule,\r\n     I don't think you can do this "
+              "legally.");
+}
+
+TEST_F(PileTaking, ExactSevenAllowsFinishingASixCardMeldWithEnoughCards) {
+    g.settings.exactSevenRidavez = kTrue;
+    g.settings.twoNaturalsAlways = kTrue;
+    addMeld(g, teamOf(human), {510, 520, 530, 540, 511, 521});
+    giveHand(g, human, {541, 531, kJoker, kNineOfClubs});
+    setPiles({kNineOfClubs}, {kFiveOfHearts});
+    computePileFrozen(g, human);
+    // Fives: two in hand, one on the pile; one wild card: 4 = 10 - 6.
+    EXPECT_EQ(checkFilledRidavezOnPickup(g, human), kTrue);
+    giveHand(g, human, {541, 531, kNineOfClubs});
+    EXPECT_EQ(checkFilledRidavezOnPickup(g, human), kFalse);
+}
+
+TEST_F(PileTaking, FirstMeldShortRefusesTheUpcardWithTheTarget) {
+    g.teams.firstMeldTarget[teamOf(human)] = 50;
+    giveHand(g, human, {kSevenOfSpades, kSevenOfClubs, kFiveOfSpades, kNineOfClubs});
+    setPiles({kNineOfClubs}, {kSevenOfHearts});
+    computePileFrozen(g, human);
+    EXPECT_FALSE(tryTakeDiscardPile(g, port, human));
+    EXPECT_EQ(port.messages().at(0).text,
+              "You cannot pick up\r\n the Discard Card until\r\n   you can make your first "
+              "melds\r\n     worth 50 points or more.\r\n       Unfortunately this card does\r\n"
+              "       not help you do this.");
+    EXPECT_TRUE(soundPlayed("21.crd", 1431));  // cue 2
+}
+
+TEST_F(PileTaking, TakingThePileMovesEveryCardAndStartsTheUpcardsMeld) {
+    humanHasMelded();
+    giveHand(g, human, {kSevenOfSpades, kSevenOfClubs, kFiveOfSpades});
+    setPiles({kNineOfClubs}, {kSevenOfHearts, kNineOfClubs, kThreeOfHearts, 1220});
+    g.teams.pileTakes[1 - teamOf(human)] = 2;
+    computePileFrozen(g, human);  // frozen by the buried red three
+    ASSERT_TRUE(humanPickUpDiscardPile(g, port));
+
+    EXPECT_TRUE(g.deck.discardEmpty());
+    EXPECT_EQ(g.teams.pileTakes[teamOf(human)], 1);
+    EXPECT_EQ(g.teams.pileTakes[1 - teamOf(human)], 0);
+    EXPECT_EQ(g.teams.redThreeCount[teamOf(human)], 1);
+    EXPECT_EQ(g.turn.pickedUpUpcard, cardSpriteIndex(g, kSevenOfHearts));
+    // Four pile cards, the red three laid out, the upcard laid as a new meld.
+    EXPECT_EQ(g.record.cardsPlayedCounter, 6);
+    EXPECT_EQ(g.record.playRecord(kRowSource, 1),
+              placeCode(kPlaceDiscardPile, g.deck.deckSize - 3));
+    ASSERT_EQ(g.meldCount, 2);
+    EXPECT_EQ(g.turn.firstMeldThisTurn, 2);
+    EXPECT_EQ(meldEntries(g.meldRecords[2]).at(0).code, kSevenOfHearts);
+    EXPECT_FALSE(handHolds(human, kSevenOfHearts));
+    EXPECT_TRUE(handHolds(human, 1220));
+    // Two sevens in hand plus the one in the pile were counted for the natural pair.
+    EXPECT_EQ(g.turn.pileRankCount, 3);
+}
+
+TEST_F(PileTaking, TheNaturalPairMustFollowTheUpcardIntoMelds) {
+    humanHasMelded();
+    giveHand(g, human, {kSevenOfSpades, kSevenOfClubs, kFiveOfSpades, kNineOfClubs});
+    setPiles({kNineOfClubs}, {kSevenOfHearts, kThreeOfHearts});
+    computePileFrozen(g, human);
+    ASSERT_TRUE(humanPickUpDiscardPile(g, port));
+    port.clearMessages();
+    EXPECT_FALSE(checkPileObligations(g, port));
+    EXPECT_EQ(port.messages().at(0).text,
+              "Sorry!\r\n\r\n To pick up the frozen Discard\r\n   Pile you need to meld two\r\n"
+              "     natural cards from your hand\r\n      of the same value as the\r\n      "
+              "upcard (which was 7).");
+}
+
+}  // namespace
+}  // namespace ridavez

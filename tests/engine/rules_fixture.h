@@ -1,0 +1,81 @@
+#pragma once
+
+// A laid-out table on the headless port for rule tests: a game of the given size, the
+// window loaded and the backs laid out as at the start of a hand, voices on so every
+// sound call is recorded, and small helpers to stack the piles and read the messages.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/hands.h"
+#include "engine/headless_port.h"
+#include "engine/meld_record.h"
+#include "engine/table_state.h"
+#include "sound/sound_cues.h"
+#include "table/layout_geometry.h"
+#include "table/meld_display.h"
+#include "table/seat_backs.h"
+#include "table/window_layout.h"
+#include "test_game.h"
+
+namespace ridavez::testing {
+
+inline constexpr int kTestTwipsPerPixel = 15;
+
+class RulesTest : public ::testing::Test {
+  protected:
+    void layOut(int players = 4, int dealt = 11) {
+        g = makeGame(players, dealt);
+        g.gameState = GameStateCode::play;
+        initSoundCues(g);
+        g.settings.soundSet = 2;
+        computeScale(g.layout, 640 * kTestTwipsPerPixel, 480 * kTestTwipsPerPixel,
+                     kTestTwipsPerPixel, kTestTwipsPerPixel);
+        layOutWindow(g, port);
+        newbackcolor(g, port);
+        resetMeldColumnSpacing(g);
+        port.clearMessages();
+        human = players;
+    }
+
+    // The stockpile from the bottom up (the last code is drawn first) and the discard
+    // pile from the upcard down.
+    void setPiles(const std::vector<CardCode>& stock, const std::vector<CardCode>& pile) {
+        Deck& d = g.deck;
+        for (size_t i = 0; i < stock.size(); ++i)
+            d.deckArray[i + 1] = stock[i];
+        d.stockCount = static_cast<int>(stock.size());
+        d.discardTop = d.deckSize - static_cast<int>(pile.size()) + 1;
+        for (size_t i = 0; i < pile.size(); ++i)
+            d.deckArray[d.discardTop + static_cast<int>(i)] = pile[i];
+    }
+
+    std::vector<std::string> texts() const {
+        std::vector<std::string> all;
+        for (const ShownMessage& m : port.messages())
+            all.push_back(m.text);
+        return all;
+    }
+
+    bool handHolds(int seat, CardCode code) const {
+        for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
+            if (handCode(g, seat, slot) == code) return true;
+        }
+        return false;
+    }
+
+    bool soundPlayed(const std::string& file, int fromMs) const {
+        for (const SoundCall& call : port.sounds()) {
+            if (call.file == file && call.fromMs == fromMs) return true;
+        }
+        return false;
+    }
+
+    HeadlessPort port;
+    GameState g;
+    int human = 4;
+};
+
+}  // namespace ridavez::testing
