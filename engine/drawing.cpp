@@ -165,6 +165,8 @@ bool humanMeldingAfterLastRedThreeDone(GameState& g, Port& port) {
 
 bool humanEmptyStockpileEndsHand(GameState& g, Port& port) {
     const int human = g.playerCount;
+    // This comes before the turn's own freezing test, so the pile is judged for the human now.
+    computePileFrozen(g, human);
     PilePlan plan;
     const bool noPlan = pilePlannerVerdict(g, port, human, plan) != PileTakeVerdict::allowed;
     const bool pairNeeded = g.turn.pileFrozen == kTrue || g.settings.twoNaturalsAlways != 0;

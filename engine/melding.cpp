@@ -283,10 +283,11 @@ void layHumanCardAsNewMeld(GameState& g, Port& port, int slot) {
     layAsNewMeld(g, port, slot, true);
 }
 
-int takeBackIntoHand(GameState& g, Port& port, int sprite) {
+int takeBackIntoHand(GameState& g, Port& port, int sprite, int* fromMeld) {
     const int human = g.playerCount;
     CardCode code = 0;
     const int meld = meldHoldingSprite(g, sprite, &code);
+    if (fromMeld != nullptr) *fromMeld = meld;
     if (meld == 0) return 0;
     int slot = traceSlotOf(g, human, code);
     if (slot == 0) slot = firstEmptySlot(g, human);

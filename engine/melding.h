@@ -32,8 +32,9 @@ void layHumanCardAsNewMeld(GameState& g, Port& port, int slot);
 bool humanMayMeldOut(GameState& g, Port& port);
 
 // Puts a card the human laid on a meld this turn back into the slot that holds its trace,
-// taking it out of its meld; gives that slot (0 when the sprite is on no meld).
-int takeBackIntoHand(GameState& g, Port& port, int sprite);
+// taking it out of its meld; gives that slot (0 when the sprite is on no meld) and the
+// meld it left through `fromMeld`.
+int takeBackIntoHand(GameState& g, Port& port, int sprite, int* fromMeld = nullptr);
 
 // The all-wild and same-rank tests over the partnership's melds, run before the human's
 // discard when a meld was started this turn. Shows the refusal's message.

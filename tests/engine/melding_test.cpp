@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include "engine/melding.h"
+#include "engine/play_record.h"
+#include "rules_fixture.h"
+#include "table/control_names.h"
+#include "table/sprites.h"
+
+namespace ridavez {
+namespace {
+
+using testing::addMeld;
+using testing::giveHand;
+using testing::RulesTest;
+
+constexpr CardCode kSevenOfSpades = 710;
+constexpr CardCode kSevenOfHearts = 740;
+constexpr CardCode kSevenOfClubs = 720;
+constexpr CardCode kSevenOfDiamonds = 730;
+constexpr CardCode kKingOfSpades = 1310;
+constexpr CardCode kKingOfClubs = 1320;
+constexpr CardCode kKingOfHearts = 1340;
+constexpr CardCode kFourOfSpades = 410;
+constexpr CardCode kNineOfClubs = 920;
+constexpr CardCode kJoker = 1750;
+constexpr CardCode kOtherJoker = 1760;
+constexpr CardCode kWildDeuce = 1715;
+constexpr CardCode kWildDeuceOfHearts = 1745;
+
+// The human's melds: cards dropped into the meld band at a column's left (or far from
+// every column, which starts a new meld).
+class Melding : public RulesTest {
+  protected:
+    void SetUp() override { layOut(); }
+
+    int team() const { return teamOf(human); }
+    int farLeft() const { return g.layout.meldArea[team()].right() - 400; }
+    int slotOf(CardCode code) const {
+        for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
+            if (handCode(g, human, slot) == code) return slot;
+        }
+        return 0;
+    }
+    int leftOf(int meld) const { return meldLeftPosition(g.meldRecords[meld]); }
+
+    bool drop(CardCode code, int left) {
+        const int slot = slotOf(code);
+        const int sprite = cardSpriteIndex(g, code);
+        g.input.pickedCardLeft = 1200;
+        g.input.pickedCardTop = 6300;
+        port.moveSprite(sprite, left, g.layout.meldArea[team()].top + 300);
+        return humanDropOnMeldBand(g, port, slot);
+    }
+    bool wentBack(CardCode code) {
+        const int sprite = cardSpriteIndex(g, code);
+        return port.sprite(sprite).left == 1200 && port.sprite(sprite).top == 6300 &&
+               slotOf(code) != 0;
+    }
+    // The partnership has melded before this turn: no first-meld check.
+    int olderMeld(std::initializer_list<CardCode> cards) {
+        const int column = g.layout.meldArea[team()].left + 600 + 1200 * g.meldCount;
+        return addMeld(g, team(), cards, column);
+    }
+};
+
+TEST_F(Melding, CardDroppedOnTheOtherPartnershipsMeldGoesBackSilently) {
+    const int theirs = addMeld(g, 1 - team(), {kKingOfSpades, kKingOfClubs, kKingOfHearts},
+                               g.layout.meldArea[1 - team()].left + 600);
+    olderMeld({1311, 1321, 1341});
+    giveHand(g, human, {1331, kFourOfSpades});
+    EXPECT_FALSE(drop(1331, leftOf(theirs)));
+    EXPECT_TRUE(wentBack(1331));
+    EXPECT_TRUE(port.messages().empty());
+    EXPECT_EQ(meldEntries(g.meldRecords[theirs]).size(), 3u);
+}
+
+TEST_F(Melding, NaturalCardOfAnotherRankOnALegalMeldGoesBackSilently) {
+    const int kings = olderMeld({kKingOfSpades, kKingOfClubs, kKingOfHearts});
+    giveHand(g, human, {kSevenOfSpades, kFourOfSpades});
+    EXPECT_FALSE(drop(kSevenOfSpades, leftOf(kings)));
+    EXPECT_TRUE(wentBack(kSevenOfSpades));
+    EXPECT_TRUE(port.messages().empty());
+}
+
+TEST_F(Melding, FourthWildCardBouncesOffAnOlderMeldButStaysOnThisTurnsMeld) {
+    const int sevens = olderMeld({kSevenOfSpades, kSevenOfHearts, kJoker, kOtherJoker, 1751});
+    giveHand(g, human,
+             {kWildDeuce, kKingOfClubs, 1321, kWildDeuceOfHearts, 1725, 1735, kFourOfSpades,
+              kNineOfClubs});
+    EXPECT_FALSE(drop(kWildDeuce, leftOf(sevens)));
+    EXPECT_TRUE(wentBack(kWildDeuce));
+
+    ASSERT_TRUE(drop(kKingOfClubs, farLeft()));
+    const int kings = g.meldCount;
+    EXPECT_EQ(g.turn.firstMeldThisTurn, kings);
+    for (CardCode card :
+         {CardCode{1321}, kWildDeuce, kWildDeuceOfHearts, CardCode{1725}, CardCode{1735}})
+        ASSERT_TRUE(drop(card, leftOf(kings))) << card;
+    EXPECT_EQ(meldEntries(g.meldRecords[kings]).size(), 6u);
+    EXPECT_EQ(meldIsValid(g, kings, false), 0);  // the discard will call it incomplete
+}
+
+TEST_F(Melding, EveryLaidCardIsLoggedAndLeavesItsTrace) {
+    olderMeld({kKingOfSpades, kKingOfClubs, kKingOfHearts});
+    giveHand(g, human, {kSevenOfSpades, kFourOfSpades});
+    const int slot = slotOf(kSevenOfSpades);
+    ASSERT_TRUE(drop(kSevenOfSpades, farLeft()));
+    const int meld = g.meldCount;
+    EXPECT_EQ(g.hands.handRank(slot, human), 0);
+    EXPECT_EQ(traceSlotOf(g, human, kSevenOfSpades), slot);
+    ASSERT_EQ(g.record.cardsPlayedCounter, 1);
+    EXPECT_EQ(g.record.playRecord(kRowSprite, 1), cardSpriteIndex(g, kSevenOfSpades));
+    EXPECT_EQ(g.record.playRecord(kRowDestination, 1), placeCode(kPlaceMeld, meld));
+    EXPECT_EQ(g.record.playRecord(kRowSource, 1), placeCode(human, slot));
+    EXPECT_EQ(g.record.playRecord(kRowX, 1), leftOf(meld));
+    EXPECT_EQ(g.turn.laidCardsThisTurn, 1);
+    EXPECT_NE(g.turn.playersWhoMelded & (1 << human), 0);
+    EXPECT_FALSE(port.control(kKnockButton).enabled);
+}
+
+TEST_F(Melding, FirstMeldPreCheckLetsTheHumanTryWhenThePlannerFindsNoPlan) {
+    // The planner gives no plan (999) for a hand that cannot reach the target, and the
+    // rule lets such a meld go ahead; the discard's first-meld test catches it later.
+    g.teams.firstMeldTarget[team()] = 50;
+    giveHand(g, human,
+             {kSevenOfSpades, kSevenOfHearts, kSevenOfClubs, kFourOfSpades, kNineOfClubs});
+    EXPECT_TRUE(drop(kSevenOfSpades, farLeft()));
+    EXPECT_EQ(g.turn.firstMeldMode, 1);
+    EXPECT_TRUE(port.messages().empty());
+}
+
+TEST_F(Melding, FirstMeldPreCheckLetsAHandThatCanReachTheTargetStart) {
+    g.teams.firstMeldTarget[team()] = 50;
+    giveHand(g, human,
+             {kSevenOfSpades, kSevenOfHearts, kSevenOfClubs, kKingOfSpades, kKingOfClubs,
+              kKingOfHearts, kJoker, kFourOfSpades, kNineOfClubs});
+    ASSERT_TRUE(drop(kSevenOfSpades, farLeft()));
+    EXPECT_EQ(g.turn.firstMeldMode, 1);
+    EXPECT_EQ(g.teams.teamHasMelded[team()], 1);
+    EXPECT_TRUE(port.messages().empty());
+}
+
+TEST_F(Melding, LastCardNeedsTheRidavezsToMeldOut) {
+    const int sevens = olderMeld({kSevenOfSpades, kSevenOfHearts, kSevenOfClubs});
+    giveHand(g, human, {kSevenOfDiamonds});
+    const std::string before = g.meldRecords[sevens];
+    EXPECT_FALSE(drop(kSevenOfDiamonds, leftOf(sevens)));
+    EXPECT_EQ(g.meldRecords[sevens], before);
+    EXPECT_TRUE(wentBack(kSevenOfDiamonds));
+    ASSERT_EQ(port.messages().size(), 1u);
+    EXPECT_EQ(port.messages()[0].text,
+              "This meld will leave you\r\n with no cards, but you\r\n   have not got the "
+              "correct\r\n    number of Ridavezs.\r\n\r\n      You must keep a card\r\n       "
+              "  in your hand.");
+}
+
+TEST_F(Melding, LastCardUnderMustAskNeedsThePartnersPermission) {
+    g.settings.mustAskPartner = kTrue;
+    olderMeld({kKingOfSpades, kKingOfClubs, kKingOfHearts, 1311, 1321, 1331, 1341});
+    const int sevens = olderMeld({kSevenOfSpades, kSevenOfHearts, kSevenOfClubs});
+    giveHand(g, human, {kSevenOfDiamonds});
+    EXPECT_FALSE(drop(kSevenOfDiamonds, leftOf(sevens)));
+    EXPECT_EQ(port.messages().at(0).text,
+              "You cannot meld out now,\r\n as you have not got\r\n   your partner's "
+              "permission.\r\n\r\n         Push the button before you\r\n           meld any "
+              "cards in a round.");
+
+    port.clearMessages();
+    g.turn.mayGoOutThisTurn = kTrue;
+    EXPECT_TRUE(drop(kSevenOfDiamonds, leftOf(sevens)));
+    EXPECT_EQ(handCount(g, human), 0);
+    EXPECT_TRUE(port.messages().empty());
+}
+
+TEST_F(Melding, TakingBackACardOfThisTurnReturnsItToItsSlot) {
+    olderMeld({kKingOfSpades, kKingOfClubs, kKingOfHearts});
+    giveHand(g, human, {kFourOfSpades, kSevenOfSpades, kNineOfClubs});
+    ASSERT_TRUE(drop(kSevenOfSpades, farLeft()));
+    const int meld = g.meldCount;
+    const int sprite = cardSpriteIndex(g, kSevenOfSpades);
+    ASSERT_EQ(playedThisTurn(g, sprite), kTrue);
+    int from = 0;
+    EXPECT_EQ(takeBackIntoHand(g, port, sprite, &from), 2);
+    EXPECT_EQ(from, meld);
+    EXPECT_EQ(handCode(g, human, 2), kSevenOfSpades);
+    // Its one-card meld is gone, and with it this turn's first meld.
+    EXPECT_EQ(g.meldCount, meld - 1);
+    EXPECT_EQ(g.turn.firstMeldThisTurn, 0);
+}
+
+TEST_F(Melding, ComputerMeldsItsPlanGroupByGroup) {
+    const int seat = 1;
+    addMeld(g, teamOf(seat), {kKingOfSpades, kKingOfClubs, kKingOfHearts},
+            g.layout.meldArea[teamOf(seat)].left + 600);
+    giveHand(g, seat, {kSevenOfSpades, kSevenOfHearts, kSevenOfClubs, 1331, kFourOfSpades});
+    computerMeldPlan(g, port, seat, ",010203;04");
+    ASSERT_EQ(g.meldCount, 2);
+    EXPECT_EQ(meldEntries(g.meldRecords[2]).size(), 3u);
+    EXPECT_EQ(meldEntries(g.meldRecords[1]).size(), 4u);
+    EXPECT_EQ(handCount(g, seat), 1);
+    EXPECT_EQ(g.record.cardsPlayedCounter, 4);
+    EXPECT_EQ(g.record.playRecord(kRowDestination, 4), placeCode(kPlaceMeld, 1));
+    EXPECT_NE(g.turn.playersWhoMelded & (1 << seat), 0);
+    EXPECT_EQ(g.turn.goOutBarredThisTurn, kFalse);
+}
+
+TEST_F(Melding, ComputerStopsOnceItsFirstMeldIsComplete) {
+    const int seat = 1;
+    g.teams.firstMeldTarget[teamOf(seat)] = 50;
+    const int kings = addMeld(g, teamOf(seat), {kKingOfSpades, kKingOfClubs, kKingOfHearts, kJoker},
+                              g.layout.meldArea[teamOf(seat)].left + 600);
+    ASSERT_EQ(meldPointsForTeam(g, kings, seat), 80);
+    g.settings.mustAskPartner = kTrue;
+    giveHand(g, seat, {kSevenOfSpades, kSevenOfHearts, kSevenOfClubs, kFourOfSpades});
+    computerMeldPlan(g, port, seat, ",010203", true);
+    EXPECT_EQ(g.meldCount, 1);  // 80 points are not short of 50: nothing more is melded
+    EXPECT_EQ(handCount(g, seat), 4);
+}
+
+}  // namespace
+}  // namespace ridavez
