@@ -19,7 +19,8 @@ constexpr int kMostTrials = 6;
 constexpr double kTrialBudgetSeconds = 0.15;
 // ... and while the clock of the day is past this, so a wrap at midnight ends the trials.
 constexpr double kMidnightGuardSeconds = 1.0;
-// Hands of at least this many cards get the full set of extra orderings.
+// Hands of at least this many cards get two extra orderings, and more while time allows;
+// a smaller hand gets one more ordering than it has pairs of cards.
 constexpr int kFullOrderingHand = 4;
 constexpr int kFullExtraOrderings = 2;
 
@@ -103,7 +104,7 @@ int planMeldsWithRestarts(GameState& g, Port& port, int player, int& cardsLeft, 
         if (trial >= extraOrderings) {
             const int next = trial + 1;
             const double now = port.timer();
-            const bool goOn = next < kMostTrials && extraOrderings == kFullExtraOrderings &&
+            const bool goOn = next < kMostTrials && cards >= kFullOrderingHand &&
                               now - start < kTrialBudgetSeconds && now > kMidnightGuardSeconds;
             if (!goOn) break;
         }
