@@ -28,7 +28,6 @@ int ownMeld(const GameState& g, int player, int slot);
 bool pileHasPair(const GameState& g, int player, int slot);
 // Other cards of the hand with the card's rank.
 int sameRankCount(const GameState& g, int player, int slot);
-// Natural cards of a rank in the hand.
 bool isNaturalSlot(const GameState& g, int player, int slot);
 bool isWildSlot(const GameState& g, int player, int slot);
 bool isBlackThreeSlot(const GameState& g, int player, int slot);
