@@ -27,40 +27,9 @@ constexpr CardCode kOtherJoker = 1760;
 constexpr CardCode kWildDeuce = 1715;
 constexpr CardCode kWildDeuceOfHearts = 1745;
 
-// The human's melds: cards dropped into the meld band at a column's left (or far from
-// every column, which starts a new meld).
-class Melding : public RulesTest {
+class Melding : public testing::HumanMeldTest {
   protected:
     void SetUp() override { layOut(); }
-
-    int team() const { return teamOf(human); }
-    int farLeft() const { return g.layout.meldArea[team()].right() - 400; }
-    int slotOf(CardCode code) const {
-        for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
-            if (handCode(g, human, slot) == code) return slot;
-        }
-        return 0;
-    }
-    int leftOf(int meld) const { return meldLeftPosition(g.meldRecords[meld]); }
-
-    bool drop(CardCode code, int left) {
-        const int slot = slotOf(code);
-        const int sprite = cardSpriteIndex(g, code);
-        g.input.pickedCardLeft = 1200;
-        g.input.pickedCardTop = 6300;
-        port.moveSprite(sprite, left, g.layout.meldArea[team()].top + 300);
-        return humanDropOnMeldBand(g, port, slot);
-    }
-    bool wentBack(CardCode code) {
-        const int sprite = cardSpriteIndex(g, code);
-        return port.sprite(sprite).left == 1200 && port.sprite(sprite).top == 6300 &&
-               slotOf(code) != 0;
-    }
-    // The partnership has melded before this turn: no first-meld check.
-    int olderMeld(std::initializer_list<CardCode> cards) {
-        const int column = g.layout.meldArea[team()].left + 600 + 1200 * g.meldCount;
-        return addMeld(g, team(), cards, column);
-    }
 };
 
 TEST_F(Melding, CardDroppedOnTheOtherPartnershipsMeldGoesBackSilently) {

@@ -6,17 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "engine/hands.h"
 #include "engine/headless_port.h"
 #include "engine/meld_record.h"
+#include "engine/melding.h"
 #include "engine/table_state.h"
 #include "sound/sound_cues.h"
 #include "table/layout_geometry.h"
 #include "table/meld_display.h"
 #include "table/seat_backs.h"
+#include "table/sprites.h"
 #include "table/window_layout.h"
 #include "test_game.h"
 
@@ -76,6 +79,40 @@ class RulesTest : public ::testing::Test {
     HeadlessPort port;
     GameState g;
     int human = 4;
+};
+
+// The human's melds: cards dropped into the meld band at a column's left (or far from
+// every column, which starts a new meld).
+class HumanMeldTest : public RulesTest {
+  protected:
+    int team() const { return teamOf(human); }
+    int farLeft() const { return g.layout.meldArea[team()].right() - 400; }
+    int slotOf(CardCode code) const {
+        for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
+            if (handCode(g, human, slot) == code) return slot;
+        }
+        return 0;
+    }
+    int leftOf(int meld) const { return meldLeftPosition(g.meldRecords[meld]); }
+
+    bool drop(CardCode code, int left) {
+        const int slot = slotOf(code);
+        const int sprite = cardSpriteIndex(g, code);
+        g.input.pickedCardLeft = 1200;
+        g.input.pickedCardTop = 6300;
+        port.moveSprite(sprite, left, g.layout.meldArea[team()].top + 300);
+        return humanDropOnMeldBand(g, port, slot);
+    }
+    bool wentBack(CardCode code) {
+        const int sprite = cardSpriteIndex(g, code);
+        return port.sprite(sprite).left == 1200 && port.sprite(sprite).top == 6300 &&
+               slotOf(code) != 0;
+    }
+    // The partnership has melded before this turn: no first-meld check.
+    int olderMeld(std::initializer_list<CardCode> cards) {
+        const int column = g.layout.meldArea[team()].left + 600 + 1200 * g.meldCount;
+        return addMeld(g, team(), cards, column);
+    }
 };
 
 }  // namespace ridavez::testing

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include "engine/discarding.h"
+#include "engine/play_record.h"
+#include "rules_fixture.h"
+#include "table/control_names.h"
+
+namespace ridavez {
+namespace {
+
+using testing::giveHand;
+
+constexpr CardCode kSevenOfSpades = 710;
+constexpr CardCode kSevenOfHearts = 740;
+constexpr CardCode kSevenOfClubs = 720;
+constexpr CardCode kKingOfSpades = 1310;
+constexpr CardCode kKingOfClubs = 1320;
+constexpr CardCode kKingOfHearts = 1340;
+constexpr CardCode kFourOfSpades = 410;
+constexpr CardCode kNineOfClubs = 920;
+constexpr CardCode kJoker = 1750;
+constexpr CardCode kOtherJoker = 1760;
+
+constexpr const char* kWithoutRidavezs =
+    "This meld will leave you\r\n with no cards, but you\r\n   have not got the correct\r\n"
+    "    number of Ridavezs.\r\n\r\n      You must keep a card\r\n         in your hand.";
+constexpr const char* kIncompleteMeld =
+    "You have made an incomplete meld.   You cannot continue until it is fixed.   Do you still "
+    "want to discard now?";
+
+class HumanDiscard : public testing::HumanMeldTest {
+  protected:
+    void SetUp() override { layOut(); }
+
+    bool discard(CardCode code) {
+        const int slot = slotOf(code);
+        g.input.pickedCardLeft = 1200;
+        g.input.pickedCardTop = 6300;
+        port.moveSprite(cardSpriteIndex(g, code), g.layout.discardPile.left,
+                        g.layout.discardPile.top);
+        return humanDiscard(g, port, slot);
+    }
+    CardCode upcard() const { return g.deck.deckArray[g.deck.discardTop]; }
+    void olderKings() { olderMeld({kKingOfSpades, kKingOfClubs, kKingOfHearts}); }
+    void olderRidavez() { olderMeld({1311, 1321, 1331, 1341, 1312, 1322, 1332}); }
+};
+
+TEST_F(HumanDiscard, AnOrdinaryDiscardTopsThePile) {
+    olderKings();
+    giveHand(g, human, {kFourOfSpades, kNineOfClubs});
+    setPiles({kSevenOfClubs}, {kSevenOfHearts});
+    ASSERT_TRUE(discard(kNineOfClubs));
+    EXPECT_EQ(upcard(), kNineOfClubs);
+    EXPECT_EQ(g.deck.discardCount(), 2);
+    EXPECT_EQ(handCount(g, human), 1);
+    EXPECT_EQ(g.record.playRecord(kRowDestination, g.record.cardsPlayedCounter),
+              placeCode(kPlaceDiscardPile, g.deck.discardTop));
+    EXPECT_TRUE(port.messages().empty());
+}
+
+TEST_F(HumanDiscard, AllWildMeldIsRefusedBeforeTheIncompleteMeldBox) {
+    olderKings();
+    giveHand(g, human, {kJoker, kOtherJoker, kFourOfSpades, kNineOfClubs});
+    ASSERT_TRUE(drop(kJoker, farLeft()));
+    ASSERT_TRUE(drop(kOtherJoker, leftOf(g.meldCount)));
+    EXPECT_FALSE(discard(kNineOfClubs));
+    ASSERT_EQ(port.messages().size(), 1u);
+    EXPECT_EQ(port.messages()[0].text,
+              "I'm sorry, but you cannot have\r\n   a meld of just Wild Cards\r\n\r\n           "
+              "Please fix this meld.");
+    EXPECT_NE(slotOf(kNineOfClubs), 0);
+}
+
+TEST_F(HumanDiscard, TwoMeldsOfOneRankAreRefused) {
+    olderMeld({kSevenOfSpades, kSevenOfHearts, kSevenOfClubs});
+    giveHand(g, human, {711, 741, 721, kNineOfClubs});
+    ASSERT_TRUE(drop(711, farLeft()));
+    ASSERT_TRUE(drop(741, leftOf(g.meldCount)));
+    ASSERT_TRUE(drop(721, leftOf(g.meldCount)));
+    EXPECT_FALSE(discard(kNineOfClubs));
+    EXPECT_EQ(port.messages().at(0).text,
+              "The rules that I play by\r\n say that you cannot have\r\n   two melds of the "
+              "same\r\n     value 7 (although speaking\r\n      personally, I am not sure "
+              "why\r\n      you would ever want to do this).\r\n\r\n           Please fix these "
+              "melds.");
+}
+
+TEST_F(HumanDiscard, IncompleteMeldKeptWhenTheHumanSaysNo) {
+    olderKings();
+    giveHand(g, human, {kSevenOfSpades, kSevenOfHearts, kFourOfSpades, kNineOfClubs});
+    ASSERT_TRUE(drop(kSevenOfSpades, farLeft()));
+    ASSERT_TRUE(drop(kSevenOfHearts, leftOf(g.meldCount)));
+    port.queueAnswer(MessageAnswer::no);
+    EXPECT_FALSE(discard(kNineOfClubs));
+    ASSERT_EQ(port.messages().size(), 1u);
+    EXPECT_EQ(port.messages()[0].text, kIncompleteMeld);
+    EXPECT_EQ(port.messages()[0].title, "say 'yes' to recall the meld to your hand");
+    EXPECT_EQ(port.messages()[0].buttons, MessageButtons::yesNo);
+    EXPECT_EQ(g.meldCount, 2);
+}
+
+TEST_F(HumanDiscard, IncompleteMeldRecalledWhenTheHumanSaysYes) {
+    olderKings();
+    giveHand(g, human, {kSevenOfSpades, kSevenOfHearts, kFourOfSpades, kNineOfClubs});
+    ASSERT_TRUE(drop(kSevenOfSpades, farLeft()));
+    ASSERT_TRUE(drop(kSevenOfHearts, leftOf(g.meldCount)));
+    ASSERT_EQ(g.record.cardsPlayedCounter, 2);
+    port.queueAnswer(MessageAnswer::yes);
+    EXPECT_TRUE(discard(kNineOfClubs));
+    EXPECT_EQ(g.meldCount, 1);
+    EXPECT_EQ(handCode(g, human, 1), kSevenOfSpades);
+    EXPECT_EQ(handCode(g, human, 2), kSevenOfHearts);
+    EXPECT_EQ(g.turn.firstMeldThisTurn, 0);
+    // The two entries into the recalled meld are gone; the discard is the only entry.
+    ASSERT_EQ(g.record.cardsPlayedCounter, 1);
+    EXPECT_EQ(placeKind(g.record.playRecord(kRowDestination, 1)), kPlaceDiscardPile);
+    EXPECT_EQ(upcard(), kNineOfClubs);
+}
+
+TEST_F(HumanDiscard, RecalledMeldThenTheFirstMeldIsFoundShort) {
+    g.teams.firstMeldTarget[team()] = 50;
+    giveHand(g, human,
+             {kKingOfSpades, kKingOfClubs, kKingOfHearts, kSevenOfSpades, kSevenOfHearts, kJoker,
+              kFourOfSpades, kNineOfClubs});
+    ASSERT_TRUE(drop(kKingOfSpades, farLeft()));
+    const int kings = g.meldCount;
+    ASSERT_TRUE(drop(kKingOfClubs, leftOf(kings)));
+    ASSERT_TRUE(drop(kKingOfHearts, leftOf(kings)));
+    ASSERT_TRUE(drop(kSevenOfSpades, farLeft()));
+    ASSERT_TRUE(drop(kSevenOfHearts, leftOf(g.meldCount)));
+    ASSERT_EQ(g.meldCount, 2);
+    port.queueAnswer(MessageAnswer::yes);
+    EXPECT_FALSE(discard(kNineOfClubs));
+    ASSERT_EQ(port.messages().size(), 2u);
+    EXPECT_EQ(port.messages()[0].text, kIncompleteMeld);
+    EXPECT_EQ(port.messages()[1].title, "Keep going, then discard");
+    EXPECT_EQ(port.messages()[1].icon, MessageIcon::question);
+    EXPECT_EQ(port.messages()[1].text,
+              "Sorry, you must meld a total of 50 points on the first meld.  You can do this, "
+              "but you have only melded  30 points so far.");
+    EXPECT_EQ(g.meldCount, 1);
+}
+
+TEST_F(HumanDiscard, FirstMeldShortAfterThePileComesBeforeThePilesObligations) {
+    g.teams.firstMeldTarget[team()] = 50;
+    giveHand(g, human,
+             {kSevenOfSpades, kSevenOfHearts, kSevenOfClubs, kFourOfSpades, kNineOfClubs});
+    g.turn.firstMeldMode = 2;
+    g.turn.pickedUpUpcard = cardSpriteIndex(g, kFourOfSpades);
+    g.turn.upcardTakenCode = kFourOfSpades;
+    ASSERT_TRUE(drop(kSevenOfSpades, farLeft()));
+    ASSERT_TRUE(drop(kSevenOfHearts, leftOf(g.meldCount)));
+    ASSERT_TRUE(drop(kSevenOfClubs, leftOf(g.meldCount)));
+    EXPECT_FALSE(discard(kNineOfClubs));
+    ASSERT_EQ(port.messages().size(), 1u);
+    EXPECT_EQ(port.messages()[0].text,
+              "Sorry, you must meld a total of 50 points on the first meld.  You must meld now "
+              "because you picked up the Discard Card.   You can do this, but you have only "
+              "melded  15 points so far.");
+}
+
+TEST_F(HumanDiscard, LastCardNeedsTheRidavezs) {
+    olderKings();
+    giveHand(g, human, {kNineOfClubs});
+    EXPECT_FALSE(discard(kNineOfClubs));
+    ASSERT_EQ(port.messages().size(), 1u);
+    EXPECT_EQ(port.messages()[0].text, kWithoutRidavezs);
+    EXPECT_EQ(slotOf(kNineOfClubs), 1);
+}
+
+TEST_F(HumanDiscard, LastCardWithoutPermissionComesBeforeThePilesObligations) {
+    g.settings.mustAskPartner = kTrue;
+    olderRidavez();
+    giveHand(g, human, {kNineOfClubs});
+    g.turn.pileNeedsWild = 1;
+    g.turn.pileRankCount = 3;
+    g.turn.upcardTakenCode = kNineOfClubs;
+    EXPECT_FALSE(discard(kNineOfClubs));
+    ASSERT_EQ(port.messages().size(), 1u);
+    EXPECT_EQ(port.messages()[0].text,
+              "You cannot meld out now, as you\r\n     have not got your partner's permission."
+              "\r\n\r\n        Push the button before you\r\n         meld any cards in a "
+              "round.\r\n\r\n            (you could be sneaky and do\r\n              it now, "
+              "but you shouldn't)");
+}
+
+TEST_F(HumanDiscard, GoingOutByDiscardWithRidavezAndPermission) {
+    g.settings.mustAskPartner = kTrue;
+    olderRidavez();
+    giveHand(g, human, {kNineOfClubs});
+    g.turn.mayGoOutThisTurn = kTrue;
+    g.turn.goOutPermission = human;
+    EXPECT_TRUE(discard(kNineOfClubs));
+    EXPECT_EQ(handCount(g, human), 0);
+}
+
+TEST_F(HumanDiscard, UnusedPermissionAsksForAnotherTry) {
+    olderKings();
+    giveHand(g, human, {kFourOfSpades, kNineOfClubs});
+    g.turn.mayGoOutThisTurn = kTrue;
+    port.queueAnswer(MessageAnswer::yes);
+    EXPECT_FALSE(discard(kNineOfClubs));
+    ASSERT_EQ(port.messages().size(), 1u);
+    EXPECT_EQ(port.messages()[0].title, "Try again or you lose 100 points, mate");
+    EXPECT_EQ(port.messages()[0].text,
+              "You asked and received permission to go out, but you have not melded out yet.   "
+              "Do you want another try?");
+    EXPECT_TRUE(soundPlayed("2.crd", 11340));
+
+    port.queueAnswer(MessageAnswer::no);
+    EXPECT_TRUE(discard(kNineOfClubs));
+}
+
+TEST_F(HumanDiscard, TheUpcardTakenWithThePileMustBeMelded) {
+    olderKings();
+    giveHand(g, human, {kFourOfSpades, kNineOfClubs, 1220});
+    g.turn.pickedUpUpcard = cardSpriteIndex(g, kFourOfSpades);
+    g.turn.upcardTakenCode = kFourOfSpades;
+    g.turn.handCountAfterPileTake = 3;
+    EXPECT_FALSE(discard(kNineOfClubs));
+    EXPECT_EQ(port.messages().at(0).text,
+              "You have not melded\r\n the card that you\r\n   picked up from the\r\n    "
+              "discard pile (4 of Spades).\r\n       You must meld\r\n          this card.");
+}
+
+TEST_F(HumanDiscard, AStuckHumanIsForgivenTheUpcard) {
+    g.settings.mustAskPartner = kTrue;
+    olderKings();
+    giveHand(g, human, {kFourOfSpades, kNineOfClubs});
+    g.turn.pickedUpUpcard = cardSpriteIndex(g, kFourOfSpades);
+    g.turn.upcardTakenCode = kFourOfSpades;
+    g.turn.handCountAfterPileTake = 2;
+    g.turn.pileRankCount = 3;
+    EXPECT_TRUE(discard(kNineOfClubs));
+    EXPECT_EQ(port.messages().at(0).text,
+              "You have not got permission\r\n to go out, and you are stuck\r\n   with not "
+              "being able to meld\r\n     the Upcard.   I will be kind to\r\n       you and "
+              "let you not meld it.\r\n\r\n          ... but don't do it again!");
+    EXPECT_EQ(g.turn.pickedUpUpcard, 0);
+    EXPECT_EQ(g.turn.pileRankCount, 0);
+}
+
+}  // namespace
+}  // namespace ridavez
