@@ -1,0 +1,25 @@
+#include "table/table_activation.h"
+
+#include "engine/port.h"
+#include "engine/table_state.h"
+#include "table/control_names.h"
+#include "table/table_surface.h"
+
+namespace ridavez {
+
+namespace {
+
+constexpr int kFewestPlayersToKnock = 3;
+
+}  // namespace
+
+void onTableActivated(GameState& g, Port& port) {
+    paintTableSurface(g, port);
+    port.enableControl(kKnockButton,
+                       g.playerCount >= kFewestPlayersToKnock && g.turn.mayGoOutThisTurn == kFalse);
+    const bool counters = g.settings.showPileCounts != 0;
+    port.showControl(kStockpileCounter, counters);
+    port.showControl(kDiscardPileCounter, counters);
+}
+
+}  // namespace ridavez
