@@ -97,6 +97,7 @@ void dealHand(GameState& g, Port& port) {
     port.showControl(kScoreCardPanel, false);
     g.teams.pileTakes = {};
     setFirstMeldTargets(g);
+    fanComputerHands(g, port);
     redrawTable(g, port, kRedrawBeforeUpcard);
     turnUpcard(g, port);
 }

@@ -7,6 +7,7 @@
 #include "computer/meld_planner.h"
 #include "computer/plan_adjustments.h"
 #include "computer/plan_text.h"
+#include "engine/first_meld_progress.h"
 #include "engine/hands.h"
 #include "engine/meld_record.h"
 #include "engine/play_record.h"
@@ -63,6 +64,7 @@ void showMeldOutWithoutPermission(Port& port) {
 void afterHumanLaidCard(GameState& g, Port& port, int slot, int meld, bool isTakenUpcard) {
     const int human = g.playerCount;
     const CardCode code = handCode(g, human, slot);
+    showFirstMeldProgress(g, port);
     noteKnownCard(g, human, rankOf(code), suitOf(code), kNoteRemove);
     g.turn.laidCardsThisTurn = 1;
     g.turn.playersWhoMelded |= 1 << human;
@@ -300,6 +302,7 @@ int takeBackIntoHand(GameState& g, Port& port, int sprite, int* fromMeld) {
     }
     setHandCard(g, human, slot, code);
     clearMeldToolTip(g, port, code);
+    showFirstMeldProgress(g, port);
     giveDisplayPosition(g, slot);
     teamRidavezStatus(g, human);
     return slot;

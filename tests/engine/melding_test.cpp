@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/first_meld_progress.h"
 #include "engine/melding.h"
 #include "engine/play_record.h"
 #include "rules_fixture.h"
@@ -107,6 +108,24 @@ TEST_F(Melding, FirstMeldPreCheckLetsAHandThatCanReachTheTargetStart) {
     EXPECT_EQ(g.turn.firstMeldMode, 1);
     EXPECT_EQ(g.teams.teamHasMelded[team()], 1);
     EXPECT_TRUE(port.messages().empty());
+}
+
+TEST(FirstMeldProgress, PointsWithoutBlanksThenTheTargetWithOne) {
+    EXPECT_EQ(firstMeldProgressText(0, 50), "0, the target is  50");
+    EXPECT_EQ(firstMeldProgressText(85, 120), "85, the target is  120");
+}
+
+TEST_F(Melding, FirstMeldWindowFollowsTheHumansLays) {
+    g.settings.showFirstMeldTarget = kFlagOn;
+    g.teams.firstMeldTarget[team()] = 50;
+    giveHand(g, human,
+             {kSevenOfSpades, kSevenOfHearts, kSevenOfClubs, kKingOfSpades, kKingOfClubs,
+              kKingOfHearts, kJoker, kFourOfSpades, kNineOfClubs});
+    ASSERT_TRUE(drop(kKingOfSpades, farLeft()));
+    EXPECT_EQ(port.control(kFirstMeldWindow).text, "10, the target is  50");
+    EXPECT_TRUE(port.control(kFirstMeldWindow).visible);
+    ASSERT_TRUE(drop(kKingOfClubs, leftOf(g.meldCount)));
+    EXPECT_EQ(port.control(kFirstMeldWindow).text, "20, the target is  50");
 }
 
 TEST_F(Melding, LastCardNeedsTheRidavezsToMeldOut) {
