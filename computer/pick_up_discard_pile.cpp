@@ -11,7 +11,6 @@
 #include "computer/trial_snapshot.h"
 #include "engine/hands.h"
 #include "engine/meld_record.h"
-#include "engine/pile_taking.h"
 #include "engine/table_state.h"
 
 namespace ridavez {
@@ -203,7 +202,9 @@ int runUpcardTrial(PileTrial& trial, TrialGuard& guard, int rank, bool frozen) {
     if (!melded) return fail(trial, PileTrialOutcome::upcardUnmeldable);
     const bool firstMeldDue =
         g.teams.teamMeldStatus[trial.team] == 0 && teamMeldPoints(g, trial.player) < trial.target;
-    if (firstMeldDue && !runFirstMeldPhases(trial, false)) {
+    // Short with every wild card spent, the buried cards may still make the first meld; when
+    // a wild card is left that no meld takes, the short total stands and the caller decides.
+    if (firstMeldDue && runFirstMeldPhases(trial, false) == FirstMeldPhasesEnd::wildsUsedUp) {
         if (g.settings.pileCountsForFirstMeld == 0)
             return fail(trial, PileTrialOutcome::firstMeldShort);
         guard.restore();

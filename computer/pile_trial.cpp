@@ -147,15 +147,15 @@ int meldTakingWild(const PileTrial& trial) {
 }
 
 // Phase 4: the remaining wild cards onto partnership melds.
-bool layOffWilds(PileTrial& trial) {
+FirstMeldPhasesEnd layOffWilds(PileTrial& trial) {
     for (int wild = firstWildSlot(trial); wild != 0; wild = firstWildSlot(trial)) {
         const int meld = meldTakingWild(trial);
-        if (meld == 0) return false;
+        if (meld == 0) return FirstMeldPhasesEnd::wildUnplaced;
         layCardInTrial(trial, wild, meld);
         noteExtraAddition(trial, wild);
-        if (firstMeldReachedInTrial(trial)) return true;
+        if (firstMeldReachedInTrial(trial)) return FirstMeldPhasesEnd::targetReached;
     }
-    return false;
+    return FirstMeldPhasesEnd::wildsUsedUp;
 }
 
 // Takes the card out of whichever of the trial's slot lists holds it.
@@ -236,10 +236,12 @@ void offerSpare(PileTrial& trial, int slot, CardCode code) {
     }
 }
 
-bool runFirstMeldPhases(PileTrial& trial, bool wholePile) {
-    if (firstMeldReachedInTrial(trial)) return true;
-    return layOffNaturals(trial) || layNaturalMelds(trial) || layPairsWithWild(trial, wholePile) ||
-           layOffWilds(trial);
+FirstMeldPhasesEnd runFirstMeldPhases(PileTrial& trial, bool wholePile) {
+    if (firstMeldReachedInTrial(trial) || layOffNaturals(trial) || layNaturalMelds(trial) ||
+        layPairsWithWild(trial, wholePile)) {
+        return FirstMeldPhasesEnd::targetReached;
+    }
+    return layOffWilds(trial);
 }
 
 bool keepEnoughCards(PileTrial& trial) {

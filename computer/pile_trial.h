@@ -62,11 +62,17 @@ int startTrialMeld(PileTrial& trial, int mark);
 // Keeps the two cheapest cards offered; ties keep the earlier card.
 void offerSpare(PileTrial& trial, int slot, CardCode code);
 
+// How the first-meld phases ended.
+enum class FirstMeldPhasesEnd {
+    targetReached,
+    wildsUsedUp,   // still short with no wild card left: the whole pile may still help
+    wildUnplaced,  // still short, and no meld takes the wild card left
+};
+
 // The first-meld phases: onto table melds, new natural melds, pairs with a wild card, wild
-// cards onto melds; each stops once the target is reached. wholePile: the pile is in the
-// hand, so a pair with a wild card needs no cards kept. Gives true when the target is
-// reached.
-bool runFirstMeldPhases(PileTrial& trial, bool wholePile);
+// cards onto melds; they stop once the target is reached. wholePile: the pile is in the
+// hand, so a pair with a wild card needs no cards kept.
+FirstMeldPhasesEnd runFirstMeldPhases(PileTrial& trial, bool wholePile);
 
 // While the seat would hold fewer than two cards: it goes out when it may, else gives back
 // its cheapest spare. False when it can do neither or the first meld falls short again.

@@ -11,7 +11,6 @@
 #include "computer/plan_text.h"
 #include "engine/hands.h"
 #include "engine/meld_record.h"
-#include "engine/pile_taking.h"
 #include "engine/table_state.h"
 
 namespace ridavez {
