@@ -4,6 +4,7 @@
 
 #include "computer/partnership_state.h"
 #include "computer/plan_text.h"
+#include "engine/hands.h"
 #include "engine/meld_record.h"
 #include "engine/table_state.h"
 
@@ -45,7 +46,7 @@ PlanCards readPlan(const std::string& plan) {
 int additionsOfRank(const GameState& g, int player, const std::vector<int>& additions, int rank) {
     int count = 0;
     for (int slot : additions) {
-        if (g.hands.handRank(slot, player) == rank) ++count;
+        if (slotHoldsCard(g, player, slot) && g.hands.handRank(slot, player) == rank) ++count;
     }
     return count;
 }
@@ -82,7 +83,7 @@ int cardsShortOfRidavezs(const GameState& g, int player, const std::string& plan
 
     int wilds = 0;
     for (int slot : cards.additions) {
-        if (isWildRank(g.hands.handRank(slot, player))) ++wilds;
+        if (slotHoldsCard(g, player, slot) && isWildRank(g.hands.handRank(slot, player))) ++wilds;
     }
     const int short1 = kRidavezSize - growing.largest - wilds;
     const int short2 = 2 * kRidavezSize - growing.largest - growing.second - wilds;

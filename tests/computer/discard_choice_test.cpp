@@ -422,6 +422,8 @@ TEST(CardsShortOfRidavezs, CountsWhatThePlanAndTheTableLack) {
     };
     const std::vector<ShortfallCase> cases{
         {"nothing on the table", [&](GameState& g) { hand(g); }, "", 7},
+        {"slots the hand does not have count for nothing", [&](GameState& g) { hand(g); },
+         ";99;00;07", 7},
         {"a meld of five",
          [&](GameState& g) {
              fiveKings(g);

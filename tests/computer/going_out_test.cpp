@@ -207,6 +207,12 @@ TEST(GoOutCheck, Results) {
              giveHand(g, 1, {c(6, 1), c(6, 2), c(6, 3), c(9, kHearts)});
          },
          1, ",010203", kModeKeepDiscard, kGoesOut},
+        {"a plan naming slots the hand does not have",
+         [](GameState& g) {
+             sevenKings(g, 0);
+             giveHand(g, 1, {c(5, kDiamonds)});
+         },
+         1, ";99,000203", kModeKeepDiscard, kGoesOut},
         {"no meld on the table", [](GameState& g) { giveHand(g, 1, {c(5, kDiamonds)}); }, 1, "",
          kModeKeepDiscard, kCannotGoOut},
         {"a meld of four kings is no ridavez within reach",
