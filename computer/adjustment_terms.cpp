@@ -1,5 +1,6 @@
 // Terms the plan adjustments share.
 
+#include "computer/decision_counts.h"
 #include "computer/plan_adjustments.h"
 #include "computer/plan_text.h"
 #include "engine/hands.h"
@@ -10,7 +11,6 @@ namespace ridavez {
 namespace {
 
 constexpr int kTwoPlayers = 2;
-constexpr int kThreePlayers = 3;
 constexpr int kLoneSeatOfThree = 2;
 
 }  // namespace

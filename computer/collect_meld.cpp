@@ -20,6 +20,11 @@ constexpr int kPairWithWild = 2;
 CollectedMeld collectMeld(const GameState& g, int rank, int /*suit*/, int player) {
     CollectedMeld meld;
     if (isWildRank(rank) || rank == kThreeRank || rank == 0) return meld;
+    int held = 0;
+    for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
+        if (g.hands.handRank(slot, player) == rank) ++held;
+    }
+    if (held < kPairWithWild) return meld;
     const int most = g.settings.exactSevenRidavez != 0 ? kRidavezSize : g.hands.handCapacity;
     for (int slot = g.hands.handCapacity; slot >= 1; --slot) {
         if (static_cast<int>(meld.slots.size()) >= most) break;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "computer/decision_counts.h"
 #include "computer/hand_evaluation.h"
 #include "computer/meld_facts.h"
 #include "computer/partnership_state.h"
@@ -17,11 +18,6 @@
 namespace ridavez {
 
 namespace {
-
-constexpr int kNaturalsForMeld = 3;
-constexpr int kNaturalsWithWild = 2;
-// A meld of more cards than this is the partnership's growing meld.
-constexpr int kSmallMeldSize = 3;
 
 bool repairApplies(const GameState& g, int player, const TurnPlanContext& context) {
     return g.turn.firstMeldThisTurn == 0 && g.teams.teamHasMelded[teamOf(player)] != 0 &&
@@ -231,7 +227,7 @@ int check7CardRidavezError(const GameState& g, int player) {
     if (wilds.empty()) return 0;
     int growing = 0;
     for (const int meld : meldsOfTeam(g, teamOf(player))) {
-        if (meldFactsOf(g.meldRecords[meld]).cards <= kSmallMeldSize) continue;
+        if (meldFactsOf(g.meldRecords[meld]).cards <= kTrioSize) continue;
         if (growing != 0) return 0;
         growing = meld;
     }

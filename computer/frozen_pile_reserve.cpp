@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "computer/decision_counts.h"
 #include "computer/hand_evaluation.h"
 #include "computer/meld_facts.h"
 #include "computer/plan_adjustments.h"
@@ -18,7 +19,6 @@ constexpr int kConservativeStyle = 0;
 constexpr int kCowboyStyle = 2;
 // A table meld below this size is still small enough that a card for it is worth keeping.
 constexpr int kGrownMeldSize = 4;
-constexpr size_t kTrioSize = 3;
 
 bool reserveApplies(const GameState& g, const std::string& plan) {
     const bool frozen = g.turn.pileFrozen != kFalse || g.settings.twoNaturalsAlways != kFalse;
@@ -48,7 +48,7 @@ bool keptForPile(const GameState& g, int player, const std::vector<PlanPart>& pa
         const int meld = findMeldForCard(g, player, part.slots.front(), teamOf(player));
         return cardsOfMeld(g, meld) < kGrownMeldSize;
     }
-    return part.mark == kPlanGroupMark && part.slots.size() == kTrioSize &&
+    return part.mark == kPlanGroupMark && static_cast<int>(part.slots.size()) == kTrioSize &&
            g.settings.playStyle == kCowboyStyle;
 }
 

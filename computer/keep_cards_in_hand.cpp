@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "computer/decision_counts.h"
 #include "computer/partnership_state.h"
 #include "computer/plan_adjustments.h"
 #include "computer/plan_text.h"
@@ -14,7 +15,6 @@ namespace ridavez {
 
 namespace {
 
-constexpr int kThreePlayers = 3;
 constexpr int kFirstSeat = 1;
 // The player keeps this many cards beyond the shortfall (one fewer with a protected slot).
 constexpr int kSpareCardsKept = 2;

@@ -26,13 +26,15 @@ int twoDigitsAt(const std::string& text, size_t at) {
 
 MeldFacts meldFactsOf(const std::string& record) {
     MeldFacts facts;
-    facts.blank = record.find_first_not_of(' ') == std::string::npos;
-    const size_t end = record.find('#');
-    const size_t stop = end == std::string::npos ? record.size() : end;
-    for (size_t a = record.find(','); a < stop; a = record.find(',', a + 1)) {
-        const bool substitute = a + kStarOffset < stop && record[a + kStarOffset] == '*';
-        const int ownRank =
-            substitute ? twoDigitsAt(record, a + kWildCodeOffset) : twoDigitsAt(record, a + 1);
+    const char* text = record.data();
+    const size_t size = record.size();
+    for (size_t i = 0; i < size && facts.blank; ++i)
+        facts.blank = text[i] == ' ';
+    for (size_t a = 0; a < size && text[a] != '#'; ++a) {
+        if (text[a] != ',') continue;
+        const bool substitute = a + kStarOffset < size && text[a + kStarOffset] == '*';
+        const int ownRank = substitute ? twoDigitsAt(record, a + kWildCodeOffset)
+                                       : twoDigitsAt(record, a + 1);
         ++facts.cards;
         if (isWildRank(ownRank)) {
             ++facts.wilds;
@@ -49,6 +51,18 @@ MeldFacts meldFactsOf(const std::string& record) {
     return facts;
 }
 
+int firstNaturalRankOf(const std::string& record) {
+    const size_t size = record.size();
+    for (size_t a = 0; a < size && record[a] != '#'; ++a) {
+        if (record[a] != ',') continue;
+        const bool substitute = a + kStarOffset < size && record[a + kStarOffset] == '*';
+        const int ownRank = substitute ? twoDigitsAt(record, a + kWildCodeOffset)
+                                       : twoDigitsAt(record, a + 1);
+        if (!isWildRank(ownRank)) return ownRank;
+    }
+    return 0;
+}
+
 int kindOf(const GameState& g, const MeldFacts& facts) {
     if (facts.blank) return 0;
     if (!facts.naturalAfterFirst) return kMeldKindNoNaturals;
@@ -61,8 +75,9 @@ int kindOf(const GameState& g, const MeldFacts& facts) {
 
 bool recordOwnedBy(const std::string& record, int team) {
     const char digit = static_cast<char>('0' + team);
-    for (size_t at = record.find(';'); at != std::string::npos; at = record.find(';', at + 1)) {
-        if (at + 1 < record.size() && record[at + 1] == digit) return true;
+    const size_t size = record.size();
+    for (size_t at = 0; at + 1 < size; ++at) {
+        if (record[at] == ';' && record[at + 1] == digit) return true;
     }
     return false;
 }

@@ -21,6 +21,8 @@ struct MeldFacts {
 };
 
 MeldFacts meldFactsOf(const std::string& record);
+// The rank of the first natural card, read without the rest of the record.
+int firstNaturalRankOf(const std::string& record);
 // 1 legal (relaxed), 0 not, 3 no natural card after the first entry — parseMeld's kind.
 int kindOf(const GameState& g, const MeldFacts& facts);
 // The record holds a card of that partnership (";T" in its text).

@@ -45,7 +45,8 @@ std::array<int, kHighestRank + 1> joiningNaturals(const GameState& g, int player
 int meldForNatural(const GameState& g, int rank, int team) {
     for (int meld = 1; meld <= g.meldCount; ++meld) {
         const std::string& record = g.meldRecords[meld];
-        if (!recordOwnedBy(record, team)) continue;
+        // Most records are of another rank: that is the cheapest test, so it comes first.
+        if (firstNaturalRankOf(record) != rank || !recordOwnedBy(record, team)) continue;
         const MeldFacts facts = meldFactsOf(record);
         const int kind = kindOf(g, facts);
         if (kind != 1 && kind != kMeldKindNoNaturals) continue;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "computer/decision_counts.h"
 #include "computer/hand_evaluation.h"
 #include "computer/pile_decision.h"
 #include "computer/pile_trial.h"
@@ -11,16 +12,13 @@
 #include "computer/trial_snapshot.h"
 #include "engine/hands.h"
 #include "engine/meld_record.h"
+#include "engine/pile_taking.h"
 #include "engine/table_state.h"
 
 namespace ridavez {
 
 namespace {
 
-constexpr int kNaturalsForMeld = 3;
-constexpr int kNaturalsWithWild = 2;
-// Cards the seat must hold of the upcard's rank to take a frozen pile.
-constexpr int kNaturalsForFrozenPile = 2;
 constexpr int kWholePileMinimum = 2;
 
 bool pileActsFrozen(const GameState& g) {
@@ -228,7 +226,7 @@ int pickUpDiscardPile1(GameState& g, Port& port, int player, PilePlan& plan,
     const int rank = cardRank(g, g.deck.discardTop);
     if (upcardNeverTaken(rank)) return 0;
     const bool frozen = pileActsFrozen(g);
-    if (frozen && naturalsOfRank(g, player, rank) < kNaturalsForFrozenPile) return 0;
+    if (frozen && naturalsOfRank(g, player, rank) < kNaturalPair) return 0;
     TrialGuard guard(g, player);
     PileTrial trial = startPileTrial(g, port, player, plan);
     const int result = runUpcardTrial(trial, guard, rank, frozen);

@@ -1,4 +1,5 @@
 #include "computer/pile_trial.h"
+#include "computer/decision_counts.h"
 
 #include <array>
 #include <vector>
@@ -19,11 +20,6 @@ namespace {
 constexpr std::array<int, 3> kPhaseValues{kAceOrDeucePoints, kHighCardPoints, kLowCardPoints};
 constexpr int kLowestPhaseRank = kAceRank;
 constexpr int kHighestPhaseRank = kHighAceRank;
-// The seat must keep this many cards (one to discard and one to go on with) unless it may
-// go out; a pair is made a meld with a wild card only when that many stay.
-constexpr int kCardsToKeep = 2;
-constexpr int kNaturalsForMeld = 3;
-constexpr int kNaturalsForPair = 2;
 
 bool exactSeven(const GameState& g) {
     return g.settings.exactSevenRidavez != 0;
@@ -112,7 +108,7 @@ bool layPairsWithWild(PileTrial& trial, bool wholePile) {
             if (wild == 0) return false;
             if (rank == kThreeRank) continue;
             std::vector<int> slots = slotsOfRankAndValue(trial, rank, value);
-            if (static_cast<int>(slots.size()) < kNaturalsForPair) continue;
+            if (static_cast<int>(slots.size()) < kNaturalsWithWild) continue;
             slots.resize(withinSevenLimit(trial.g, static_cast<int>(slots.size()) + 1) - 1);
             const int kept = trialCardsLeft(trial) - static_cast<int>(slots.size()) - 1;
             const bool permitted = trial.g.turn.goOutPermission == trial.player;

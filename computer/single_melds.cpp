@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "computer/decision_counts.h"
 #include "computer/going_out.h"
 #include "computer/hand_evaluation.h"
 #include "computer/meld_facts.h"
@@ -20,9 +21,6 @@ namespace {
 
 // Below this many cards a partnership without its ridavezs melds nothing one at a time.
 constexpr int kHandForSingleMelds = 5;
-// The hand keeps more than this many cards after a single meld unless the player goes out.
-constexpr int kCardsKept = 2;
-constexpr int kMinMeldCards = 3;
 // An opponent holding this many cards or more is not about to go out.
 constexpr int kOpponentCardsAtEase = 7;
 constexpr int kOneShortOfRidavez = kRidavezSize - 1;
@@ -45,7 +43,7 @@ bool opponentsNotAboutToGoOut(const GameState& g, int player) {
 std::string groupFor(const GameState& g, int player, const CollectedMeld& collected) {
     std::vector<int> slots = collected.slots;
     if (handCount(g, player) == static_cast<int>(slots.size()) && lacksRidavezs(g, player)) {
-        if (static_cast<int>(slots.size()) <= kMinMeldCards) return {};
+        if (static_cast<int>(slots.size()) <= kMinMeldSize) return {};
         const size_t naturalEnd = collected.addedWild ? slots.size() - 1 : slots.size();
         slots.erase(slots.begin() + static_cast<std::ptrdiff_t>(naturalEnd - 1));
     }
@@ -62,7 +60,7 @@ bool singleMeldAllowed(const GameState& g, int player, const std::string& group,
     const int left = handCount(g, player) - planSlotCount(group);
     const bool permitted = holdsGoOutPermission(g, player);
     if (!permitted) {
-        if (left <= kCardsKept) return false;
+        if (left <= kCardsToKeep) return false;
         if (!context.makingFirstMeld && frozenPileReserve(g, player, group) != kTrue) return false;
     }
     if (isPartnerless(g, player)) {
@@ -132,13 +130,13 @@ LayOffDecision layOffDecision(GameState& g, Port& port, int player, int slot,
     const bool lacks = lacksRidavezs(g, player);
     const bool askingAllowed =
         g.settings.mustAskPartner == kFalse || holdsGoOutPermission(g, player);
-    if (g.deck.stockCount == 0 && askingAllowed && lacks && held <= kCardsKept) {
+    if (g.deck.stockCount == 0 && askingAllowed && lacks && held <= kCardsToKeep) {
         g.turn.goOutPermission = 0;
         if (goOutAnswer(g, port, player, true) != kGoesOut) {
             return LayOffDecision{LayOffAction::stop, 0};
         }
     }
-    if (held <= kCardsKept && !holdsGoOutPermission(g, player)) {
+    if (held <= kCardsToKeep && !holdsGoOutPermission(g, player)) {
         if (goOutAnswer(g, port, player, false) != kGoesOut) return keep();
         if (goOutAnswerWithout(g, port, player, slot) != kGoesOut) return keep();
     }
@@ -156,7 +154,7 @@ LayOffDecision layOffDecision(GameState& g, Port& port, int player, int slot,
     }
     std::string kept = single;
     if (keepCardsInHand(g, player, kept, 0, context) != kTrue || kept != single) return keep();
-    if (held <= kCardsKept && lacks) return keep();
+    if (held <= kCardsToKeep && lacks) return keep();
     return LayOffDecision{LayOffAction::layOff, target};
 }
 

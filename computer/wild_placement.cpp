@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "computer/decision_counts.h"
 #include "computer/hand_evaluation.h"
 #include "computer/meld_facts.h"
 #include "computer/partnership_state.h"
@@ -16,9 +17,6 @@
 namespace ridavez {
 
 namespace {
-
-// The hand keeps more than this many cards after the plan unless the player goes out.
-constexpr int kCardsKept = 2;
 
 // Wild cards a meld can still take while they stay well outnumbered by its natural cards.
 int wildRoomOf(const MeldFacts& facts) {
@@ -69,7 +67,7 @@ void addSpareWilds(const GameState& g, int player, std::string& plan) {
         const int slot = nthWildSlot(g, player, n, kTrue);
         if (slot == 0) return;
         if (planHoldsSlot(plan, slot)) continue;
-        if (remaining - 1 <= kCardsKept && !permitted) continue;
+        if (remaining - 1 <= kCardsToKeep && !permitted) continue;
         if (room <= 0) return;
         plan += kPlanAddMark + slotText(slot);
         --remaining;

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "computer/decision_counts.h"
 #include "computer/partnership_state.h"
 #include "computer/plan_adjustments.h"
 #include "computer/plan_text.h"
@@ -13,7 +14,6 @@ namespace ridavez {
 
 namespace {
 
-constexpr size_t kTrioSize = 3;
 constexpr size_t kTriosLooked = 6;
 
 bool trimmingApplies(const GameState& g, int player, const std::string& plan) {
@@ -33,7 +33,8 @@ bool partHoldsWild(const GameState& g, int player, const PlanPart& part) {
 std::vector<size_t> wildTrios(const GameState& g, int player, const std::vector<PlanPart>& parts) {
     std::vector<size_t> trios;
     for (size_t i = 0; i < parts.size() && trios.size() < kTriosLooked; ++i) {
-        if (parts[i].slots.size() == kTrioSize && partHoldsWild(g, player, parts[i]))
+        if (static_cast<int>(parts[i].slots.size()) == kTrioSize &&
+            partHoldsWild(g, player, parts[i]))
             trios.push_back(i);
     }
     return trios;
