@@ -16,34 +16,56 @@ namespace {
 // A card whose top would lie this low stays where it is.
 constexpr double kLowestTop = 32760.0;
 constexpr double kCentredHand = 13.0;
-constexpr int kCrowdedTable = 5;  // players from which the side seats move down
+constexpr int kCrowdedTable = 5;  // players from which the side seats' runs start lower
 
-// Design position of the k-th (1-based) of b cards face up at a seat; o centres the run.
-struct FaceUpGeometry {
+// Design twips of the face-up runs: each card 300 below the one before at the side seats
+// and 100 towards the table's edge; at the top seat 300 apart in an arch; at the upper
+// seats diagonally, 100 across and 100 down.
+constexpr double kSideStepDown = 300.0;
+constexpr double kSideStepOut = 100.0;
+constexpr double kLeftRunLeft = 1300.0;
+constexpr double kRightRunLeft = 7500.0;
+constexpr double kCrowdedSideTop = 615.0;
+constexpr double kSideRunTop = -485.0;
+constexpr double kTopRunLeft = 2300.0;
+constexpr double kTopRunStep = 300.0;
+constexpr double kTopRunTop = 270.0;
+constexpr double kTopRunArch = 20.0;
+constexpr double kUpperStep = 100.0;
+constexpr double kUpperLeftRunLeft = 2100.0;
+constexpr double kUpperRightRunLeft = 6700.0;
+constexpr double kUpperRunTop = 115.0;
+
+struct DesignPoint {
     double left;
     double top;
 };
 
-FaceUpGeometry sideTop(int k, double o, int playerCount) {
-    if (playerCount >= kCrowdedTable) return {0, 615.0 + 300.0 * k};
-    return {0, 300.0 * k - 485.0 + 300.0 * o};
+double sideSeatTop(int k, double o, int playerCount) {
+    if (playerCount >= kCrowdedTable) return kCrowdedSideTop + kSideStepDown * k;
+    return kSideStepDown * k + kSideRunTop + kSideStepDown * o;
 }
 
-FaceUpGeometry faceUpPosition(int seat, int k, int b, int playerCount) {
+// The k-th (1-based) of b cards face up at a seat; o centres the run on 13 cards.
+DesignPoint faceUpPosition(int seat, int k, int b, int playerCount) {
     const double o = (kCentredHand - b) / 2.0;
     switch (seat) {
         case kSeatLeft:
-            return {1300.0 - 100.0 * k - 100.0 * o, sideTop(k, o, playerCount).top};
+            return {kLeftRunLeft - kSideStepOut * k - kSideStepOut * o,
+                    sideSeatTop(k, o, playerCount)};
         case kSeatTop: {
             const double fromMiddle = k - 1 - b / 2;
-            return {2300.0 + 300.0 * k + 300.0 * o, 270.0 + 20.0 * fromMiddle * fromMiddle};
+            return {kTopRunLeft + kTopRunStep * k + kTopRunStep * o,
+                    kTopRunTop + kTopRunArch * fromMiddle * fromMiddle};
         }
         case kSeatRight:
-            return {7500.0 + 100.0 * k + 100.0 * o, sideTop(k, o, playerCount).top};
+            return {kRightRunLeft + kSideStepOut * k + kSideStepOut * o,
+                    sideSeatTop(k, o, playerCount)};
         case kSeatUpperLeft:
-            return {2100.0 - 100.0 * k, 115.0 + 100.0 * k};
+            return {kUpperLeftRunLeft - kUpperStep * k, kUpperRunTop + kUpperStep * k};
         case kSeatUpperRight:
-            return {6700.0 + 100.0 * k + 100.0 * o, 115.0 + 100.0 * k};
+            return {kUpperRightRunLeft + kUpperStep * k + kUpperStep * o,
+                    kUpperRunTop + kUpperStep * k};
         default:
             return {0, kLowestTop};
     }
@@ -66,7 +88,7 @@ void misscrn(GameState& g, Port& port, int player) {
     int k = 0;
     for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
         if (!slotHoldsCard(g, player, slot)) continue;
-        const FaceUpGeometry design = faceUpPosition(seat, ++k, b, g.playerCount);
+        const DesignPoint design = faceUpPosition(seat, ++k, b, g.playerCount);
         const double top = std::nearbyint(design.top * g.layout.scaleY);
         if (top >= kLowestTop) continue;
         const double left = std::nearbyint(design.left * g.layout.scaleX);

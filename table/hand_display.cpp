@@ -32,6 +32,10 @@ constexpr int kStandardFanSlots = 13;
 constexpr int kLargeHandFanExtra = 3;
 constexpr double kFKeyInset = 0.35;
 
+// By suit a card's key is suit, then rank, then pack: suit*1000 + rank*10 + copy.
+constexpr int kSuitKeyWeight = 1000;
+constexpr int kRankKeyWeight = 10;
+
 constexpr int kRowPositionOfSlot = 0;
 constexpr int kRowSlotAtPosition = 1;
 
@@ -82,7 +86,7 @@ int sortKey(const GameState& g, int slot) {
     const int suit = g.hands.handSuit(slot, seat);
     const int copy = g.hands.handCopy(slot, seat);
     if ((g.settings.handOrder & kHandOrderByValue) != 0) return makeCode(rank, suit, copy);
-    return suit * 1000 + rank * 10 + copy;
+    return suit * kSuitKeyWeight + rank * kRankKeyWeight + copy;
 }
 
 int slotAtPosition(const GameState& g, int position) {

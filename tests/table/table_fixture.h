@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/headless_port.h"
-#include "support/test_game.h"
 #include "table/layout_geometry.h"
 #include "table/meld_display.h"
 #include "table/seat_backs.h"
 #include "table/window_layout.h"
+#include "test_game.h"
 
 namespace ridavez::testing {
 
