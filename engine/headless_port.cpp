@@ -46,6 +46,7 @@ MessageAnswer HeadlessPort::messageBox(const std::string& text, const std::strin
                                        MessageButtons buttons, MessageIcon icon) {
     ShownMessage shown{text, title, buttons, icon, false};
     messages_.push_back(shown);
+    if (onShown_) onShown_(shown);
     if (!answers_.empty()) {
         const MessageAnswer answer = answers_.front();
         answers_.pop_front();
@@ -56,6 +57,7 @@ MessageAnswer HeadlessPort::messageBox(const std::string& text, const std::strin
 
 void HeadlessPort::showMessage(const std::string& text) {
     messages_.push_back(ShownMessage{text, {}, MessageButtons::ok, MessageIcon::none, true});
+    if (onShown_) onShown_(messages_.back());
 }
 
 void HeadlessPort::showEndOfHand(const std::string& caption, const std::string& text) {

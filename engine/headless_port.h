@@ -123,6 +123,10 @@ class HeadlessPort : public Port {
     void setDefaultAnswer(std::function<MessageAnswer(const ShownMessage&)> answer) {
         defaultAnswer_ = std::move(answer);
     }
+    // Hears every box and scrolled message as it is shown (a trace of the game).
+    void setOnShown(std::function<void(const ShownMessage&)> handler) {
+        onShown_ = std::move(handler);
+    }
     // Runs at every pump(), as the window's input handlers would: the scripted human.
     void setOnPump(std::function<void()> handler) { onPump_ = std::move(handler); }
 
@@ -146,6 +150,7 @@ class HeadlessPort : public Port {
     std::deque<MessageAnswer> answers_;
     std::function<MessageAnswer(const ShownMessage&)> defaultAnswer_;
     std::function<void()> onPump_;
+    std::function<void(const ShownMessage&)> onShown_;
     std::vector<ShownMessage> messages_;
     std::vector<ShownMessage> endOfHandBoxes_;
     ScreenSize screen_{1024, 768};

@@ -24,6 +24,9 @@ namespace {
 constexpr int kMonkeyMovesPerTurn = 12;
 constexpr double kMonkeyWrongDrawChance = 0.3;
 constexpr double kMonkeyUpcardChance = 0.1;
+// Picks in one turn after which the pilot gives the hand up, as a person stuck with a hand
+// it cannot finish would choose "Abort This Hand".
+constexpr int kPicksBeforeGivingUp = 300;
 
 bool isTitle(const std::string& title, const char* text) {
     return title == text;
@@ -66,6 +69,7 @@ void HumanPilot::startTurnIfNew() {
     const int phase = g_.turn.humanTurnPhase;
     if (phase == kHumanDrawPhase && turnSeen_ != kHumanDrawPhase) {
         picksThisTurn_ = 0;
+        askedThisTurn_ = false;
         planned_ = false;
         plannedSlots_.clear();
         randomMovesLeft_ = kind_ == PilotKind::monkey ? kMonkeyMovesPerTurn : 0;
@@ -109,14 +113,47 @@ void HumanPilot::meldPhaseMove() {
             return;
         }
     }
-    if (!planned_) planMelds();
+    // Asking first keeps the chance to go out; a card melded before asking loses it.
+    if (!askedThisTurn_ && g_.playerCount >= 3 && g_.settings.mustAskPartner != 0 &&
+        g_.turn.laidCardsThisTurn == 0) {
+        askedThisTurn_ = true;
+        g_.input.knockRequested = true;
+        return;
+    }
     Drop drop;
+    if (mergeShortMeld(drop)) {
+        pick(drop);
+        return;
+    }
+    if (!planned_) planMelds();
     if (!nextPlannedDrop(drop)) {
         drop = discardDrop();
         // A refused discard (an unmet obligation) sends the pilot back to planning.
         planned_ = false;
     }
     if (drop.sprite != 0) pick(drop);
+}
+
+// Going out is allowed this turn: the partnership's ridavezs are made and, where the
+// rules ask for it, the partner said yes.
+bool HumanPilot::mayGoOut() {
+    GameState& g = g_;
+    const int needed = kRidavezStatusBase + g.settings.ridavezsToGoOut;
+    if (teamRidavezStatus(g, g.playerCount) < needed) return false;
+    return g.playerCount < 3 || g.settings.mustAskPartner == 0 || g.turn.mayGoOutThisTurn == kTrue;
+}
+
+// A plan that would leave fewer than two cards loses its last cards unless the human may
+// go out: one card is kept for the discard and one more stays in the hand.
+void HumanPilot::keepCardsUnlessGoingOut() {
+    if (mayGoOut()) return;
+    int planned = 0;
+    for (int entry : plannedSlots_)
+        planned += entry != 0 ? 1 : 0;
+    while (!plannedSlots_.empty() && handCount(g_, g_.playerCount) - planned < 2) {
+        if (plannedSlots_.back() != 0) --planned;
+        plannedSlots_.pop_back();
+    }
 }
 
 void HumanPilot::planMelds() {
@@ -137,6 +174,26 @@ void HumanPilot::planMelds() {
         for (int slot : part.slots)
             plannedSlots_.push_back(part.mark == kPlanGroupMark ? slot : -slot);
     }
+}
+
+// A meld started this turn that is too short, beside a longer meld of its rank (the upcard
+// taken with the pile starts a meld of its own): its cards join the longer meld.
+bool HumanPilot::mergeShortMeld(Drop& drop) {
+    const int team = teamOf(g_.playerCount);
+    const int first = std::max(g_.turn.firstMeldThisTurn, 1);
+    for (int meld = first; g_.turn.firstMeldThisTurn != 0 && meld <= g_.meldCount; ++meld) {
+        const std::string& record = g_.meldRecords[meld];
+        const std::vector<MeldEntry> entries = meldEntries(record);
+        const int rank = naturalRankOf(record);
+        if (entries.size() >= 3 || rank == 0 || !meldBelongsTo(record, team)) continue;
+        for (int other = 1; other <= g_.meldCount; ++other) {
+            if (other == meld || !meldBelongsTo(g_.meldRecords[other], team)) continue;
+            if (naturalRankOf(g_.meldRecords[other]) != rank) continue;
+            drop = dropOnMeldBand(cardSpriteIndex(g_, entries.front().ownCode()), other);
+            return true;
+        }
+    }
+    return false;
 }
 
 // Positive slots belong to the current new group (0 starts one); negative slots are

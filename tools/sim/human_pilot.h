@@ -30,6 +30,8 @@ class HumanPilot {
 
     // Picks made in the current turn; a turn that needs too many is stuck.
     int picksThisTurn() const { return picksThisTurn_; }
+    // Hands the pilot abandoned because it could not finish its turn.
+    int handsGivenUp() const { return handsGivenUp_; }
 
   private:
     struct Drop {
@@ -43,7 +45,10 @@ class HumanPilot {
     void drawPhaseMove();
     void meldPhaseMove();
     void planMelds();
+    bool mayGoOut();
+    void keepCardsUnlessGoingOut();
     bool nextPlannedDrop(Drop& drop);
+    bool mergeShortMeld(Drop& drop);
     Drop discardDrop();
     Drop randomDrop();
     Drop dropOnMeldBand(int sprite, int meld);
@@ -55,8 +60,10 @@ class HumanPilot {
     bool busy_ = false;
     int turnSeen_ = -1;
     int picksThisTurn_ = 0;
+    int handsGivenUp_ = 0;
     int randomMovesLeft_ = 0;
     bool planned_ = false;
+    bool askedThisTurn_ = false;
     std::deque<int> plannedSlots_;  // slots in plan order; 0 marks the start of a new meld
     int newMeldFor_ = 0;            // meld started for the current group
 };

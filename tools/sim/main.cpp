@@ -23,7 +23,7 @@ namespace {
 using namespace ridavez;
 using namespace ridavez::sim;
 
-void printSummary(const SimTotals& totals) {
+void printSummary(const SimTotals& totals, int handsGivenUp) {
     std::printf("hands: %d\n", totals.hands);
     std::printf("games: %d\n", totals.games);
     std::printf("turns: %lld\n", totals.turns);
@@ -31,6 +31,7 @@ void printSummary(const SimTotals& totals) {
                 totals.points[1]);
     std::printf("games won: partnership 0 %d, partnership 1 %d\n", totals.gamesWon[0],
                 totals.gamesWon[1]);
+    std::printf("hands given up by the human: %d\n", handsGivenUp);
     std::printf("violations: %d\n", totals.violations);
 }
 
@@ -70,15 +71,16 @@ int main(int argc, char* argv[]) {
     GameState g;
     HeadlessPort port;
     HumanPilot pilot(g, port, options.human, options.seed);
-    SimObserver observer(options, pilot);
+    SimObserver observer(options, pilot, port);
     port.setOnPump([&] { pilot.onPump(); });
     // Only the start-up's boxes (a new or repaired set-up file) are worth showing; rule
     // messages come by the thousand.
     port.setDefaultAnswer([&](const ShownMessage& box) {
-        if (!observer.handsBegun()) printBox(box);
+        if (!observer.handsBegun() && !options.trace) printBox(box);
         return pilot.answer(box.title, box.buttons);
     });
 
+    if (options.trace) port.setOnShown(printBox);
     StartUpOptions startUp;
     startUp.appFolder = applicationFolderFor(argv[0]).string();
     startUp.seed = options.seed;
@@ -91,7 +93,7 @@ int main(int argc, char* argv[]) {
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - began;
 
     const SimTotals& totals = observer.totals();
-    printSummary(totals);
+    printSummary(totals, pilot.handsGivenUp());
     printTiming(totals, spent.count());
     if (totals.violations > 0) {
         std::fprintf(stderr, "%s\n", totals.firstViolation.c_str());

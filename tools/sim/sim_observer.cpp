@@ -7,6 +7,7 @@
 #include "engine/table_invariants.h"
 #include "engine/table_state.h"
 #include "human_pilot.h"
+#include "persistence/settings_file.h"
 
 namespace ridavez::sim {
 
@@ -52,8 +53,8 @@ std::string describeTable(const GameState& g) {
 
 }  // namespace
 
-SimObserver::SimObserver(const SimOptions& options, HumanPilot& pilot)
-    : options_(options), pilot_(pilot), optionRandom_(options.seed ^ 0x0b71005ULL) {}
+SimObserver::SimObserver(const SimOptions& options, HumanPilot& pilot, Port& port)
+    : options_(options), pilot_(pilot), port_(port), optionRandom_(options.seed ^ 0x0b71005ULL) {}
 
 void SimObserver::applyRandomOptions(GameState& g) {
     Settings& s = g.settings;
@@ -74,6 +75,7 @@ void SimObserver::applyRandomOptions(GameState& g) {
 }
 
 void SimObserver::beforeHand(GameState& g) {
+    if (!handsBegun_) fileSettings_ = g.settings;
     handsBegun_ = true;
     applyOverrides(options_.overrides, g.settings);
     if (options_.randomOptions) applyRandomOptions(g);
@@ -120,9 +122,11 @@ void SimObserver::handScored(GameState& g, int scoreTeam0, int scoreTeam1) {
     }
 }
 
-void SimObserver::gameWon(GameState&, int team) {
+void SimObserver::gameWon(GameState& g, int team) {
     ++totals_.games;
     ++totals_.gamesWon[team];
+    fileSettings_.gamesWon = g.settings.gamesWon;
+    saveFile(fileSettings_, setupFilePath(g), false, port_);
 }
 
 void SimObserver::violation(GameState& g, const std::string& what) {

@@ -29,13 +29,14 @@ struct SimTotals {
 
 class SimObserver : public GameObserver {
   public:
-    SimObserver(const SimOptions& options, HumanPilot& pilot);
+    SimObserver(const SimOptions& options, HumanPilot& pilot, Port& port);
 
     void beforeHand(GameState& g) override;
     void turnStarted(GameState& g) override;
     void turnEnded(GameState& g) override;
     void afterMove(GameState& g) override;
     void handScored(GameState& g, int scoreTeam0, int scoreTeam1) override;
+    // Saves the tally of games won, but not the run's rule settings, into the set-up file.
     void gameWon(GameState& g, int team) override;
 
     // Any fault found outside the checks (an exception escaping the game).
@@ -50,10 +51,13 @@ class SimObserver : public GameObserver {
 
     const SimOptions& options_;
     HumanPilot& pilot_;
+    Port& port_;
     Random optionRandom_;
     SimTotals totals_;
     int turnsThisHand_ = 0;
     bool handsBegun_ = false;
+    // The settings as the set-up file holds them, before this run's overrides.
+    Settings fileSettings_;
     int scoresBefore_[2] = {0, 0};
     std::chrono::steady_clock::time_point turnStarted_;
 };

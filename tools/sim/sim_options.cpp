@@ -75,6 +75,10 @@ std::string parseOwnOption(const std::string& name, std::optional<std::string> v
         out.randomOptions = true;
         return {};
     }
+    if (name == "--trace") {
+        out.trace = true;
+        return {};
+    }
     if (name == "--help" || name == "-h") {
         out.showHelp = true;
         return {};
@@ -126,7 +130,8 @@ void applyOverrides(const std::map<std::string, int>& overrides, Settings& setti
 }
 
 std::string simUsage() {
-    return "usage: ridavez-sim [--hands N] [--seed S] [--human auto|monkey] [--random-options]\n"
+    return "usage: ridavez-sim [--hands N] [--seed S] [--human auto|monkey] [--random-options] "
+           "[--trace]\n"
            "                   [--players 2..6] [--dealt 2..20] [--aces-wild] [--draw-two]\n"
            "                   [--must-ask] [--two-naturals] [--exact-seven] [--red3-meld-out]\n"
            "                   [--ridavezs-to-go-out 1|2] [--play-style 0..2] "

@@ -20,6 +20,8 @@ struct SimOptions {
     std::uint64_t seed = 1;
     PilotKind human = PilotKind::autopilot;
     bool randomOptions = false;
+    // Every message box and rule message goes to standard error as it is shown.
+    bool trace = false;
     bool showHelp = false;
     // Setting name -> value, applied over the set-up file's record.
     std::map<std::string, int> overrides;
