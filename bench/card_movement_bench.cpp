@@ -90,5 +90,3 @@ BENCHMARK(movementTime)->Unit(benchmark::kMillisecond)->UseRealTime()->Iteration
 
 }  // namespace
 }  // namespace ridavez
-
-BENCHMARK_MAIN();
