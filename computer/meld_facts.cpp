@@ -13,6 +13,8 @@ namespace {
 constexpr size_t kRankDigits = 2;
 constexpr size_t kStarOffset = 7;
 constexpr size_t kWildCodeOffset = 8;
+// An entry is at least ",CCCC;T" long, so the next comma is never nearer than this.
+constexpr size_t kShortestEntry = 7;
 
 int twoDigitsAt(const std::string& text, size_t at) {
     if (at + kRankDigits > text.size()) return 0;
@@ -33,9 +35,10 @@ MeldFacts meldFactsOf(const std::string& record) {
     for (size_t a = 0; a < size && text[a] != '#'; ++a) {
         if (text[a] != ',') continue;
         const bool substitute = a + kStarOffset < size && text[a + kStarOffset] == '*';
-        const int ownRank = substitute ? twoDigitsAt(record, a + kWildCodeOffset)
-                                       : twoDigitsAt(record, a + 1);
+        const int ownRank =
+            substitute ? twoDigitsAt(record, a + kWildCodeOffset) : twoDigitsAt(record, a + 1);
         ++facts.cards;
+        a += kShortestEntry - 1;
         if (isWildRank(ownRank)) {
             ++facts.wilds;
             continue;
@@ -56,9 +59,10 @@ int firstNaturalRankOf(const std::string& record) {
     for (size_t a = 0; a < size && record[a] != '#'; ++a) {
         if (record[a] != ',') continue;
         const bool substitute = a + kStarOffset < size && record[a + kStarOffset] == '*';
-        const int ownRank = substitute ? twoDigitsAt(record, a + kWildCodeOffset)
-                                       : twoDigitsAt(record, a + 1);
+        const int ownRank =
+            substitute ? twoDigitsAt(record, a + kWildCodeOffset) : twoDigitsAt(record, a + 1);
         if (!isWildRank(ownRank)) return ownRank;
+        a += kShortestEntry - 1;
     }
     return 0;
 }
