@@ -13,7 +13,7 @@
 //
 // Outputs (all in the caller's ordering of the hand):
 //   plan          the meld plan text (format in computer/plan_text.h), "" when none
-//   cardsLeft     the cards the hand would keep after the plan (the discard included)
+//   cardsLeft     the cards the hand would keep after the plan and the discard
 //   discardSlot   the slot the planner would discard, 0 when it chose none
 //   discardValue  that card's value (handCardPoints), 0 when none
 //   result        the points the hand would keep after the plan and the discard (lower is
