@@ -154,6 +154,7 @@ inline GameState makeRandomTable(const RandomTableOptions& o) {
         for (int seat = 1; seat <= g.playerCount; ++seat) {
             const int slot = 1 + detail::drawBelow(g, 5);
             logMove(g, back, seat, slot, kPlaceStockpile, 0, 0, 0);
+            if (pileCards == 0) continue;
             const CardCode code =
                 g.deck.deckArray[g.deck.discardTop + detail::drawBelow(g, pileCards)];
             logMove(g, spriteOf(g, code), kPlaceDiscardPile, g.deck.discardTop, seat, slot, 0, 0);
