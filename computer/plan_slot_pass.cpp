@@ -1,0 +1,110 @@
+// The slot pass of a planning run: new melds from the hand, wild cards onto melds they
+// bring near seven cards, and the cards reserved to keep a discard.
+
+#include <array>
+#include <vector>
+
+#include "computer/hand_evaluation.h"
+#include "computer/meld_facts.h"
+#include "computer/meld_planner.h"
+#include "computer/plan_run.h"
+#include "computer/plan_steps.h"
+#include "engine/hands.h"
+#include "engine/meld_record.h"
+#include "engine/table_state.h"
+
+namespace ridavez::planning {
+
+namespace {
+
+// A reserved card comes from a group this large; the second from one a card larger.
+constexpr int kGroupSparingOne = kMinMeldSize + 1;
+constexpr int kGroupSparingTwo = kMinMeldSize + 2;
+// A wild card joins a meld that will hold more than this many natural cards.
+constexpr int kNaturalsBeforeWild = 3;
+
+}  // namespace
+
+// --- The slot pass ---
+
+// A wild card goes where, with the hand's natural cards of its rank, a meld can still be
+// brought to seven cards by the hand's wild cards.
+bool placeWildOnNearRidavez(PlanRun& run, int wildSlot) {
+    const int wilds = wildsInHand(run);
+    const std::array<int, kWildRank + 1> naturals = naturalsByRank(run);
+    int best = 0;
+    int bestSize = 0;
+    int bestRank = 0;
+    for (int meld = 1; meld <= run.g.meldCount; ++meld) {
+        const std::string& record = run.g.meldRecords[meld];
+        if (!recordOwnedBy(record, run.team)) continue;
+        const MeldFacts facts = meldFactsOf(record);
+        const int size = facts.cards + (facts.naturalRank == 0 ? 0 : naturals[facts.naturalRank]);
+        if (size >= kRidavezSize - wilds && size - facts.wilds > kNaturalsBeforeWild &&
+            size < kRidavezSize && size > bestSize) {
+            best = meld;
+            bestSize = size;
+            bestRank = facts.naturalRank;
+        }
+    }
+    if (best == 0) return false;
+    for (int slot = 1; bestRank != 0 && slot <= run.g.hands.handCapacity; ++slot) {
+        if (rankInSlot(run, slot) == bestRank) addToMeld(run, slot, best);
+    }
+    addToMeld(run, wildSlot, best);
+    return true;
+}
+
+void reserve(PlanRun& run, int slot) {
+    if (!run.q.held()) {
+        run.q = {slot, laidValue(run, slot)};
+    } else if (!run.r.held()) {
+        run.r = {slot, laidValue(run, slot)};
+    }
+}
+
+// The cheapest cards of a large new meld can be given back later to keep a discard.
+void reserveFromGroup(PlanRun& run, const std::vector<int>& slots) {
+    const int size = static_cast<int>(slots.size());
+    auto lowestCode = [&](int except) {
+        int lowest = 0;
+        for (const int slot : slots) {
+            if (slot == except) continue;
+            if (lowest == 0 || run.laidHand[slot] < run.laidHand[lowest]) lowest = slot;
+        }
+        return lowest;
+    };
+    bool qFromHere = false;
+    if (size >= kGroupSparingOne && !run.q.held()) {
+        const int slot = lowestCode(0);
+        run.q = {slot, laidValue(run, slot)};
+        qFromHere = true;
+    }
+    if (!run.r.held() && size >= (qFromHere ? kGroupSparingTwo : kGroupSparingOne)) {
+        const int slot = lowestCode(qFromHere ? run.q.slot : 0);
+        run.r = {slot, laidValue(run, slot)};
+    }
+}
+
+void planNaturalCard(PlanRun& run, int slot) {
+    const int tableMeld = findMeldForCard(run.g, run.player, slot, run.team);
+    if (tableMeld != 0) reserve(run, slot);
+    const CollectedMeld collected = collectMeld(run.g, rankInSlot(run, slot),
+                                                run.g.hands.handSuit(slot, run.player), run.player);
+    if (!collected.makesMeld() || tableMeld != 0) return;
+    startGroup(run, collected.slots);
+    if (lacksRidavezs(run)) reserveFromGroup(run, collected.slots);
+}
+
+void slotPass(PlanRun& run) {
+    for (int slot = 1; slot <= run.g.hands.handCapacity; ++slot) {
+        const int rank = rankInSlot(run, slot);
+        if (rank == 0) continue;
+        if (isWildRank(rank)) {
+            placeWildOnNearRidavez(run, slot);
+        } else {
+            planNaturalCard(run, slot);
+        }
+    }
+}
+}  // namespace ridavez::planning

@@ -1,0 +1,110 @@
+// What a planning run asks about the table and the hand as its plan would leave them.
+
+#include <array>
+
+#include "computer/going_out.h"
+#include "computer/hand_evaluation.h"
+#include "computer/meld_facts.h"
+#include "computer/plan_run.h"
+#include "computer/plan_steps.h"
+#include "engine/hands.h"
+#include "engine/meld_record.h"
+#include "engine/table_state.h"
+
+namespace ridavez::planning {
+
+bool holdsPermission(const PlanRun& run) {
+    return run.g.turn.goOutPermission == run.player;
+}
+
+// A seat holds leave to go out (999 is a refusal, not a permission).
+bool permissionSet(const GameState& g) {
+    return g.turn.goOutPermission != 0 && g.turn.goOutPermission != kPermissionRefused;
+}
+
+bool lacksRidavezs(const PlanRun& run) {
+    return !recordsHoldRidavezsToGoOut(run.g, run.team);
+}
+
+bool exactSeven(const GameState& g) {
+    return g.settings.exactSevenRidavez != 0;
+}
+
+bool stockEmpty(const GameState& g) {
+    return g.deck.stockCount < 1;
+}
+
+int goOut(PlanRun& run, int mode) {
+    return goOutCheck(run.g, run.port, run.player, "", mode, run.readyAnswer);
+}
+
+int rankInSlot(const PlanRun& run, int slot) {
+    return run.g.hands.handRank(slot, run.player);
+}
+
+int wildsInHand(const PlanRun& run) {
+    int wilds = 0;
+    for (int slot = 1; slot <= run.g.hands.handCapacity; ++slot) {
+        if (isWildRank(rankInSlot(run, slot))) ++wilds;
+    }
+    return wilds;
+}
+
+int naturalsInHand(const PlanRun& run) {
+    int naturals = 0;
+    for (int slot = 1; slot <= run.g.hands.handCapacity; ++slot) {
+        const int rank = rankInSlot(run, slot);
+        if (rank != 0 && !isWildRank(rank)) ++naturals;
+    }
+    return naturals;
+}
+
+std::array<int, kWildRank + 1> naturalsByRank(const PlanRun& run) {
+    std::array<int, kWildRank + 1> counts{};
+    for (int slot = 1; slot <= run.g.hands.handCapacity; ++slot) {
+        const int rank = rankInSlot(run, slot);
+        if (rank != 0 && rank < kWildRank) ++counts[rank];
+    }
+    return counts;
+}
+
+int firstOccupiedSlot(const PlanRun& run) {
+    for (int slot = 1; slot <= run.g.hands.handCapacity; ++slot) {
+        if (rankInSlot(run, slot) != 0) return slot;
+    }
+    return 0;
+}
+
+// The partnership meld with the most cards below seven that may take another wild card.
+int largestMeldBelowSeven(const PlanRun& run) {
+    int best = 0;
+    int bestCards = 0;
+    for (int meld = 1; meld <= run.g.meldCount; ++meld) {
+        const std::string& record = run.g.meldRecords[meld];
+        if (!recordOwnedBy(record, run.team)) continue;
+        const MeldFacts facts = meldFactsOf(record);
+        if (facts.cards >= kRidavezSize || facts.wilds >= kMaxWildsInMeld) continue;
+        if (facts.cards > bestCards) {
+            best = meld;
+            bestCards = facts.cards;
+        }
+    }
+    return best;
+}
+
+// The meld a card held out of the hand (the discard) would join, 0 when none.
+int meldForHeldCard(PlanRun& run, int slot) {
+    if (slot == 0) return 0;
+    returnToHand(run, slot);
+    const int meld = findMeldForCard(run.g, run.player, slot, run.team);
+    takeOutOfHand(run, slot);
+    return meld;
+}
+
+void setDiscard(PlanRun& run, int slot) {
+    run.discardSlot = slot;
+    run.discardValue = laidValue(run, slot);
+    takeOutOfHand(run, slot);
+}
+
+}  // namespace ridavez::planning
