@@ -12,6 +12,7 @@
 #include "engine/headless_port.h"
 #include "engine/human_turn.h"
 #include "engine/meld_record.h"
+#include "engine/play_record.h"
 #include "engine/table_state.h"
 #include "table/layout_geometry.h"
 #include "table/sprites.h"
@@ -44,8 +45,7 @@ MessageAnswer HumanPilot::answer(const std::string& title, MessageButtons button
     }
     // A granted permission left unused costs points, but trying again could loop forever.
     if (isTitle(title, "Try again or you lose 100 points, mate")) return MessageAnswer::no;
-    if (yesNo) return MessageAnswer::yes;
-    return buttons == MessageButtons::okCancel ? MessageAnswer::ok : MessageAnswer::ok;
+    return yesNo ? MessageAnswer::yes : MessageAnswer::ok;
 }
 
 void HumanPilot::onPump() {
@@ -56,7 +56,11 @@ void HumanPilot::onPump() {
     const HumanInput& in = g_.input;
     const bool waiting = g_.turn.humanTurnPhase != kHumanNotWaiting && in.pickedCard == 0 &&
                          in.tableLocked == kFalse && in.engineBusy == 0;
-    if (waiting) {
+    if (waiting && picksThisTurn_ >= kPicksBeforeGivingUp) {
+        g_.input.dealAgainRequested = kTrue;
+        ++handsGivenUp_;
+        picksThisTurn_ = 0;
+    } else if (waiting) {
         if (g_.turn.humanTurnPhase == kHumanDrawPhase)
             drawPhaseMove();
         else
@@ -121,7 +125,7 @@ void HumanPilot::meldPhaseMove() {
         return;
     }
     Drop drop;
-    if (mergeShortMeld(drop)) {
+    if (recallBrokenMeld(drop) || mergeShortMeld(drop)) {
         pick(drop);
         return;
     }
@@ -190,6 +194,34 @@ bool HumanPilot::mergeShortMeld(Drop& drop) {
             if (other == meld || !meldBelongsTo(g_.meldRecords[other], team)) continue;
             if (naturalRankOf(g_.meldRecords[other]) != rank) continue;
             drop = dropOnMeldBand(cardSpriteIndex(g_, entries.front().ownCode()), other);
+            return true;
+        }
+    }
+    return false;
+}
+
+// A meld made this turn that no rule lets stand (wild cards alone, too few naturals, a
+// second meld of a rank) loses its cards back to the hand one by one.
+bool HumanPilot::recallBrokenMeld(Drop& drop) {
+    const int team = teamOf(g_.playerCount);
+    if (g_.turn.firstMeldThisTurn == 0) return false;
+    for (int meld = g_.turn.firstMeldThisTurn; meld <= g_.meldCount; ++meld) {
+        const std::string& record = g_.meldRecords[meld];
+        if (!meldBelongsTo(record, team)) continue;
+        const std::vector<MeldEntry> entries = meldEntries(record);
+        const int rank = naturalRankOf(record);
+        bool broken = rank == 0;
+        for (int other = 1; other < meld && !broken; ++other) {
+            broken = meldBelongsTo(g_.meldRecords[other], team) &&
+                     naturalRankOf(g_.meldRecords[other]) == rank;
+        }
+        if (!broken && entries.size() >= 3 && meldIsValid(g_, meld, false) == 1) continue;
+        if (!broken && entries.size() < 3) continue;  // still growing
+        for (const MeldEntry& entry : entries) {
+            const int sprite = cardSpriteIndex(g_, entry.ownCode());
+            if (playedThisTurn(g_, sprite) != kTrue) continue;
+            drop = Drop{sprite, g_.layout.screenWidth / 2,
+                        g_.layout.screenHeight - g_.layout.cardHeight};
             return true;
         }
     }

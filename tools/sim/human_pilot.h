@@ -49,6 +49,7 @@ class HumanPilot {
     void keepCardsUnlessGoingOut();
     bool nextPlannedDrop(Drop& drop);
     bool mergeShortMeld(Drop& drop);
+    bool recallBrokenMeld(Drop& drop);
     Drop discardDrop();
     Drop randomDrop();
     Drop dropOnMeldBand(int sprite, int meld);
