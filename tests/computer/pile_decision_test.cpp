@@ -191,6 +191,22 @@ TEST_F(PileDecisionTest, BuriedCardsCountOnlyWhenThePileCountsForTheFirstMeld) {
     }
 }
 
+TEST_F(PileDecisionTest, WildCardNoMeldTakesLeavesTheFirstMeldShortWithoutTheWholePile) {
+    // Seven kings fill a meld under the exact-seven rule; the joker has nowhere to go, so
+    // the trial stops at 70 of the 120 needed and the buried aces are never counted.
+    g.settings.exactSevenRidavez = kTrue;
+    g.teams.firstMeldTarget = {120, 120};
+    g.turn.pileFrozen = kTrue;
+    hand({c(kKing, 1), c(kKing, 2), c(kKing, 4), c(kKing, 1, 1), c(kKing, 2, 1), c(kKing, 4, 1),
+          kJoker, c(5, 1), c(7, 4), c(9, 3)});
+    setPile(g, {c(kKing, 3), c(kAce, 1), c(kAce, 2), c(kAce, 3)});
+    PilePlan plan;
+    ASSERT_EQ(trial(plan), g.deck.deckSize);
+    EXPECT_EQ(plan.pointsGained, 70);
+    EXPECT_EQ(decideTakePile(g, port, kPlayer, plan), 0);
+    EXPECT_EQ(pilePlannerVerdict(g, port, kPlayer, plan), PileTakeVerdict::firstMeldShort);
+}
+
 TEST_F(PileDecisionTest, PlanThatStrandsThePlayerGivesBackItsLowestSpare) {
     // Four kings (with the upcard) and four sevens reach 80; the seat would keep one card,
     // so the fourth seven (worth 5, below the fourth king's 10) goes back into the hand.
