@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "engine/game_loop.h"
+#include "engine/headless_port.h"
+#include "engine/table_state.h"
+#include "human_pilot.h"
+#include "sim_observer.h"
+
+namespace ridavez::sim {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A whole game played headless, every seat automated, in a data folder of its own.
+struct PlayedGame {
+    GameState g;
+    HeadlessPort port;
+    SimOptions options;
+    HumanPilot pilot;
+    SimObserver observer;
+
+    PlayedGame(int hands, std::uint64_t seed, const std::string& folder)
+        : options(makeOptions(hands, seed)),
+          pilot(g, port, PilotKind::autopilot, seed),
+          observer(options, pilot, port) {
+        port.setOnPump([this] {
+            if (onPoll) onPoll();
+            pilot.onPump();
+        });
+        port.setDefaultAnswer(
+            [this](const ShownMessage& box) { return pilot.answer(box.title, box.buttons); });
+        dataFolder = fs::temp_directory_path() / ("ridavez-loop-" + folder);
+        fs::remove_all(dataFolder);
+        setenv("APPDATA", dataFolder.c_str(), 1);
+    }
+    ~PlayedGame() { fs::remove_all(dataFolder); }
+
+    static SimOptions makeOptions(int hands, std::uint64_t seed) {
+        SimOptions options;
+        options.hands = hands;
+        options.seed = seed;
+        return options;
+    }
+
+    void run() {
+        StartUpOptions startUp;
+        startUp.seed = options.seed;
+        runProgram(g, port, startUp, &observer);
+    }
+
+    std::function<void()> onPoll;
+    fs::path dataFolder;
+};
+
+TEST(GameLoop, SameSeedPlaysTheSameGame) {
+    PlayedGame first(3, 42, "same-1");
+    first.run();
+    PlayedGame second(3, 42, "same-2");
+    second.run();
+    EXPECT_EQ(first.observer.totals().turns, second.observer.totals().turns);
+    EXPECT_EQ(first.g.scoreTable, second.g.scoreTable);
+    EXPECT_EQ(first.g.record.dealSnapshot, second.g.record.dealSnapshot);
+    EXPECT_EQ(first.g.record.playRecord, second.g.record.playRecord);
+    EXPECT_EQ(first.observer.totals().violations, 0);
+}
+
+TEST(GameLoop, DealerMovesOnAfterEveryHand) {
+    PlayedGame game(2, 7, "dealer");
+    std::vector<int> dealers;
+    game.onPoll = [&] {
+        if (!game.observer.handsBegun()) return;
+        if (dealers.empty() || dealers.back() != game.g.dealer) dealers.push_back(game.g.dealer);
+    };
+    game.run();
+    ASSERT_GE(dealers.size(), 2u);
+    EXPECT_EQ(dealers[1], dealers[0] % game.g.playerCount + 1);
+}
+
+TEST(GameLoop, AbortDuringAComputerTurnDealsAgainWithoutScoring) {
+    PlayedGame game(1, 5, "abort");
+    bool aborted = false;
+    game.onPoll = [&] {
+        const bool computerTurn =
+            game.g.currentPlayer != 0 && !isHuman(game.g, game.g.currentPlayer);
+        if (!aborted && computerTurn && game.g.record.cardsPlayedCounter > 3) {
+            aborted = true;
+            game.g.input.dealAgainRequested = kTrue;
+        }
+    };
+    game.run();
+    EXPECT_TRUE(aborted);
+    // One hand was scored after the abort; the aborted one left no score history.
+    EXPECT_EQ(game.observer.totals().hands, 1);
+    EXPECT_EQ(game.g.scoreTable(2, 0), 0);
+    EXPECT_EQ(game.g.scoreTable(2, 1), 0);
+}
+
+TEST(GameLoop, ClosingTheWindowUnwindsFromAnyWait) {
+    PlayedGame game(100, 9, "quit");
+    int polls = 0;
+    game.onPoll = [&] {
+        if (++polls == 500) game.g.input.quitRequested = true;
+    };
+    game.run();
+    // Animations pump on their own; the loop leaves at its next polling step.
+    EXPECT_LT(polls, 600);
+    EXPECT_EQ(game.observer.totals().hands, 0);
+    EXPECT_EQ(game.observer.totals().violations, 0);
+}
+
+}  // namespace
+}  // namespace ridavez::sim
