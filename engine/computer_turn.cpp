@@ -203,7 +203,7 @@ void afterWholePlan(ComputerTurn& t) {
     discardAfterWholePlan(t, slot);
 }
 
-// Step 10 and the discard of Part 2.5 when no plan was melded whole.
+// Step 10 and the discard that follows when no plan was melded whole.
 void discardAfterPartialPlay(ComputerTurn& t) {
     finishFirstMeldWithWilds(t, 0);
     for (int round = 0; round < kMaxLayOffRounds && !handEmpty(t); ++round) {
