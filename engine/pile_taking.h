@@ -12,7 +12,6 @@ class Port;
 // A frozen pile (or the two-naturals rule) needs this many natural cards of the upcard's rank.
 inline constexpr int kNaturalPair = 2;
 
-
 // pileFrozen for the seat's turn: its partnership has no meld, or the pile holds a wild
 // card or a red three.
 void computePileFrozen(GameState& g, int seat);
