@@ -77,7 +77,7 @@ TEST_F(SoundFixture, WaitGivesUpJustAfterMidnight) {
     EXPECT_LT(late.tickCount() - before, 200);
 }
 
-TEST_F(SoundFixture, EventsRespectTheSoundSetting) {
+TEST_F(SoundFixture, EventsFollowTheSoundSetting) {
     struct Case {
         int soundSet;
         SoundEvent event;
