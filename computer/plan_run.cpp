@@ -27,6 +27,12 @@ void removeFromRecord(GameState& g, int meld, CardCode code) {
         --g.meldCount;
 }
 
+// Only a meld with a wild card changes when normalised; the others are left alone, as
+// the planner builds many of them.
+void normaliseIfWild(GameState& g, int meld) {
+    if (wildCountOf(g.meldRecords[meld]) > 0) normaliseMeld(g, meld);
+}
+
 bool isWildSlot(const PlanRun& run, int slot) {
     return isWild(run.laidHand[slot]);
 }
@@ -128,7 +134,7 @@ int startGroup(PlanRun& run, const std::vector<int>& slots) {
     for (const int slot : slots)
         entries += meldEntryText(run.laidHand[slot], run.team);
     const int meld = createMeld(run.g, kTrialMeldLeft, entries);
-    normaliseMeld(run.g, meld);
+    normaliseIfWild(run.g, meld);
     for (const int slot : slots)
         takeOutOfHand(run, slot);
     run.groups.push_back({slots, meld});
@@ -140,7 +146,7 @@ void addToMeld(PlanRun& run, int slot, int meld) {
     const size_t hash = record.find('#');
     record.insert(hash == std::string::npos ? record.size() : hash,
                   meldEntryText(run.laidHand[slot], run.team));
-    normaliseMeld(run.g, meld);
+    normaliseIfWild(run.g, meld);
     takeOutOfHand(run, slot);
     run.additions.push_back({slot, meld});
 }

@@ -87,11 +87,14 @@ void reserveFromGroup(PlanRun& run, const std::vector<int>& slots) {
 }
 
 void planNaturalCard(PlanRun& run, int slot) {
-    const int tableMeld = findMeldForCard(run.g, run.player, slot, run.team);
-    if (tableMeld != 0) reserve(run, slot);
+    if (findMeldForCard(run.g, run.player, slot, run.team) != 0) {
+        // It can join a table meld later; meanwhile it may be the card kept to discard.
+        reserve(run, slot);
+        return;
+    }
     const CollectedMeld collected = collectMeld(run.g, rankInSlot(run, slot),
                                                 run.g.hands.handSuit(slot, run.player), run.player);
-    if (!collected.makesMeld() || tableMeld != 0) return;
+    if (!collected.makesMeld()) return;
     startGroup(run, collected.slots);
     if (lacksRidavezs(run)) reserveFromGroup(run, collected.slots);
 }
