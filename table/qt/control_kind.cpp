@@ -43,4 +43,9 @@ ControlKind controlKindOf(const std::string& name) {
     return ControlKind::label;
 }
 
+bool startsHidden(const std::string& name) {
+    return isOneOf(baseName(name), {kScoreCardPanel, kReplayFrame, kReplayCaption, kReplayForward,
+                                    kReplayReverse, kReplayStop});
+}
+
 }  // namespace ridavez

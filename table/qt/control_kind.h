@@ -12,5 +12,8 @@ namespace ridavez {
 enum class ControlKind { label, button, outline, area };
 
 ControlKind controlKindOf(const std::string& name);
+// The score card and the replay panel with its buttons and caption wait hidden until the
+// game shows them; every other control is on view from the start.
+bool startsHidden(const std::string& name);
 
 }  // namespace ridavez

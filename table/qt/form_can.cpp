@@ -24,8 +24,9 @@ namespace {
 // A control the core has not given a font yet uses the form's design default.
 const FontSpec kDefaultControlFont{"MS Sans Serif", 8.25, false, false, false};
 
-QString linesOf(const QString& text) {
-    QString lines = withoutMnemonics(text);
+// A button's caption marks its access key with "&"; a label shows its text as given.
+QString linesOf(const QString& text, bool caption) {
+    QString lines = caption ? withoutMnemonics(text) : text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return lines;
 }
@@ -113,7 +114,9 @@ FormCan::Control FormCan::makeControl(const std::string& name) {
 FormCan::Control& FormCan::control(const std::string& name) {
     auto found = controls_.find(name);
     if (found != controls_.end()) return found->second;
-    return controls_.emplace(name, makeControl(name)).first->second;
+    Control& made = controls_.emplace(name, makeControl(name)).first->second;
+    if (startsHidden(name)) showControl(name, false);
+    return made;
 }
 
 void FormCan::setControlText(const std::string& name, const QString& text) {
@@ -191,7 +194,8 @@ TextExtent FormCan::measureText(const std::string& name, const QString& text) {
     const QFont font = c.label != nullptr    ? c.label->font()
                        : c.button != nullptr ? c.button->font()
                                              : tableFont(kDefaultControlFont);
-    const QRect needed = QFontMetrics(font).boundingRect(QRect(), Qt::AlignLeft, linesOf(text));
+    const QRect needed =
+        QFontMetrics(font).boundingRect(QRect(), Qt::AlignLeft, linesOf(text, c.button != nullptr));
     return TextExtent{pixelsToTwips(needed.width()), pixelsToTwips(needed.height())};
 }
 
@@ -258,6 +262,7 @@ int FormCan::surfacePaintCount() const {
 void FormCan::enterFullScreen() {
     if (QScreen* where = screen()) setGeometry(where->availableGeometry());
     showFullScreen();
+    activateWindow();
 }
 
 void FormCan::setTaskBarVisible(bool visible) {
@@ -270,6 +275,12 @@ void FormCan::setTaskBarVisible(bool visible) {
 
 QImage FormCan::snapshot() {
     return grab().toImage();
+}
+
+bool FormCan::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate && events_ != nullptr) events_->windowActivated();
+    return handled;
 }
 
 void FormCan::closeEvent(QCloseEvent* event) {

@@ -93,6 +93,7 @@ class FormCan : public QWidget {
     void closing();
 
   protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 

@@ -4,7 +4,6 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
-#include "table/qt/mnemonic_text.h"
 #include "table/qt/table_scene.h"
 #include "table/qt/twips.h"
 
@@ -47,7 +46,7 @@ int LabelItem::textFlags() const {
 
 void LabelItem::setText(const QString& caption) {
     text_ = caption;
-    shown_ = linesOf(withoutMnemonics(caption));
+    shown_ = linesOf(caption);
     refresh();
 }
 
@@ -101,7 +100,7 @@ void LabelItem::moveTo(int left, int top) {
 }
 
 int LabelItem::textWidth(const QString& text) const {
-    return pixelsToTwips(QFontMetrics(font_).horizontalAdvance(withoutMnemonics(text)));
+    return pixelsToTwips(QFontMetrics(font_).horizontalAdvance(linesOf(text)));
 }
 
 void LabelItem::refresh() {

@@ -1,9 +1,9 @@
 #pragma once
 
 // A label on the table: text in a font and colour over the table's surface, aligned in
-// its box, optionally sized to its text or framed by a single border. Lines are split at
-// CR LF. A label that sizes itself keeps its left edge, its right edge or its centre,
-// whichever its alignment holds on to.
+// its box, optionally sized to its text or framed by a single border. The text is shown
+// as given (an ampersand is an ampersand); lines are split at CR LF. A label that sizes itself
+// keeps its left edge, its right edge or its centre, whichever its alignment holds on to.
 
 #include <QColor>
 #include <QFont>

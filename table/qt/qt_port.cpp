@@ -7,6 +7,8 @@
 #include <QThread>
 #include <QTime>
 
+#include <cstdio>
+
 #include "table/qt/end_of_hand_box.h"
 #include "table/qt/form_can.h"
 #include "table/qt/message_box.h"
@@ -57,10 +59,18 @@ void QtPort::sleepMs(int milliseconds) {
 
 MessageAnswer QtPort::messageBox(const std::string& text, const std::string& title,
                                  MessageButtons buttons, MessageIcon icon) {
+    if (unattended_) {
+        std::fprintf(stderr, "[%s] %s\n", title.c_str(), qPrintable(messageText(text)));
+        return answerOf(standardButtonsOf(buttons).front());
+    }
     return runMessageBox(&window_, text, title, buttons, icon);
 }
 
 void QtPort::showMessage(const std::string& text) {
+    if (unattended_) {
+        std::fprintf(stderr, "%s\n", qPrintable(messageText(text)));
+        return;
+    }
     const std::optional<int> bottom = window_.meldAreaBottom();
     ScrollMessage message(&window_, fromUtf8(text), scale_,
                           bottom ? std::optional<int>(twipsToPixels(*bottom)) : std::nullopt);

@@ -68,6 +68,10 @@ class QtPort : public Port {
     void playSoundSegment(const std::string& file, int fromMs, int toMs) override;
     bool soundPlaying() override { return false; }
 
+    // Unattended runs (screenshots, demonstrations) must not wait for a person: every
+    // message box then takes its first button and every scrolled message its OK at once,
+    // and the text is written to standard error instead.
+    void setUnattended(bool unattended) { unattended_ = unattended; }
     // The table's scale factors, for the fonts and sizes of the message windows.
     void setScale(double scaleX, double scaleY) { scale_ = ScrollScale{scaleX, scaleY}; }
     PictureCache& pictures() { return pictures_; }
@@ -80,6 +84,7 @@ class QtPort : public Port {
     ScrollScale scale_;
     QPointer<EndOfHandBox> endOfHand_;
     bool busy_ = false;
+    bool unattended_ = false;
 };
 
 }  // namespace ridavez

@@ -55,6 +55,9 @@ class TableEvents {
     virtual void controlClicked(const std::string&) {}
     // A key was released on the table window; auto-repeat is not reported.
     virtual void keyReleased(int, int) {}
+    // The window became the active one (and when it is first shown): the moment the
+    // table's surface is painted if a texture is pending.
+    virtual void windowActivated() {}
     // The end-of-hand box was closed with its OK.
     virtual void endOfHandDismissed() {}
     // The close box of the table window.

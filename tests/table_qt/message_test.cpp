@@ -1,0 +1,166 @@
+#include "tests/table_qt/message_test.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+#include "table/qt/end_of_hand_box.h"
+#include "table/qt/message_box.h"
+#include "table/qt/scroll_message.h"
+#include "tests/table_qt/table_fixture.h"
+
+Q_DECLARE_METATYPE(ridavez::MessageButtons)
+Q_DECLARE_METATYPE(ridavez::MessageAnswer)
+
+namespace ridavez {
+
+namespace {
+
+constexpr int kPollMs = 10;
+
+// Runs `act` on the modal window as soon as one is up (the box's exec() is running).
+void whenModalShows(std::function<void(QWidget*)> act) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        act(modal);
+    });
+    poll->start(kPollMs);
+}
+
+}  // namespace
+
+void MessageTest::boxesAnswerWithTheButtonPressed_data() {
+    QTest::addColumn<MessageButtons>("buttons");
+    QTest::addColumn<int>("press");
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::newRow("ok") << MessageButtons::ok << 0 << MessageAnswer::ok;
+    QTest::newRow("ok of ok/cancel") << MessageButtons::okCancel << 0 << MessageAnswer::ok;
+    QTest::newRow("cancel") << MessageButtons::okCancel << 1 << MessageAnswer::cancel;
+    QTest::newRow("abort") << MessageButtons::abortRetryIgnore << 0 << MessageAnswer::abort;
+    QTest::newRow("retry") << MessageButtons::abortRetryIgnore << 1 << MessageAnswer::retry;
+    QTest::newRow("ignore") << MessageButtons::abortRetryIgnore << 2 << MessageAnswer::ignore;
+    QTest::newRow("yes of three") << MessageButtons::yesNoCancel << 0 << MessageAnswer::yes;
+    QTest::newRow("no of three") << MessageButtons::yesNoCancel << 1 << MessageAnswer::no;
+    QTest::newRow("cancel of three") << MessageButtons::yesNoCancel << 2 << MessageAnswer::cancel;
+    QTest::newRow("yes") << MessageButtons::yesNo << 0 << MessageAnswer::yes;
+    QTest::newRow("no") << MessageButtons::yesNo << 1 << MessageAnswer::no;
+    QTest::newRow("retry of two") << MessageButtons::retryCancel << 0 << MessageAnswer::retry;
+    QTest::newRow("cancel of two") << MessageButtons::retryCancel << 1 << MessageAnswer::cancel;
+}
+
+void MessageTest::boxesAnswerWithTheButtonPressed() {
+    QFETCH(MessageButtons, buttons);
+    QFETCH(int, press);
+    QFETCH(MessageAnswer, answer);
+    TableFixture t;
+    const QMessageBox::StandardButton wanted = standardButtonsOf(buttons).at(press);
+    whenModalShows([wanted](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box != nullptr);
+        box->button(wanted)->click();
+    });
+    QCOMPARE(t.port.messageBox("text", "title", buttons, MessageIcon::none), answer);
+}
+
+void MessageTest::boxesShowTheExactTitleTextAndIcon() {
+    TableFixture t;
+    const std::string text =
+        "You do not have enough cards to play with this many players.   I will decrease the "
+        "number of cards dealt to each player.";
+    const std::string title = "not much fun with no cards to pick up!";
+    QString seenTitle;
+    QString seenText;
+    QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
+    bool firstIsDefault = false;
+    whenModalShows([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        seenTitle = box->windowTitle();
+        seenText = box->text();
+        seenIcon = box->icon();
+        firstIsDefault = box->defaultButton() == box->button(QMessageBox::Yes);
+        box->button(QMessageBox::No)->click();
+    });
+    const MessageAnswer answer =
+        t.port.messageBox(text, title, MessageButtons::yesNo, MessageIcon::critical);
+    QCOMPARE(answer, MessageAnswer::no);
+    QCOMPARE(seenTitle, QString::fromStdString(title));
+    QCOMPARE(seenText, QString::fromStdString(text));
+    QCOMPARE(seenIcon, QMessageBox::Critical);
+    QVERIFY(firstIsDefault);
+    QCOMPARE(messageText("one\r\ntwo"), QStringLiteral("one\ntwo"));
+}
+
+void MessageTest::escapeGivesTheGentlestAnswer_data() {
+    QTest::addColumn<MessageButtons>("buttons");
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::newRow("ok") << MessageButtons::ok << MessageAnswer::ok;
+    QTest::newRow("ok/cancel") << MessageButtons::okCancel << MessageAnswer::cancel;
+    QTest::newRow("yes/no") << MessageButtons::yesNo << MessageAnswer::no;
+    QTest::newRow("yes/no/cancel") << MessageButtons::yesNoCancel << MessageAnswer::cancel;
+    QTest::newRow("retry/cancel") << MessageButtons::retryCancel << MessageAnswer::cancel;
+}
+
+void MessageTest::escapeGivesTheGentlestAnswer() {
+    QFETCH(MessageButtons, buttons);
+    QFETCH(MessageAnswer, answer);
+    TableFixture t;
+    whenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+    QCOMPARE(t.port.messageBox("text", "title", buttons, MessageIcon::question), answer);
+}
+
+void MessageTest::theScrolledMessageWaitsForOk() {
+    TableFixture t;
+    t.port.setControlGeometry("ImageMeld(0)", 50, 3360, 4760, 2055);
+    QString shown;
+    QRect where;
+    whenModalShows([&](QWidget* modal) {
+        auto* scroll = qobject_cast<ScrollMessage*>(modal);
+        QVERIFY(scroll != nullptr);
+        shown = scroll->label()->text();
+        where = scroll->geometry();
+        QTest::mouseClick(scroll->okButton(), Qt::LeftButton);
+    });
+    t.port.showMessage("Bilbo has\r\n granted permission\r\n   for you to\r\n      go out now.");
+    QCOMPARE(shown,
+             QStringLiteral("Bilbo has\n granted permission\n   for you to\n      go out now."));
+    // Centred across the window, its bottom on the meld areas' bottom.
+    const QRect table = t.window.geometry();
+    QVERIFY(qAbs((where.left() - table.left()) - (table.right() - where.right())) <= 1);
+    QCOMPARE(where.bottom() + 1 - table.top(), (3360 + 2055) / 15);
+}
+
+void MessageTest::theScrolledMessageClosesOnEscape() {
+    TableFixture t;
+    bool seen = false;
+    whenModalShows([&](QWidget* modal) {
+        seen = qobject_cast<ScrollMessage*>(modal) != nullptr;
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    t.port.showMessage("You cannot discard a wild card when you have only one card left.");
+    QVERIFY(seen);
+}
+
+void MessageTest::theEndOfHandBoxDoesNotWaitAndReportsItsOk() {
+    TableFixture t;
+    t.port.showEndOfHand("well done, Gandalf", "Gandalf went out.\r\nTeam 1: 120 points");
+    auto* box = t.window.findChild<EndOfHandBox*>();
+    QVERIFY(box != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    QCOMPARE(box->windowTitle(), QStringLiteral("well done, Gandalf"));
+    QCOMPARE(box->label()->text(), QStringLiteral("Gandalf went out.\nTeam 1: 120 points"));
+    QVERIFY(t.recorder.events.empty());
+    QTest::mouseClick(box->okButton(), Qt::LeftButton);
+    QCOMPARE(t.recorder.events.size(), std::size_t{1});
+    QCOMPARE(t.recorder.events[0].what, std::string("endOfHand"));
+}
+
+}  // namespace ridavez

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QObject>
+
+namespace ridavez {
+
+class MessageTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void boxesAnswerWithTheButtonPressed_data();
+    void boxesAnswerWithTheButtonPressed();
+    void boxesShowTheExactTitleTextAndIcon();
+    void escapeGivesTheGentlestAnswer_data();
+    void escapeGivesTheGentlestAnswer();
+    void theScrolledMessageWaitsForOk();
+    void theScrolledMessageClosesOnEscape();
+    void theEndOfHandBoxDoesNotWaitAndReportsItsOk();
+};
+
+}  // namespace ridavez
