@@ -95,6 +95,7 @@ void startNewHand(GameState& g, Port& port) {
     playSoundFor(g, port, SoundEvent::handBegins);
     dealHand(g, port);
     sortHand(g, port);
+    showFKeyLabels(g, port);
     redrawTable(g, port, kRedrawAll);
     g.gameState = GameStateCode::dealing;
     pollOnce(g, port);
