@@ -49,6 +49,9 @@ double QtPort::timer() {
 
 void QtPort::pump() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // The game loop never returns to an event loop of Qt's own, so objects Qt hands over
+    // for later deletion (closed tool tips, finished boxes) are deleted here.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void QtPort::sleepMs(int milliseconds) {
