@@ -94,10 +94,7 @@ bool drawOrTakePile(ComputerTurn& t) {
     GameState& g = t.g;
     computePileFrozen(g, t.seat);
     PilePlan plan;
-    // A hand is sized for what one seat could ever hold up to a limit; a pile that would
-    // not fit is left where it is rather than losing cards.
-    const bool pileFits = handCount(g, t.seat) + g.deck.discardCount() <= g.hands.handCapacity;
-    if (pileFits && decideTakePile(g, t.port, t.seat, plan) == g.deck.deckSize &&
+    if (pileFitsHand(g, t.seat) && decideTakePile(g, t.port, t.seat, plan) == g.deck.deckSize &&
         !g.deck.discardEmpty()) {
         takePile(t, plan);
         return true;

@@ -67,6 +67,10 @@ int handCount(const GameState& g, int seat) {
     return count;
 }
 
+bool pileFitsHand(const GameState& g, int seat) {
+    return handCount(g, seat) + g.deck.discardCount() <= g.hands.handCapacity;
+}
+
 int naturalsOfRank(const GameState& g, int seat, int rank) {
     if (rank == 0 || isWildRank(rank)) return 0;
     int count = 0;

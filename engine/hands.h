@@ -27,6 +27,9 @@ int deckSizeFor(int deckCount, int jokersInUse);
 CardCode handCode(const GameState& g, int seat, int slot);
 bool slotHoldsCard(const GameState& g, int seat, int slot);
 int handCount(const GameState& g, int seat);
+// A hand has room for what one seat could ever hold, up to a limit; a discard pile past
+// that limit would lose cards, so it is not taken.
+bool pileFitsHand(const GameState& g, int seat);
 // Natural cards of that rank in the seat's hand (wild cards never count).
 int naturalsOfRank(const GameState& g, int seat, int rank);
 int handCardPoints(const GameState& g, int seat, int slot);

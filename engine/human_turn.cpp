@@ -11,6 +11,7 @@
 #include "engine/play_record.h"
 #include "engine/polling.h"
 #include "engine/port.h"
+#include "engine/rule_text.h"
 #include "engine/table_state.h"
 #include "table/card_movement.h"
 #include "table/control_names.h"
@@ -81,7 +82,15 @@ bool handleDrawPick(GameState& g, Port& port, int sprite) {
         drawFromStockpile(g, port, g.playerCount);
         return true;
     }
-    if (sprite == upcardSprite(g)) return humanPickUpDiscardPile(g, port);
+    if (sprite == upcardSprite(g)) {
+        if (!pileFitsHand(g, g.playerCount)) {
+            returnPickedCard(g, port, sprite);
+            port.showMessage(joinLines({"Your hand cannot hold", "  the whole Discard Pile.",
+                                        "    Please draw from", "      the Stockpile."}));
+            return false;
+        }
+        return humanPickUpDiscardPile(g, port);
+    }
     refuseDrawPhasePick(g, port, sprite);
     return false;
 }
