@@ -44,6 +44,7 @@ void setUpGame(GameState& g, Port& port) {
     if (checkCardSupply(g, port)) saveFile(g, port);
     setUpNewGame(g);
     if (layOutWindow(g, port)) saveFile(g, port);
+    newbackcolor(g, port);
 }
 
 // The tables were sized for another number of players or cards dealt (a new game).
@@ -70,7 +71,6 @@ void startUp(GameState& g, Port& port, const StartUpOptions& options) {
                  kTwipsPerPixel, kTwipsPerPixel);
     setUpGame(g, port);
     g.gameState = GameStateCode::play;
-    newbackcolor(g, port);
     g.record.handStartScores = makeScoreSnapshot(g);
     g.dealer = g.random.below(g.playerCount);
     g.turn.turnRound = 1;

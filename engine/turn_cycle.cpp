@@ -93,6 +93,7 @@ void startNewHand(GameState& g, Port& port) {
     clearForNewHand(g);
     resetMeldColumnSpacing(g);
     playSoundFor(g, port, SoundEvent::handBegins);
+    showComputerNames(g, port);
     dealHand(g, port);
     sortHand(g, port);
     showFKeyLabels(g, port);
