@@ -30,13 +30,13 @@ QString installedFamily(const QString& designFamily) {
     return substitutes().value(designFamily.trimmed().toLower(), designFamily);
 }
 
-QFont tableFont(const FontSpec& spec) {
-    QFont font(installedFamily(QString::fromStdString(spec.family)));
+QFont tableFont(const FontSpec& wanted) {
+    QFont font(installedFamily(QString::fromStdString(wanted.family)));
     font.setPixelSize(std::max(kSmallestPixelSize,
-                               static_cast<int>(std::lround(spec.pointSize * kPixelsPerPoint))));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+                               static_cast<int>(std::lround(wanted.pointSize * kPixelsPerPoint))));
+    font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
+    font.setUnderline(wanted.underline);
     return font;
 }
 

@@ -14,6 +14,6 @@ namespace ridavez {
 
 // The installed face that stands in for a design font name.
 QString installedFamily(const QString& designFamily);
-QFont tableFont(const FontSpec& spec);
+QFont tableFont(const FontSpec& wanted);
 
 }  // namespace ridavez
