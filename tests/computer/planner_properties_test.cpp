@@ -13,6 +13,7 @@
 #include "engine/headless_port.h"
 #include "engine/meld_record.h"
 #include "engine/table_state.h"
+#include "random_planner_tables.h"
 #include "random_table.h"
 #include "table_difference.h"
 
@@ -30,44 +31,6 @@ struct Planned {
     int discardValue = 0;
     std::string plan;
 };
-
-// Cards a random table may need: the seat's hand, melds of up to nine cards, up to
-// thirteen cards in every other hand, the discard pile and a stockpile.
-int cardsNeeded(const RandomTableOptions& o) {
-    constexpr int kLargestMeld = 9;
-    constexpr int kLargestOtherHand = 13;
-    constexpr int kSomeStock = 10;
-    return o.handCards + o.melds * kLargestMeld + (o.players - 1) * kLargestOtherHand +
-           o.pileCards + kSomeStock;
-}
-
-RandomTableOptions optionsFor(std::uint64_t seed) {
-    static constexpr int kHandSizes[] = {2, 4, 7, 11, 15, 30};
-    static constexpr int kMeldCounts[] = {0, 2, 4, 10};
-    static constexpr int kDeckCards = 108;
-    RandomTableOptions o;
-    o.seed = seed;
-    o.players = 2 + static_cast<int>(seed % 5);
-    o.handCards = kHandSizes[seed % 6];
-    o.melds = kMeldCounts[(seed / 6) % 4];
-    // The deck holds 108 cards: a table that would need more gets fewer seats and melds.
-    while (cardsNeeded(o) > kDeckCards && o.melds > 0)
-        --o.melds;
-    while (cardsNeeded(o) > kDeckCards && o.players > 2)
-        --o.players;
-    o.player = 1 + static_cast<int>(seed % static_cast<std::uint64_t>(o.players - 1));
-    return o;
-}
-
-GameState tableFor(std::uint64_t seed) {
-    GameState g = makeRandomTable(optionsFor(seed));
-    g.settings.exactSevenRidavez = seed % 3 == 0 ? kTrue : kFalse;
-    g.settings.mustAskPartner = seed % 4 == 1 ? kTrue : kFalse;
-    g.settings.ridavezsToGoOut = 1 + static_cast<int>(seed % 2);
-    // Some partnerships still have their first meld to make.
-    if (seed % 5 == 2) g.teams.teamHasMelded[teamOf(g.currentPlayer)] = 0;
-    return g;
-}
 
 // What a decision may leave changed: the going-out values a shown question settles, and
 // the random generator the restarts draw from.
