@@ -172,7 +172,10 @@ bool humanEmptyStockpileEndsHand(GameState& g, Port& port) {
     const bool pairNeeded = g.turn.pileFrozen == kTrue || g.settings.twoNaturalsAlways != 0;
     const bool noPair =
         pairNeeded && naturalsOfRank(g, human, cardRank(g, g.deck.discardTop)) < kNaturalPair;
-    if (!noPlan && !noPair) return false;
+    // The take's other refusals: with nothing to draw instead, the human could never move.
+    const bool refused = g.turn.blackThreeOnPile == kTrue ||
+                         checkFilledRidavezOnPickup(g, human) != kTrue || !pileFitsHand(g, human);
+    if (!noPlan && !noPair && !refused) return false;
     port.showMessage(joinLines({"This is the end", "  of the game, as", "    you cannot pick up",
                                 "    the Discard pile"}));
     return true;

@@ -34,7 +34,8 @@ bool lastRedThreeLetsSeatMeld(const GameState& g);
 bool humanMeldingAfterLastRedThreeDone(GameState& g, Port& port);
 
 // The human's turn starts with an empty stockpile: when the human cannot take the
-// discard pile, shows the end message and gives true (the hand ends at once).
+// discard pile (no plan melds the upcard, a pair is missing, or any other rule of the take
+// refuses it), shows the end message and gives true (the hand ends at once).
 bool humanEmptyStockpileEndsHand(GameState& g, Port& port);
 
 // After the upcard left the pile: the card under it comes into view.

@@ -52,6 +52,9 @@ void resetTurnFlags(GameState& g, Port& port) {
     t.goOutBarredThisTurn = kFalse;
     t.mayGoOutThisTurn = g.playerCount < kKnockMinPlayers ? kTrue : kFalse;
     t.pileNeedsWild = 0;
+    // The pair the human had to meld after taking the pile binds that turn only; kept, a
+    // natural of the rank drawn later would refuse every discard.
+    t.pileRankCount = 0;
     t.keptDiscardSlot = 0;
     t.pileTakePhase = 0;
     t.turnStartTime = port.timer();

@@ -2,6 +2,7 @@
 
 #include "engine/discarding.h"
 #include "engine/play_record.h"
+#include "engine/turn_cycle.h"
 #include "rules_fixture.h"
 #include "table/control_names.h"
 
@@ -221,6 +222,21 @@ TEST_F(HumanDiscard, TheUpcardTakenWithThePileMustBeMelded) {
     EXPECT_EQ(port.messages().at(0).text,
               "You have not melded\r\n the card that you\r\n   picked up from the\r\n    "
               "discard pile (4 of Spades).\r\n       You must meld\r\n          this card.");
+}
+
+TEST_F(HumanDiscard, ThePairTakenWithThePileBindsOnlyItsOwnTurn) {
+    olderKings();
+    giveHand(g, human, {kKingOfSpades, kKingOfClubs, kNineOfClubs});
+    g.turn.upcardTakenCode = kKingOfHearts;
+    g.turn.pileRankCount = 3;
+    EXPECT_FALSE(discard(kNineOfClubs));
+
+    port.clearMessages();
+    g.currentPlayer = human - 1;
+    startTurn(g, port);
+    ASSERT_EQ(g.currentPlayer, human);
+    EXPECT_TRUE(discard(kNineOfClubs));
+    EXPECT_TRUE(port.messages().empty());
 }
 
 TEST_F(HumanDiscard, AStuckHumanIsForgivenTheUpcard) {

@@ -153,6 +153,53 @@ TEST_F(RulesTest, EmptyStockpileLetsAHumanWhoCanMeldTheUpcardPlayOn) {
     EXPECT_TRUE(port.messages().empty());
 }
 
+// The planner could meld the upcard, but another rule refuses the take: with no stockpile
+// to draw from, the human could never finish the draw.
+struct BarredTake {
+    const char* name;
+    void (*arrange)(GameState& g, int human);
+};
+
+void PrintTo(const BarredTake& take, std::ostream* out) {
+    *out << take.name;
+}
+
+class EmptyStockpileBarredTake : public RulesTest,
+                                 public ::testing::WithParamInterface<BarredTake> {};
+
+TEST_P(EmptyStockpileBarredTake, EndsTheHand) {
+    layOut();
+    g.scoreTable(1, teamOf(human)) = -100;  // no first-meld minimum
+    g.teams.firstMeldTarget[teamOf(human)] = 0;
+    giveHand(g, human, {kKingOfHearts, 1330, kFiveOfSpades, kSevenOfSpades});
+    setPiles({}, {kKingOfClubs, kNineOfClubs});
+    GetParam().arrange(g, human);
+    EXPECT_TRUE(humanEmptyStockpileEndsHand(g, port));
+    ASSERT_EQ(port.messages().size(), 1u);
+    EXPECT_EQ(port.messages()[0].text,
+              "This is the end\r\n  of the game, as\r\n    you cannot pick up\r\n    the "
+              "Discard pile");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RulesTest, EmptyStockpileBarredTake,
+    ::testing::Values(
+        BarredTake{"PileLargerThanTheHandCanHold",
+                   [](GameState& g, int human) {
+                       // Every free slot of the hand is needed, and one more.
+                       const int pileSize = g.hands.handCapacity - handCount(g, human) + 1;
+                       g.deck.discardTop = g.deck.deckSize - pileSize + 1;
+                       g.deck.deckArray[g.deck.discardTop] = kKingOfClubs;
+                   }},
+        BarredTake{
+            "FullRidavezUnderTheExactSevenRule",
+            [](GameState& g, int human) {
+                g.settings.exactSevenRidavez = kTrue;
+                g.settings.twoNaturalsAlways = kTrue;
+                testing::addMeld(g, teamOf(human), {1310, 1311, 1321, 1331, 1341, 1312, 1322});
+            }}),
+    [](const ::testing::TestParamInfo<BarredTake>& info) { return info.param.name; });
+
 TEST_F(RulesTest, WrongCardInTheDrawPhaseGoesBackWithTheHint) {
     layOut();
     giveHand(g, human, {kFiveOfSpades});
