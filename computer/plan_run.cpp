@@ -132,7 +132,7 @@ int cardsInHand(const PlanRun& run) {
 int startGroup(PlanRun& run, const std::vector<int>& slots) {
     std::string entries;
     for (const int slot : slots)
-        entries += meldEntryText(run.laidHand[slot], run.team);
+        appendMeldEntry(entries, run.laidHand[slot], run.team);
     const int meld = createMeld(run.g, kTrialMeldLeft, entries);
     normaliseIfWild(run.g, meld);
     for (const int slot : slots)

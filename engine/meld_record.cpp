@@ -1,9 +1,11 @@
 #include "engine/meld_record.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/hands.h"
 #include "engine/table_state.h"
@@ -18,6 +20,9 @@ constexpr size_t kTeamOffset = 6;
 constexpr size_t kStarOffset = 7;
 constexpr size_t kPlainEntryLength = 7;        // ",CCCC;T"
 constexpr size_t kSubstituteEntryLength = 12;  // ",CCCC;T*WWWW"
+constexpr CardCode kLargestFourDigitCode = 9999;
+// Room for any int written out, sign included.
+constexpr size_t kIntTextRoom = 12;
 
 int digitsAt(const std::string& text, size_t at, size_t count) {
     int value = 0;
@@ -27,6 +32,61 @@ int digitsAt(const std::string& text, size_t at, size_t count) {
         value = value * 10 + (c - '0');
     }
     return value;
+}
+
+// Calls visit(entry) for each entry of the record in order, while it gives true. The
+// records are read thousands of times per planning call, so no list is built for this.
+template <typename Visit>
+void forEachEntry(const std::string& record, Visit visit) {
+    const size_t hash = record.find('#');
+    const size_t end = hash == std::string::npos ? record.size() : hash;
+    size_t a = record.find(',');
+    while (a != std::string::npos && a < end) {
+        MeldEntry entry;
+        entry.code = digitsAt(record, a + 1, kCodeDigits);
+        entry.team = digitsAt(record, a + kTeamOffset, 1);
+        if (a + kStarOffset < end && record[a + kStarOffset] == '*') {
+            entry.wildCode = digitsAt(record, a + kStarOffset + 1, kCodeDigits);
+        }
+        if (!visit(entry)) return;
+        a = record.find(',', a + 1);
+    }
+}
+
+int entryCountOf(const std::string& record) {
+    int count = 0;
+    forEachEntry(record, [&](const MeldEntry&) {
+        ++count;
+        return true;
+    });
+    return count;
+}
+
+// The rank of the first natural card of the entries, 0 when there is none.
+int naturalRankOfEntries(const std::vector<MeldEntry>& entries) {
+    for (const MeldEntry& entry : entries) {
+        if (!entry.isWildCard()) return rankOf(entry.code);
+    }
+    return 0;
+}
+
+void appendCode4(std::string& text, CardCode code) {
+    if (code < 0 || code > kLargestFourDigitCode) {
+        text += code4(code);
+        return;
+    }
+    char digits[kCodeDigits];
+    for (size_t i = kCodeDigits; i-- > 0;) {
+        digits[i] = static_cast<char>('0' + code % 10);
+        code /= 10;
+    }
+    text.append(digits, kCodeDigits);
+}
+
+void appendNumber(std::string& text, int value) {
+    char digits[kIntTextRoom];
+    const auto written = std::to_chars(digits, digits + kIntTextRoom, value);
+    text.append(digits, written.ptr);
 }
 
 // Entries sort by the card they are: a wild card in substitute form by its own code.
@@ -55,7 +115,7 @@ int entryPoints(const MeldEntry& entry) {
 // A ridavez needs seven cards, more than three of them natural. A meld carrying more wild
 // cards than a legal meld may (possible only in the human's unfinished melds) is not one.
 bool countsAsRidavez(const std::string& record) {
-    const int cards = static_cast<int>(meldEntries(record).size());
+    const int cards = entryCountOf(record);
     const int wilds = wildCountOf(record);
     return cards >= kRidavezSize && cards - wilds > 3 && wilds <= kMaxWildsInMeld;
 }
@@ -63,13 +123,27 @@ bool countsAsRidavez(const std::string& record) {
 }  // namespace
 
 std::string code4(CardCode code) {
+    if (code >= 0 && code <= kLargestFourDigitCode) {
+        std::string text;
+        appendCode4(text, code);
+        return text;
+    }
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%04d", code);
     return buffer;
 }
 
 std::string meldEntryText(CardCode code, int team) {
-    return "," + code4(code) + ";" + std::to_string(team);
+    std::string text;
+    appendMeldEntry(text, code, team);
+    return text;
+}
+
+void appendMeldEntry(std::string& text, CardCode code, int team) {
+    text += ',';
+    appendCode4(text, code);
+    text += ';';
+    appendNumber(text, team);
 }
 
 std::string meldPositionText(int left) {
@@ -78,19 +152,11 @@ std::string meldPositionText(int left) {
 
 std::vector<MeldEntry> meldEntries(const std::string& record) {
     std::vector<MeldEntry> entries;
-    const size_t hash = record.find('#');
-    const size_t end = hash == std::string::npos ? record.size() : hash;
-    size_t a = record.find(',');
-    while (a != std::string::npos && a < end) {
-        MeldEntry entry;
-        entry.code = digitsAt(record, a + 1, kCodeDigits);
-        entry.team = digitsAt(record, a + kTeamOffset, 1);
-        if (a + kStarOffset < end && record[a + kStarOffset] == '*') {
-            entry.wildCode = digitsAt(record, a + kStarOffset + 1, kCodeDigits);
-        }
+    entries.reserve(record.size() / kPlainEntryLength);
+    forEachEntry(record, [&](const MeldEntry& entry) {
         entries.push_back(entry);
-        a = record.find(',', a + 1);
-    }
+        return true;
+    });
     return entries;
 }
 
@@ -102,31 +168,48 @@ int meldLeftPosition(const std::string& record) {
 
 std::string composeMeldRecord(const std::vector<MeldEntry>& entries, int left) {
     std::string text;
+    text.reserve(entries.size() * kSubstituteEntryLength + kIntTextRoom);
     for (const MeldEntry& entry : entries) {
-        text += meldEntryText(entry.code, entry.team);
-        if (entry.isSubstitute()) text += "*" + code4(entry.wildCode);
+        appendMeldEntry(text, entry.code, entry.team);
+        if (entry.isSubstitute()) {
+            text += '*';
+            appendCode4(text, entry.wildCode);
+        }
     }
-    return text + "#" + meldPositionText(left);
+    text += '#';
+    if (left != 0) appendNumber(text, left);
+    return text;
 }
 
 bool meldBelongsTo(const std::string& record, int team) {
-    return record.find(";" + std::to_string(team)) != std::string::npos;
+    char needle[kIntTextRoom + 1];
+    needle[0] = ';';
+    const auto written = std::to_chars(needle + 1, needle + sizeof needle, team);
+    return record.find(std::string_view(needle, static_cast<size_t>(written.ptr - needle))) !=
+           std::string::npos;
 }
 
 int wildCountOf(const std::string& record) {
     int count = 0;
-    for (size_t i = 0; i < record.size(); ++i) {
+    const size_t size = record.size();
+    for (size_t i = 0; i < size; ++i) {
         if (record[i] == '*') ++count;
-        if (record.compare(i, 3, ",17") == 0) ++count;
+        // A wild card in its own form: ",17.." (the substitute form was counted by its '*').
+        if (record[i] == ',' && i + 2 < size && record[i + 1] == '1' && record[i + 2] == '7') {
+            ++count;
+        }
     }
     return count;
 }
 
 int naturalRankOf(const std::string& record) {
-    for (const MeldEntry& entry : meldEntries(record)) {
-        if (!entry.isWildCard()) return rankOf(entry.code);
-    }
-    return 0;
+    int rank = 0;
+    forEachEntry(record, [&](const MeldEntry& entry) {
+        if (entry.isWildCard()) return true;
+        rank = rankOf(entry.code);
+        return false;
+    });
+    return rank;
 }
 
 std::string normalisedRecord(const std::string& record) {
@@ -138,7 +221,7 @@ std::string normalisedRecord(const std::string& record) {
         if (entry.isSubstitute()) entry = MeldEntry{entry.wildCode, entry.team, 0};
     }
     std::stable_sort(entries.begin(), entries.end(), higherCardFirst);
-    const int rank = naturalRankOf(composeMeldRecord(entries, 0));
+    const int rank = naturalRankOfEntries(entries);
     if (rank != 0) {
         for (MeldEntry& entry : entries) {
             if (!entry.isWildCard()) break;
@@ -168,7 +251,7 @@ std::string recordWithout(const std::string& record, CardCode code) {
 int recordIsValid(const GameState& g, const std::string& record, bool relaxed, int* rank) {
     if (rank != nullptr) *rank = 0;
     const std::vector<MeldEntry> entries = meldEntries(record);
-    const int naturalRank = naturalRankOf(record);
+    const int naturalRank = naturalRankOfEntries(entries);
     if (naturalRank == 0) return 0;
     if (rank != nullptr) *rank = naturalRank;
     const int cards = static_cast<int>(entries.size());
@@ -242,10 +325,12 @@ bool removeFromMeld(GameState& g, int meld, CardCode code) {
 }
 
 int meldPointsForTeam(const GameState& g, int meld, int seat) {
+    const int team = teamOf(seat);
     int points = 0;
-    for (const MeldEntry& entry : meldEntries(recordOf(g, meld))) {
-        if (entry.team == teamOf(seat)) points += entryPoints(entry);
-    }
+    forEachEntry(recordOf(g, meld), [&](const MeldEntry& entry) {
+        if (entry.team == team) points += entryPoints(entry);
+        return true;
+    });
     return points;
 }
 
@@ -253,9 +338,10 @@ int teamMeldPoints(const GameState& g, int seat) {
     int points = 0;
     for (int meld = 1; meld <= g.meldCount; ++meld) {
         if (!meldBelongsTo(g.meldRecords[meld], teamOf(seat))) continue;
-        for (const MeldEntry& entry : meldEntries(g.meldRecords[meld])) {
+        forEachEntry(g.meldRecords[meld], [&](const MeldEntry& entry) {
             points += meldCardPoints(rankOf(entry.ownCode()), suitOf(entry.ownCode()));
-        }
+            return true;
+        });
     }
     return points;
 }
@@ -283,7 +369,7 @@ int findMeldOf(const GameState& g, int team) {
 }
 
 bool isRidavez(const GameState& g, int meld) {
-    return static_cast<int>(meldEntries(recordOf(g, meld)).size()) >= kRidavezSize;
+    return entryCountOf(recordOf(g, meld)) >= kRidavezSize;
 }
 
 bool isNaturalRidavez(const GameState& g, int meld) {

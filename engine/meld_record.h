@@ -42,6 +42,8 @@ inline constexpr int kMaxWildsInMeld = 3;
 // --- The text itself -------------------------------------------------------------
 std::string code4(CardCode code);
 std::string meldEntryText(CardCode code, int team);
+// meldEntryText added to the end of text, for building records without temporaries.
+void appendMeldEntry(std::string& text, CardCode code, int team);
 std::vector<MeldEntry> meldEntries(const std::string& record);
 int meldLeftPosition(const std::string& record);
 std::string meldPositionText(int left);
