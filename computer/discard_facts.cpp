@@ -89,14 +89,19 @@ int sameRankCount(const GameState& g, int player, int slot) {
 }
 
 std::vector<DiscardCandidate> describeHand(const GameState& g, int player) {
+    // The table stands still while the hand is described: the records' ranks are read once
+    // for all the natural cards and both partnerships.
+    NaturalMelds naturalMelds(g);
     const auto describe = [&](int slot, int rank) {
         DiscardCandidate c;
         c.rank = rank;
         c.natural = !isWildRank(rank);
         c.setMember = setMember(g, player, slot);
         c.safe = isSafeDiscard(g, player, slot);
-        c.ownMeld = ownMeld(g, player, slot);
-        c.opponentMeld = opponentMeld(g, player, slot);
+        c.ownMeld =
+            c.natural ? naturalMelds.meldFor(rank, teamOf(player)) : ownMeld(g, player, slot);
+        c.opponentMeld = c.natural ? naturalMelds.meldFor(rank, opponentTeamOf(player))
+                                   : opponentMeld(g, player, slot);
         c.pileHasPair = pileHasPair(g, player, slot);
         c.sameRankCount = sameRankCount(g, player, slot);
         c.recentlyRefused = c.natural && recentlyRefused(g, player, rank);

@@ -1,5 +1,6 @@
 #include "computer/going_out.h"
 
+#include <optional>
 #include <vector>
 
 #include "computer/hand_evaluation.h"
@@ -66,17 +67,20 @@ struct HandView {
 
 HandView viewHand(const GameState& g, int player, const PlanView& plan) {
     HandView hand;
+    std::optional<NaturalMelds> naturalMelds;
     for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
         if (!slotHoldsCard(g, player, slot)) continue;
         ++hand.cards;
-        if (isWildRank(g.hands.handRank(slot, player))) {
+        const int rank = g.hands.handRank(slot, player);
+        if (isWildRank(rank)) {
             ++hand.wilds;
             if (!plan.holds(slot)) ++hand.wildsOutsidePlan;
             continue;
         }
         ++hand.naturals;
-        if (!plan.holds(slot) && findMeldForCard(g, player, slot, teamOf(player)) != 0)
-            ++hand.placeable;
+        if (plan.holds(slot)) continue;
+        if (!naturalMelds) naturalMelds.emplace(g);
+        if (naturalMelds->meldFor(rank, teamOf(player)) != 0) ++hand.placeable;
     }
     return hand;
 }

@@ -7,7 +7,11 @@
 //
 // Seats, slots and melds are 1-based. Flags in the rules' style are -1 (kTrue) / 0.
 
+#include <array>
+#include <vector>
+
 #include "engine/cards.h"
+#include "engine/table_state.h"
 
 namespace ridavez {
 
@@ -35,6 +39,22 @@ int pileHoldsWildOrRedThree(const GameState& g);
 // makes a ridavez, then the preference tiers of the rules; a natural card goes to the
 // first meld of its rank that may still grow.
 int findMeldForCard(const GameState& g, int player, int slot, int team);
+
+// findMeldForCard for the natural cards of a hand, for a caller that asks about many cards
+// while the table stands still: each record's rank is read once, and each rank's meld
+// when it is first asked for. Valid only until the table changes.
+class NaturalMelds {
+  public:
+    explicit NaturalMelds(const GameState& g);
+    // The meld of the partnership a natural card of that rank would join, 0 for none.
+    int meldFor(int rank, int team);
+
+  private:
+    static constexpr int kNotAsked = -1;
+    const GameState& g_;
+    std::vector<int> firstNaturalRank_;  // per record, index = meld
+    std::array<std::array<int, kWildRank + 1>, kTeamCount> byRank_;
+};
 
 // What reclaimForDiscard moved, so the engine can animate and log it.
 struct ReclaimedCard {

@@ -42,17 +42,22 @@ std::array<int, kHighestRank + 1> joiningNaturals(const GameState& g, int player
     return counts;
 }
 
+// A partnership record whose first natural card has this rank takes another card of it.
+bool naturalMayJoin(const GameState& g, const std::string& record, int rank, int team) {
+    if (!recordOwnedBy(record, team)) return false;
+    const MeldFacts facts = meldFactsOf(record);
+    const int kind = kindOf(g, facts);
+    if (kind != 1 && kind != kMeldKindNoNaturals) return false;
+    if (facts.naturalRank != rank) return false;
+    return !(exactSeven(g) && facts.cards > kOneShortOfRidavez);
+}
+
 int meldForNatural(const GameState& g, int rank, int team) {
     for (int meld = 1; meld <= g.meldCount; ++meld) {
         const std::string& record = g.meldRecords[meld];
         // Most records are of another rank: that is the cheapest test, so it comes first.
-        if (firstNaturalRankOf(record) != rank || !recordOwnedBy(record, team)) continue;
-        const MeldFacts facts = meldFactsOf(record);
-        const int kind = kindOf(g, facts);
-        if (kind != 1 && kind != kMeldKindNoNaturals) continue;
-        if (facts.naturalRank != rank) continue;
-        if (exactSeven(g) && facts.cards > kOneShortOfRidavez) continue;
-        return meld;
+        if (firstNaturalRankOf(record) != rank) continue;
+        if (naturalMayJoin(g, record, rank, team)) return meld;
     }
     return 0;
 }
@@ -92,6 +97,27 @@ int meldForWild(const GameState& g, int player, int team) {
 }
 
 }  // namespace
+
+NaturalMelds::NaturalMelds(const GameState& g) : g_(g) {
+    firstNaturalRank_.assign(static_cast<size_t>(g.meldCount) + 1, 0);
+    for (int meld = 1; meld <= g.meldCount; ++meld)
+        firstNaturalRank_[meld] = firstNaturalRankOf(g.meldRecords[meld]);
+    for (auto& team : byRank_)
+        team.fill(kNotAsked);
+}
+
+int NaturalMelds::meldFor(int rank, int team) {
+    if (rank < 0 || rank > kWildRank || team < 0 || team >= static_cast<int>(byRank_.size()))
+        return meldForNatural(g_, rank, team);
+    int& known = byRank_[static_cast<size_t>(team)][static_cast<size_t>(rank)];
+    if (known != kNotAsked) return known;
+    known = 0;
+    for (int meld = 1; meld <= g_.meldCount && known == 0; ++meld) {
+        if (firstNaturalRank_[meld] != rank) continue;
+        if (naturalMayJoin(g_, g_.meldRecords[meld], rank, team)) known = meld;
+    }
+    return known;
+}
 
 int findMeldForCard(const GameState& g, int player, int slot, int team) {
     if (!slotHoldsCard(g, player, slot)) return 0;

@@ -107,11 +107,14 @@ int canAddMakesRidavez(GameState& g, int player) {
 }
 
 int wildRoom(const GameState& g, int player) {
+    const int team = teamOf(player);
     int room = 0;
-    for (int meld : meldsOfTeam(g, teamOf(player))) {
-        int meldRoom = kMaxWildsInMeld - wildCount(g, meld);
+    for (int meld = 1; meld <= g.meldCount; ++meld) {
+        const std::string& record = g.meldRecords[meld];
+        if (!meldBelongsTo(record, team)) continue;
+        int meldRoom = kMaxWildsInMeld - wildCountOf(record);
         if (g.settings.exactSevenRidavez != kFalse)
-            meldRoom = std::min(meldRoom, kRidavezSize - parseMeld(g, meld).cardCount);
+            meldRoom = std::min(meldRoom, kRidavezSize - cardCountOf(record));
         room += std::max(0, meldRoom);
     }
     return room;

@@ -2,6 +2,7 @@
 // bring near seven cards, and the cards reserved to keep a discard.
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "computer/hand_evaluation.h"
@@ -86,28 +87,48 @@ void reserveFromGroup(PlanRun& run, const std::vector<int>& slots) {
     }
 }
 
-void planNaturalCard(PlanRun& run, int slot) {
-    if (findMeldForCard(run.g, run.player, slot, run.team) != 0) {
+namespace {
+
+// The melds the hand's natural cards would join, read again only after the pass has laid
+// cards: most slots ask while the table stands still.
+class NaturalMeldsInPass {
+  public:
+    int meldFor(const PlanRun& run, int rank) {
+        if (!melds_) melds_.emplace(run.g);
+        return melds_->meldFor(rank, run.team);
+    }
+    void tableChanged() { melds_.reset(); }
+
+  private:
+    std::optional<NaturalMelds> melds_;
+};
+
+}  // namespace
+
+// Gives true when it laid cards.
+bool planNaturalCard(PlanRun& run, int slot, NaturalMeldsInPass& naturalMelds) {
+    const int rank = rankInSlot(run, slot);
+    if (naturalMelds.meldFor(run, rank) != 0) {
         // It can join a table meld later; meanwhile it may be the card kept to discard.
         reserve(run, slot);
-        return;
+        return false;
     }
-    const CollectedMeld collected = collectMeld(run.g, rankInSlot(run, slot),
-                                                run.g.hands.handSuit(slot, run.player), run.player);
-    if (!collected.makesMeld()) return;
+    const CollectedMeld collected =
+        collectMeld(run.g, rank, run.g.hands.handSuit(slot, run.player), run.player);
+    if (!collected.makesMeld()) return false;
     startGroup(run, collected.slots);
     if (lacksRidavezs(run)) reserveFromGroup(run, collected.slots);
+    return true;
 }
 
 void slotPass(PlanRun& run) {
+    NaturalMeldsInPass naturalMelds;
     for (int slot = 1; slot <= run.g.hands.handCapacity; ++slot) {
         const int rank = rankInSlot(run, slot);
         if (rank == 0) continue;
-        if (isWildRank(rank)) {
-            placeWildOnNearRidavez(run, slot);
-        } else {
-            planNaturalCard(run, slot);
-        }
+        const bool laid = isWildRank(rank) ? placeWildOnNearRidavez(run, slot)
+                                           : planNaturalCard(run, slot, naturalMelds);
+        if (laid) naturalMelds.tableChanged();
     }
 }
 }  // namespace ridavez::planning

@@ -202,6 +202,10 @@ int wildCountOf(const std::string& record) {
     return count;
 }
 
+int cardCountOf(const std::string& record) {
+    return entryCountOf(record);
+}
+
 int naturalRankOf(const std::string& record) {
     int rank = 0;
     forEachEntry(record, [&](const MeldEntry& entry) {

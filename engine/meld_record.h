@@ -50,6 +50,8 @@ std::string meldPositionText(int left);
 std::string composeMeldRecord(const std::vector<MeldEntry>& entries, int left);
 bool meldBelongsTo(const std::string& record, int team);
 int wildCountOf(const std::string& record);
+// The cards of a record, as parseMeld counts them.
+int cardCountOf(const std::string& record);
 // Wild cards first (by own code, high to low), then natural cards high to low; wild cards
 // ahead of the first natural card take the substitute form of the meld's rank.
 std::string normalisedRecord(const std::string& record);
