@@ -10,13 +10,6 @@
 
 namespace ridavez {
 
-namespace {
-
-// Two natural cards and a wild card make a meld.
-constexpr int kPairWithWild = 2;
-
-}  // namespace
-
 CollectedMeld collectMeld(const GameState& g, int rank, int /*suit*/, int player) {
     CollectedMeld meld;
     if (isWildRank(rank) || rank == kThreeRank || rank == 0) return meld;
@@ -24,7 +17,7 @@ CollectedMeld collectMeld(const GameState& g, int rank, int /*suit*/, int player
     for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
         if (g.hands.handRank(slot, player) == rank) ++held;
     }
-    if (held < kPairWithWild) return meld;
+    if (held < kFewestCardsForMeld) return meld;
     const int most = g.settings.exactSevenRidavez != 0 ? kRidavezSize : g.hands.handCapacity;
     for (int slot = g.hands.handCapacity; slot >= 1; --slot) {
         if (static_cast<int>(meld.slots.size()) >= most) break;
@@ -35,7 +28,7 @@ CollectedMeld collectMeld(const GameState& g, int rank, int /*suit*/, int player
     const int naturals = static_cast<int>(meld.slots.size());
     if (naturals >= kMinMeldSize) {
         meld.threeNaturals = true;
-    } else if (naturals == kPairWithWild) {
+    } else if (naturals == kFewestCardsForMeld) {
         if (const int wild = nthWildSlot(g, player, 1, kTrue); wild != 0) {
             meld.slots.push_back(wild);
             meld.addedWild = true;

@@ -88,22 +88,47 @@ int sameRankCount(const GameState& g, int player, int slot) {
     return count;
 }
 
+namespace {
+
+struct HandRanks {
+    std::array<int, kWildRank + 1> count{};
+
+    bool counts(int rank) const { return rank > 0 && rank <= kWildRank; }
+    int cards(int rank) const { return count[static_cast<size_t>(rank)]; }
+};
+
+HandRanks handRanksOf(const GameState& g, int player) {
+    HandRanks ranks;
+    for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
+        const int rank = g.hands.handRank(slot, player);
+        if (rank > 0 && rank <= kWildRank) ++ranks.count[static_cast<size_t>(rank)];
+    }
+    return ranks;
+}
+
+}  // namespace
+
 std::vector<DiscardCandidate> describeHand(const GameState& g, int player) {
     // The table stands still while the hand is described: the records' ranks are read once
     // for all the natural cards and both partnerships.
     NaturalMelds naturalMelds(g);
+    // So are the hand's cards of each rank, for the set and same-rank questions.
+    const HandRanks held = handRanksOf(g, player);
     const auto describe = [&](int slot, int rank) {
         DiscardCandidate c;
         c.rank = rank;
         c.natural = !isWildRank(rank);
-        c.setMember = setMember(g, player, slot);
+        const bool counted = held.counts(rank);
+        c.setMember = counted ? rank != kThreeRank && c.natural && held.cards(rank) >= kCardsForSet
+                              : setMember(g, player, slot);
         c.safe = isSafeDiscard(g, player, slot);
         c.ownMeld =
             c.natural ? naturalMelds.meldFor(rank, teamOf(player)) : ownMeld(g, player, slot);
         c.opponentMeld = c.natural ? naturalMelds.meldFor(rank, opponentTeamOf(player))
                                    : opponentMeld(g, player, slot);
         c.pileHasPair = pileHasPair(g, player, slot);
-        c.sameRankCount = sameRankCount(g, player, slot);
+        // The slot holds a card of the rank; the others are the rest of that rank.
+        c.sameRankCount = counted ? held.cards(rank) - 1 : sameRankCount(g, player, slot);
         c.recentlyRefused = c.natural && recentlyRefused(g, player, rank);
         return c;
     };

@@ -39,6 +39,9 @@ int planMelds(GameState& g, Port& port, int player, int& cardsLeft, int& discard
 int planMeldsWithRestarts(GameState& g, Port& port, int player, int& cardsLeft, int& discardSlot,
                           int& discardValue, std::string& plan);
 
+// Fewest natural cards of a rank that make a meld: two with a wild card.
+inline constexpr int kFewestCardsForMeld = 2;
+
 // The natural meld the hand holds for a rank.
 struct CollectedMeld {
     std::vector<int> slots;  // naturals by card code, highest first; an added wild card last

@@ -24,15 +24,46 @@ constexpr int kGroupSparingTwo = kMinMeldSize + 2;
 // A wild card joins a meld that will hold more than this many natural cards.
 constexpr int kNaturalsBeforeWild = 3;
 
+// What the pass asks about the table and the hand, read again only after it has laid
+// cards: most slots ask while both stand still.
+class StandingTable {
+  public:
+    explicit StandingTable(const PlanRun& run) : run_(run) {}
+
+    int meldForNatural(int rank) {
+        if (!melds_) melds_.emplace(run_.g);
+        return melds_->meldFor(rank, run_.team);
+    }
+    const std::array<int, kWildRank + 1>& naturalsByRank() {
+        if (!naturals_) naturals_ = planning::naturalsByRank(run_);
+        return *naturals_;
+    }
+    int wildsInHand() {
+        if (!wilds_) wilds_ = planning::wildsInHand(run_);
+        return *wilds_;
+    }
+    void cardsLaid() {
+        melds_.reset();
+        naturals_.reset();
+        wilds_.reset();
+    }
+
+  private:
+    const PlanRun& run_;
+    std::optional<NaturalMelds> melds_;
+    std::optional<std::array<int, kWildRank + 1>> naturals_;
+    std::optional<int> wilds_;
+};
+
 }  // namespace
 
 // --- The slot pass ---
 
 // A wild card goes where, with the hand's natural cards of its rank, a meld can still be
 // brought to seven cards by the hand's wild cards.
-bool placeWildOnNearRidavez(PlanRun& run, int wildSlot) {
-    const int wilds = wildsInHand(run);
-    const std::array<int, kWildRank + 1> naturals = naturalsByRank(run);
+bool placeWildOnNearRidavez(PlanRun& run, int wildSlot, StandingTable& standing) {
+    const int wilds = standing.wildsInHand();
+    const std::array<int, kWildRank + 1>& naturals = standing.naturalsByRank();
     int best = 0;
     int bestSize = 0;
     int bestRank = 0;
@@ -87,32 +118,17 @@ void reserveFromGroup(PlanRun& run, const std::vector<int>& slots) {
     }
 }
 
-namespace {
-
-// The melds the hand's natural cards would join, read again only after the pass has laid
-// cards: most slots ask while the table stands still.
-class NaturalMeldsInPass {
-  public:
-    int meldFor(const PlanRun& run, int rank) {
-        if (!melds_) melds_.emplace(run.g);
-        return melds_->meldFor(rank, run.team);
-    }
-    void tableChanged() { melds_.reset(); }
-
-  private:
-    std::optional<NaturalMelds> melds_;
-};
-
-}  // namespace
-
 // Gives true when it laid cards.
-bool planNaturalCard(PlanRun& run, int slot, NaturalMeldsInPass& naturalMelds) {
+bool planNaturalCard(PlanRun& run, int slot, StandingTable& standing) {
     const int rank = rankInSlot(run, slot);
-    if (naturalMelds.meldFor(run, rank) != 0) {
+    if (standing.meldForNatural(rank) != 0) {
         // It can join a table meld later; meanwhile it may be the card kept to discard.
         reserve(run, slot);
         return false;
     }
+    const bool counted = rank > 0 && rank < kWildRank;
+    if (counted && standing.naturalsByRank()[static_cast<size_t>(rank)] < kFewestCardsForMeld)
+        return false;
     const CollectedMeld collected =
         collectMeld(run.g, rank, run.g.hands.handSuit(slot, run.player), run.player);
     if (!collected.makesMeld()) return false;
@@ -122,13 +138,13 @@ bool planNaturalCard(PlanRun& run, int slot, NaturalMeldsInPass& naturalMelds) {
 }
 
 void slotPass(PlanRun& run) {
-    NaturalMeldsInPass naturalMelds;
+    StandingTable standing(run);
     for (int slot = 1; slot <= run.g.hands.handCapacity; ++slot) {
         const int rank = rankInSlot(run, slot);
         if (rank == 0) continue;
-        const bool laid = isWildRank(rank) ? placeWildOnNearRidavez(run, slot)
-                                           : planNaturalCard(run, slot, naturalMelds);
-        if (laid) naturalMelds.tableChanged();
+        const bool laid = isWildRank(rank) ? placeWildOnNearRidavez(run, slot, standing)
+                                           : planNaturalCard(run, slot, standing);
+        if (laid) standing.cardsLaid();
     }
 }
 }  // namespace ridavez::planning
