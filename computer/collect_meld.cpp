@@ -13,15 +13,17 @@ namespace ridavez {
 CollectedMeld collectMeld(const GameState& g, int rank, int /*suit*/, int player) {
     CollectedMeld meld;
     if (isWildRank(rank) || rank == kThreeRank || rank == 0) return meld;
-    int held = 0;
-    for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
-        if (g.hands.handRank(slot, player) == rank) ++held;
-    }
-    if (held < kFewestCardsForMeld) return meld;
+    // One pass from the top slot down counts the rank and takes the slots a meld may hold.
     const int most = g.settings.exactSevenRidavez != 0 ? kRidavezSize : g.hands.handCapacity;
+    int held = 0;
     for (int slot = g.hands.handCapacity; slot >= 1; --slot) {
-        if (static_cast<int>(meld.slots.size()) >= most) break;
-        if (g.hands.handRank(slot, player) == rank) meld.slots.push_back(slot);
+        if (g.hands.handRank(slot, player) != rank) continue;
+        ++held;
+        if (static_cast<int>(meld.slots.size()) < most) meld.slots.push_back(slot);
+    }
+    if (held < kFewestCardsForMeld) {
+        meld.slots.clear();
+        return meld;
     }
     std::sort(meld.slots.begin(), meld.slots.end(),
               [&](int a, int b) { return handCode(g, player, a) > handCode(g, player, b); });

@@ -24,6 +24,12 @@ int twoDigitsAt(const std::string& text, size_t at) {
     return (a - '0') * 10 + (b - '0');
 }
 
+// Entries are counted at least kShortestEntry characters apart, so a text too short to
+// hold seven of them is no ridavez, and most records are told apart without reading them.
+bool tooShortForRidavez(const std::string& record) {
+    return record.size() <= static_cast<size_t>(kRidavezSize - 1) * kShortestEntry;
+}
+
 }  // namespace
 
 MeldFacts meldFactsOf(const std::string& record) {
@@ -90,7 +96,7 @@ int ridavezCountOf(const GameState& g, int team) {
     int count = 0;
     for (int meld = 1; meld <= g.meldCount; ++meld) {
         const std::string& record = g.meldRecords[meld];
-        if (!recordOwnedBy(record, team)) continue;
+        if (tooShortForRidavez(record) || !recordOwnedBy(record, team)) continue;
         const MeldFacts facts = meldFactsOf(record);
         if (facts.cards >= kRidavezSize && facts.naturals > 3 && facts.wilds <= kMaxWildsInMeld) {
             ++count;

@@ -34,23 +34,34 @@ int digitsAt(const std::string& text, size_t at, size_t count) {
     return value;
 }
 
-// Calls visit(entry) for each entry of the record in order, while it gives true. The
-// records are read thousands of times per planning call, so no list is built for this.
+// The entry whose comma is at a; end is where the entries end (the "#" or the text's end).
+MeldEntry entryAt(const std::string& record, size_t a, size_t end) {
+    MeldEntry entry;
+    entry.code = digitsAt(record, a + 1, kCodeDigits);
+    entry.team = digitsAt(record, a + kTeamOffset, 1);
+    if (a + kStarOffset < end && record[a + kStarOffset] == '*') {
+        entry.wildCode = digitsAt(record, a + kStarOffset + 1, kCodeDigits);
+    }
+    return entry;
+}
+
+// Calls visit(a, end) with the comma of each entry of the record in order, while it gives
+// true. The records are read thousands of times per planning call, so no list is built
+// for this, and a caller reads only the parts of an entry it needs.
 template <typename Visit>
-void forEachEntry(const std::string& record, Visit visit) {
+void forEachEntryAt(const std::string& record, Visit visit) {
     const size_t hash = record.find('#');
     const size_t end = hash == std::string::npos ? record.size() : hash;
-    size_t a = record.find(',');
-    while (a != std::string::npos && a < end) {
-        MeldEntry entry;
-        entry.code = digitsAt(record, a + 1, kCodeDigits);
-        entry.team = digitsAt(record, a + kTeamOffset, 1);
-        if (a + kStarOffset < end && record[a + kStarOffset] == '*') {
-            entry.wildCode = digitsAt(record, a + kStarOffset + 1, kCodeDigits);
-        }
-        if (!visit(entry)) return;
-        a = record.find(',', a + 1);
+    for (size_t a = record.find(','); a != std::string::npos && a < end;
+         a = record.find(',', a + 1)) {
+        if (!visit(a, end)) return;
     }
+}
+
+// Calls visit(entry) for each entry of the record in order, while it gives true.
+template <typename Visit>
+void forEachEntry(const std::string& record, Visit visit) {
+    forEachEntryAt(record, [&](size_t a, size_t end) { return visit(entryAt(record, a, end)); });
 }
 
 int entryCountOf(const std::string& record) {
@@ -330,9 +341,12 @@ bool removeFromMeld(GameState& g, int meld, CardCode code) {
 
 int meldPointsForTeam(const GameState& g, int meld, int seat) {
     const int team = teamOf(seat);
+    const std::string& record = recordOf(g, meld);
     int points = 0;
-    forEachEntry(recordOf(g, meld), [&](const MeldEntry& entry) {
-        if (entry.team == team) points += entryPoints(entry);
+    forEachEntryAt(record, [&](size_t a, size_t end) {
+        // The team digit first: the other partnership's cards need no more reading.
+        if (digitsAt(record, a + kTeamOffset, 1) == team)
+            points += entryPoints(entryAt(record, a, end));
         return true;
     });
     return points;
