@@ -86,12 +86,13 @@ bool holdsHarmlessNatural(const std::vector<DiscardCandidate>& hand) {
 }
 
 int wildToFreezePile(const GameState& g, int player, const std::vector<DiscardCandidate>& hand) {
-    const int points = partnershipTablePoints(g, player);
-    if (points != 0 && points < g.teams.firstMeldTarget[teamOf(player)]) return 0;
+    // The cheap questions come first; none of them changes anything.
     const int wild = nthWildSlot(g, player, 1, kFalse);
     if (wild == 0) return 0;
+    const int points = partnershipTablePoints(g, player);
+    if (points != 0 && points < g.teams.firstMeldTarget[teamOf(player)]) return 0;
     if (opponentsCloseToOut(g, player)) return wild;
-    if (opponentsFeedOnPile(g, player) && !holdsHarmlessNatural(hand)) return wild;
+    if (!holdsHarmlessNatural(hand) && opponentsFeedOnPile(g, player)) return wild;
     return 0;
 }
 

@@ -260,10 +260,6 @@ int goOutCheck(GameState& g, Port& port, int player, const std::string& plan, in
     }
     if (g.turn.goOutBarredThisTurn != kFalse) return kNotNow;
 
-    const int target = g.teams.firstMeldTarget[team];
-    int points = partnershipTablePoints(g, player);
-    if (points < target) points += planView.points;
-
     HandView hand = viewHand(g, player, planView);
     int naturals = hand.naturals;
     const int room = wildRoom(g, player);
@@ -280,6 +276,10 @@ int goOutCheck(GameState& g, Port& port, int player, const std::string& plan, in
         }
     }
 
+    // The table's points are read only now: most checks end above without them.
+    const int target = g.teams.firstMeldTarget[team];
+    int points = partnershipTablePoints(g, player);
+    if (points < target) points += planView.points;
     if (!ridavezsWithinReach(g, player, planView, hand, points)) return kNotNow;
     if (points < target && pointsWithSpareWilds(g, player, planView, points) < target)
         return kNotNow;

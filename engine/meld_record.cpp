@@ -263,9 +263,12 @@ std::string recordWithout(const std::string& record, CardCode code) {
     return text;
 }
 
-int recordIsValid(const GameState& g, const std::string& record, bool relaxed, int* rank) {
+namespace {
+
+// recordIsValid over the record's entries, read once by the caller.
+int entriesAreValid(const GameState& g, const std::vector<MeldEntry>& entries, bool relaxed,
+                    int* rank) {
     if (rank != nullptr) *rank = 0;
-    const std::vector<MeldEntry> entries = meldEntries(record);
     const int naturalRank = naturalRankOfEntries(entries);
     if (naturalRank == 0) return 0;
     if (rank != nullptr) *rank = naturalRank;
@@ -284,6 +287,12 @@ int recordIsValid(const GameState& g, const std::string& record, bool relaxed, i
     return 1;
 }
 
+}  // namespace
+
+int recordIsValid(const GameState& g, const std::string& record, bool relaxed, int* rank) {
+    return entriesAreValid(g, meldEntries(record), relaxed, rank);
+}
+
 int meldIsValid(const GameState& g, int meld, bool relaxed, int* rank) {
     return recordIsValid(g, recordOf(g, meld), relaxed, rank);
 }
@@ -296,7 +305,7 @@ MeldInfo parseMeld(const GameState& g, int meld) {
     info.cardCount = static_cast<int>(entries.size());
     info.leftPosition = meldLeftPosition(record);
     int rank = 0;
-    info.kind = recordIsValid(g, record, true, &rank);
+    info.kind = entriesAreValid(g, entries, true, &rank);
     const bool naturalAfterFirst =
         std::any_of(entries.begin() + std::min<size_t>(1, entries.size()), entries.end(),
                     [](const MeldEntry& e) { return !e.isWildCard(); });
