@@ -95,6 +95,11 @@ void reserve(PlanRun& run, int slot) {
     }
 }
 
+// reserveFromGroup would reserve a card of this group.
+bool mayReserveFrom(const PlanRun& run, const std::vector<int>& slots) {
+    return static_cast<int>(slots.size()) >= kGroupSparingOne && !(run.q.held() && run.r.held());
+}
+
 // The cheapest cards of a large new meld can be given back later to keep a discard.
 void reserveFromGroup(PlanRun& run, const std::vector<int>& slots) {
     const int size = static_cast<int>(slots.size());
@@ -133,7 +138,9 @@ bool planNaturalCard(PlanRun& run, int slot, StandingTable& standing) {
         collectMeld(run.g, rank, run.g.hands.handSuit(slot, run.player), run.player);
     if (!collected.makesMeld()) return false;
     startGroup(run, collected.slots);
-    if (lacksRidavezs(run)) reserveFromGroup(run, collected.slots);
+    // The ridavez count is asked only when the group could spare a card to reserve.
+    if (mayReserveFrom(run, collected.slots) && lacksRidavezs(run))
+        reserveFromGroup(run, collected.slots);
     return true;
 }
 

@@ -111,6 +111,19 @@ const std::string& recordOf(const GameState& g, int meld) {
     return g.meldRecords[meld];
 }
 
+// A stable sort, higher cards first. A record holds a handful of cards and the planner
+// normalises one per group it plans, so this sorts in place rather than through the
+// buffer a library stable sort asks for.
+void sortHigherCardFirst(std::vector<MeldEntry>& entries) {
+    for (size_t i = 1; i < entries.size(); ++i) {
+        const MeldEntry entry = entries[i];
+        size_t j = i;
+        for (; j > 0 && higherCardFirst(entry, entries[j - 1]); --j)
+            entries[j] = entries[j - 1];
+        entries[j] = entry;
+    }
+}
+
 int entryPoints(const MeldEntry& entry) {
     if (entry.isSubstitute()) {
         return unitsDigit(entry.wildCode) < kWildUnitsOffset ? kJokerPoints : kWildDeucePoints;
@@ -235,7 +248,7 @@ std::string normalisedRecord(const std::string& record) {
     for (MeldEntry& entry : entries) {
         if (entry.isSubstitute()) entry = MeldEntry{entry.wildCode, entry.team, 0};
     }
-    std::stable_sort(entries.begin(), entries.end(), higherCardFirst);
+    sortHigherCardFirst(entries);
     const int rank = naturalRankOfEntries(entries);
     if (rank != 0) {
         for (MeldEntry& entry : entries) {
@@ -416,7 +429,11 @@ int createMeld(GameState& g, int left, const std::string& firstEntry) {
     ++g.meldCount;
     if (g.meldCount >= static_cast<int>(g.meldRecords.size()))
         g.meldRecords.resize(g.meldCount + 1);
-    g.meldRecords[g.meldCount] = firstEntry + "#" + meldPositionText(left);
+    std::string& record = g.meldRecords[g.meldCount];
+    record.reserve(firstEntry.size() + kIntTextRoom);
+    record.assign(firstEntry);
+    record += '#';
+    if (left != 0) appendNumber(record, left);
     return g.meldCount;
 }
 
