@@ -262,7 +262,8 @@ int goOutCheck(GameState& g, Port& port, int player, const std::string& plan, in
 
     HandView hand = viewHand(g, player, planView);
     int naturals = hand.naturals;
-    const int room = wildRoom(g, player);
+    // The room is never below zero, so a hand without wild cards need not measure it.
+    const int room = hand.wilds > 0 ? wildRoom(g, player) : 0;
     if (room < hand.wilds) naturals += hand.wilds - room;
     if (naturals - planView.naturals - hand.placeable > 1 - mode) return kCannotGoOut;
     if (g.meldCount == 0) return kCannotGoOut;

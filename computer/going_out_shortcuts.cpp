@@ -30,18 +30,15 @@ int meldBlackThreesToGoOut(GameState& g, Port& port, int player, std::vector<int
                            int readyAnswer) {
     slots.clear();
     if (handCount(g, player) <= kMoreCardsThan) return kFalse;
-    int otherNaturals = 0;
     std::vector<int> threes;
     for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
         if (isBlackThreeSlot(g, player, slot))
             threes.push_back(slot);
         else if (isNaturalSlot(g, player, slot))
-            ++otherNaturals;
+            return kFalse;  // another natural card: the threes cannot take the hand out
     }
-    if (otherNaturals != 0 || static_cast<int>(threes.size()) < kThreesToMeld ||
-        !holdsRidavezsToGoOut(g, player)) {
+    if (static_cast<int>(threes.size()) < kThreesToMeld || !holdsRidavezsToGoOut(g, player))
         return kFalse;
-    }
     const int permissionBefore = g.turn.goOutPermission;
     for (int slot : threes)
         leaveTrace(g, player, slot);

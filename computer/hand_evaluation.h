@@ -8,6 +8,7 @@
 // Seats, slots and melds are 1-based. Flags in the rules' style are -1 (kTrue) / 0.
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/cards.h"
@@ -51,8 +52,15 @@ class NaturalMelds {
 
   private:
     static constexpr int kNotAsked = -1;
+    // One record as far as it has been read.
+    struct Record {
+        int firstNaturalRank = 0;
+        std::optional<bool> takesNatural;  // once asked, whoever owns it
+    };
+    bool takesNatural(int meld, int rank);
+
     const GameState& g_;
-    std::vector<int> firstNaturalRank_;  // per record, index = meld
+    std::vector<Record> records_;  // index = meld
     std::array<std::array<int, kWildRank + 1>, kTeamCount> byRank_;
 };
 

@@ -43,13 +43,18 @@ std::array<int, kHighestRank + 1> joiningNaturals(const GameState& g, int player
 }
 
 // A partnership record whose first natural card has this rank takes another card of it.
-bool naturalMayJoin(const GameState& g, const std::string& record, int rank, int team) {
-    if (!recordOwnedBy(record, team)) return false;
+// A record whose first natural card has this rank takes another card of it, whichever
+// partnership owns it.
+bool meldTakesNatural(const GameState& g, const std::string& record, int rank) {
     const MeldFacts facts = meldFactsOf(record);
     const int kind = kindOf(g, facts);
     if (kind != 1 && kind != kMeldKindNoNaturals) return false;
     if (facts.naturalRank != rank) return false;
     return !(exactSeven(g) && facts.cards > kOneShortOfRidavez);
+}
+
+bool naturalMayJoin(const GameState& g, const std::string& record, int rank, int team) {
+    return recordOwnedBy(record, team) && meldTakesNatural(g, record, rank);
 }
 
 int meldForNatural(const GameState& g, int rank, int team) {
@@ -99,11 +104,17 @@ int meldForWild(const GameState& g, int player, int team) {
 }  // namespace
 
 NaturalMelds::NaturalMelds(const GameState& g) : g_(g) {
-    firstNaturalRank_.assign(static_cast<size_t>(g.meldCount) + 1, 0);
+    records_.resize(static_cast<size_t>(g.meldCount) + 1);
     for (int meld = 1; meld <= g.meldCount; ++meld)
-        firstNaturalRank_[meld] = firstNaturalRankOf(g.meldRecords[meld]);
+        records_[meld].firstNaturalRank = firstNaturalRankOf(g.meldRecords[meld]);
     for (auto& team : byRank_)
         team.fill(kNotAsked);
+}
+
+bool NaturalMelds::takesNatural(int meld, int rank) {
+    std::optional<bool>& takes = records_[meld].takesNatural;
+    if (!takes) takes = meldTakesNatural(g_, g_.meldRecords[meld], rank);
+    return *takes;
 }
 
 int NaturalMelds::meldFor(int rank, int team) {
@@ -113,8 +124,8 @@ int NaturalMelds::meldFor(int rank, int team) {
     if (known != kNotAsked) return known;
     known = 0;
     for (int meld = 1; meld <= g_.meldCount && known == 0; ++meld) {
-        if (firstNaturalRank_[meld] != rank) continue;
-        if (naturalMayJoin(g_, g_.meldRecords[meld], rank, team)) known = meld;
+        if (records_[meld].firstNaturalRank != rank) continue;
+        if (recordOwnedBy(g_.meldRecords[meld], team) && takesNatural(meld, rank)) known = meld;
     }
     return known;
 }
