@@ -134,10 +134,9 @@ int findMeldForCard(const GameState& g, int player, int slot, int team) {
     if (!slotHoldsCard(g, player, slot)) return 0;
     const int rank = g.hands.handRank(slot, player);
     if (isWildRank(rank)) {
-        if (g.meldCount > 0) {
-            if (const int meld = meldForWild(g, player, team); meld != 0) return meld;
-        }
-        // Continuing as for a natural card finds no meld of the wild rank.
+        // No record has a natural card of the wild rank, so only the wild card's own rules
+        // can find it a meld.
+        return g.meldCount > 0 ? meldForWild(g, player, team) : 0;
     }
     return meldForNatural(g, rank, team);
 }

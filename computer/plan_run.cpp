@@ -220,11 +220,11 @@ std::string planText(const PlanRun& run) {
     for (const PlannedGroup& group : run.groups) {
         plan += kPlanGroupMark;
         for (const int slot : group.slots)
-            plan += slotText(slot);
+            appendSlotText(plan, slot);
     }
     for (const PlannedAddition& entry : run.additions) {
         plan += kPlanAddMark;
-        plan += slotText(entry.slot);
+        appendSlotText(plan, entry.slot);
     }
     return plan;
 }

@@ -7,6 +7,7 @@ namespace ridavez {
 namespace {
 
 constexpr int kSlotDigits = 2;
+constexpr int kLargestTwoDigitSlot = 99;
 // Leading digits without a mark (the pile planner's plain slot lists) form a part of
 // their own that keeps having no mark.
 constexpr char kNoMark = '\0';
@@ -26,9 +27,20 @@ bool isPlanMark(char c) {
 }
 
 std::string slotText(int slot) {
+    std::string text;
+    appendSlotText(text, slot);
+    return text;
+}
+
+void appendSlotText(std::string& text, int slot) {
+    if (slot >= 0 && slot <= kLargestTwoDigitSlot) {
+        text += static_cast<char>('0' + slot / 10);
+        text += static_cast<char>('0' + slot % 10);
+        return;
+    }
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%02d", slot);
-    return buffer;
+    text += buffer;
 }
 
 std::vector<PlanPart> parsePlan(const std::string& plan) {
@@ -69,7 +81,7 @@ std::string composePlan(const std::vector<PlanPart>& parts) {
     for (const PlanPart& part : parts) {
         if (part.mark != kNoMark) plan += part.mark;
         for (const int slot : part.slots)
-            plan += slotText(slot);
+            appendSlotText(plan, slot);
         plan += part.swapMeld;
     }
     return plan;

@@ -30,6 +30,8 @@ struct PlanPart {
 bool isPlanMark(char c);
 // "07" for 7.
 std::string slotText(int slot);
+// slotText added to the end of text.
+void appendSlotText(std::string& text, int slot);
 
 std::vector<PlanPart> parsePlan(const std::string& plan);
 std::string composePlan(const std::vector<PlanPart>& parts);
