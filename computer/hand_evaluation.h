@@ -49,6 +49,9 @@ class NaturalMelds {
     explicit NaturalMelds(const GameState& g);
     // The meld of the partnership a natural card of that rank would join, 0 for none.
     int meldFor(int rank, int team);
+    // Cards were laid onto this record (new or on the table) and left the hand: that record
+    // is read again and every answer, which the hand's size may change, asked again.
+    void cardsLaidOn(int meld);
 
   private:
     static constexpr int kNotAsked = -1;

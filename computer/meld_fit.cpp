@@ -111,6 +111,16 @@ NaturalMelds::NaturalMelds(const GameState& g) : g_(g) {
         team.fill(kNotAsked);
 }
 
+void NaturalMelds::cardsLaidOn(int meld) {
+    records_.resize(static_cast<size_t>(g_.meldCount) + 1);
+    for (Record& record : records_)
+        record.takesNatural.reset();
+    if (meld >= 1 && meld <= g_.meldCount)
+        records_[meld].firstNaturalRank = firstNaturalRankOf(g_.meldRecords[meld]);
+    for (auto& team : byRank_)
+        team.fill(kNotAsked);
+}
+
 bool NaturalMelds::takesNatural(int meld, int rank) {
     std::optional<bool>& takes = records_[meld].takesNatural;
     if (!takes) takes = meldTakesNatural(g_, g_.meldRecords[meld], rank);

@@ -42,10 +42,16 @@ class StandingTable {
         if (!wilds_) wilds_ = planning::wildsInHand(run_);
         return *wilds_;
     }
-    void cardsLaid() {
-        melds_.reset();
+    // A wild card that found no meld to bring near seven tells the next one, until cards
+    // are laid.
+    bool noMeldNearRidavez() const { return noMeldNearRidavez_; }
+    void foundNoMeldNearRidavez() { noMeldNearRidavez_ = true; }
+    // The pass laid cards onto this record.
+    void cardsLaidOn(int meld) {
+        if (melds_) melds_->cardsLaidOn(meld);
         naturals_.reset();
         wilds_.reset();
+        noMeldNearRidavez_ = false;
     }
 
   private:
@@ -53,6 +59,7 @@ class StandingTable {
     std::optional<NaturalMelds> melds_;
     std::optional<std::array<int, kWildRank + 1>> naturals_;
     std::optional<int> wilds_;
+    bool noMeldNearRidavez_ = false;
 };
 
 }  // namespace
@@ -61,7 +68,9 @@ class StandingTable {
 
 // A wild card goes where, with the hand's natural cards of its rank, a meld can still be
 // brought to seven cards by the hand's wild cards.
-bool placeWildOnNearRidavez(PlanRun& run, int wildSlot, StandingTable& standing) {
+// Gives the meld it laid cards on, 0 when none.
+int placeWildOnNearRidavez(PlanRun& run, int wildSlot, StandingTable& standing) {
+    if (standing.noMeldNearRidavez()) return 0;
     const int wilds = standing.wildsInHand();
     const std::array<int, kWildRank + 1>& naturals = standing.naturalsByRank();
     int best = 0;
@@ -79,12 +88,15 @@ bool placeWildOnNearRidavez(PlanRun& run, int wildSlot, StandingTable& standing)
             bestRank = facts.naturalRank;
         }
     }
-    if (best == 0) return false;
+    if (best == 0) {
+        standing.foundNoMeldNearRidavez();
+        return 0;
+    }
     for (int slot = 1; bestRank != 0 && slot <= run.g.hands.handCapacity; ++slot) {
         if (rankInSlot(run, slot) == bestRank) addToMeld(run, slot, best);
     }
     addToMeld(run, wildSlot, best);
-    return true;
+    return best;
 }
 
 void reserve(PlanRun& run, int slot) {
@@ -123,25 +135,25 @@ void reserveFromGroup(PlanRun& run, const std::vector<int>& slots) {
     }
 }
 
-// Gives true when it laid cards.
-bool planNaturalCard(PlanRun& run, int slot, StandingTable& standing) {
+// Gives the meld it started, 0 when none.
+int planNaturalCard(PlanRun& run, int slot, StandingTable& standing) {
     const int rank = rankInSlot(run, slot);
     if (standing.meldForNatural(rank) != 0) {
         // It can join a table meld later; meanwhile it may be the card kept to discard.
         reserve(run, slot);
-        return false;
+        return 0;
     }
     const bool counted = rank > 0 && rank < kWildRank;
     if (counted && standing.naturalsByRank()[static_cast<size_t>(rank)] < kFewestCardsForMeld)
-        return false;
+        return 0;
     const CollectedMeld collected =
         collectMeld(run.g, rank, run.g.hands.handSuit(slot, run.player), run.player);
-    if (!collected.makesMeld()) return false;
-    startGroup(run, collected.slots);
+    if (!collected.makesMeld()) return 0;
+    const int meld = startGroup(run, collected.slots);
     // The ridavez count is asked only when the group could spare a card to reserve.
     if (mayReserveFrom(run, collected.slots) && lacksRidavezs(run))
         reserveFromGroup(run, collected.slots);
-    return true;
+    return meld;
 }
 
 void slotPass(PlanRun& run) {
@@ -149,9 +161,9 @@ void slotPass(PlanRun& run) {
     for (int slot = 1; slot <= run.g.hands.handCapacity; ++slot) {
         const int rank = rankInSlot(run, slot);
         if (rank == 0) continue;
-        const bool laid = isWildRank(rank) ? placeWildOnNearRidavez(run, slot, standing)
-                                           : planNaturalCard(run, slot, standing);
-        if (laid) standing.cardsLaid();
+        const int laidOn = isWildRank(rank) ? placeWildOnNearRidavez(run, slot, standing)
+                                            : planNaturalCard(run, slot, standing);
+        if (laidOn != 0) standing.cardsLaidOn(laidOn);
     }
 }
 }  // namespace ridavez::planning
