@@ -23,7 +23,7 @@ TableWatcher::TableWatcher(FormCan& window, QtPort& port, const AppOptions& opti
 void TableWatcher::beforeHand(GameState& g) {
     if (firstHand_ && options_.players) g.settings.playerCount = *options_.players;
     firstHand_ = false;
-    port_.setScale(g.layout.scaleX, g.layout.scaleY);
+    port_.setScale(g.layout.scaleX, g.layout.scaleY, g.layout.fontScale);
     paintTableSurface(g, port_);
 }
 

@@ -65,6 +65,10 @@ void HeadlessPort::showEndOfHand(const std::string& caption, const std::string& 
         ShownMessage{text, caption, MessageButtons::ok, MessageIcon::none, false});
 }
 
+void HeadlessPort::showDiscardPile(const DiscardPileListing& listing) {
+    discardPileListings_.push_back(listing);
+}
+
 void HeadlessPort::setSpritePicture(int sprite, const PictureClip& picture) {
     sprites_[sprite].picture = picture;
 }

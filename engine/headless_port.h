@@ -106,6 +106,7 @@ class HeadlessPort : public Port {
 
     ScreenSize screenSize() override { return screen_; }
     void showEndOfHand(const std::string& caption, const std::string& text) override;
+    void showDiscardPile(const DiscardPileListing& listing) override;
 
     void setBusyPointer(bool busy) override { busyPointer_ = busy; }
 
@@ -116,6 +117,9 @@ class HeadlessPort : public Port {
     void setScreenSize(ScreenSize size) { screen_ = size; }
     // The end-of-hand boxes shown, caption and text.
     const std::vector<ShownMessage>& endOfHandBoxes() const { return endOfHandBoxes_; }
+    const std::vector<DiscardPileListing>& discardPileListings() const {
+        return discardPileListings_;
+    }
     void setClock(std::int64_t ms) { clockMs_ = ms; }
     void advance(std::int64_t ms) { clockMs_ += ms; }
     // Answers given to the next message boxes, in order; after that, defaultAnswer.
@@ -153,6 +157,7 @@ class HeadlessPort : public Port {
     std::function<void(const ShownMessage&)> onShown_;
     std::vector<ShownMessage> messages_;
     std::vector<ShownMessage> endOfHandBoxes_;
+    std::vector<DiscardPileListing> discardPileListings_;
     ScreenSize screen_{1024, 768};
     std::vector<SoundCall> sounds_;
     std::map<int, SpriteRecord> sprites_;

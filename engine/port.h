@@ -56,6 +56,22 @@ struct SurfacePoint {
     bool operator==(const SurfacePoint&) const = default;
 };
 
+// The cards of the discard pile as the discard pile window lists them: the text, whose
+// rows each end with a line feed and a carriage return, and a suit symbol after every
+// rank but a joker's, cut from the card sheet of the screen's size.
+struct DiscardPileListing {
+    struct SuitMark {
+        int row = 0;     // 0..12
+        int column = 0;  // 0..3
+        int suit = 0;    // 1..4
+        bool operator==(const SuitMark&) const = default;
+    };
+    std::string text;
+    std::vector<SuitMark> marks;
+    std::vector<PictureClip> suitSymbols;  // suit 1..4 at index 0..3
+    bool operator==(const DiscardPileListing&) const = default;
+};
+
 class Port {
   public:
     virtual ~Port() = default;
@@ -110,6 +126,9 @@ class Port {
     // Shows the end-of-hand box without waiting; its OK sets endOfHandDismissed in the
     // human-input flags, which the game loop polls.
     virtual void showEndOfHand(const std::string& caption, const std::string& text) = 0;
+
+    // The discard pile window, modal; returns when the player closes it.
+    virtual void showDiscardPile(const DiscardPileListing& listing) = 0;
 
     // --- Pointer ---
     virtual void setBusyPointer(bool busy) = 0;

@@ -81,11 +81,18 @@ void clearGoingOutMessage(GameState& g, Port& port) {
     }
 }
 
+// The box's Review closes it for the popup menu; when the menu is done (game state 4)
+// the box comes back with the same report until its OK.
 void waitForEndOfHandBox(GameState& g, Port& port) {
     g.input.endOfHandDismissed = false;
     port.showEndOfHand(g.wellDoneText, g.handReport);
-    while (!g.input.endOfHandDismissed)
+    while (!g.input.endOfHandDismissed) {
         pollOnce(g, port);
+        if (g.gameState == GameStateCode::reshowEndOfHand) {
+            g.gameState = GameStateCode::endOfHandBox;
+            port.showEndOfHand(g.wellDoneText, g.handReport);
+        }
+    }
     g.input.endOfHandDismissed = false;
 }
 

@@ -96,6 +96,12 @@ int slotAtPosition(const GameState& g, int position) {
 
 }  // namespace
 
+int slotAtDisplayPosition(GameState& g, int position) {
+    if (position < 1 || position > g.hands.handCapacity) return 0;
+    ensureDisplayOrder(g);
+    return slotAtPosition(g, position);
+}
+
 Point fanPosition(const GameState& g, int position, int fanSlots) {
     const TableLayout& layout = g.layout;
     const double n = fanSlots > 0 ? fanSlots : kStandardFanSlots;

@@ -24,6 +24,8 @@ inline constexpr int kFKeyLabelCount = 12;
 Point handPosition(GameState& g, Port& port, int slot, int mode);
 // The fan geometry alone: display position a of a fan of fanSlots positions.
 Point fanPosition(const GameState& g, int position, int fanSlots);
+// The slot shown at a display position (1-based); 0 past the hand's capacity.
+int slotAtDisplayPosition(GameState& g, int position);
 // Recomputes handDisplayOrder from handOrder and redraws the hand (mode 4).
 void sortHand(GameState& g, Port& port);
 // Display order as identity (window load, no sorting).

@@ -1,5 +1,6 @@
 #include "table/qt/end_of_hand_box.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -21,10 +22,11 @@ constexpr double kBoxWidth = 4185;
 constexpr double kLabelLeft = 240;
 constexpr double kLabelTop = 120;
 constexpr double kLabelWidth = 3285;
-constexpr double kOkLeft = 3360;
+constexpr double kButtonLeft = 3360;
+constexpr double kReviewTop = 120;
 constexpr double kOkTop = 600;
-constexpr double kOkWidth = 750;
-constexpr double kOkHeight = 375;
+constexpr double kButtonWidth = 750;
+constexpr double kButtonHeight = 375;
 constexpr double kBottomMargin = 120;
 
 const FontSpec kTextFont{"Times New Roman", 9.75, false, false, false};
@@ -45,6 +47,7 @@ EndOfHandBox::EndOfHandBox(QWidget* parent, const QString& caption, const QStrin
                            ScrollScale scale)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       label_(new QLabel(this)),
+      review_(new QPushButton(QStringLiteral("&Review"), this)),
       ok_(new QPushButton(QStringLiteral("&OK"), this)) {
     setWindowTitle(caption);
     setModal(false);
@@ -52,31 +55,53 @@ EndOfHandBox::EndOfHandBox(QWidget* parent, const QString& caption, const QStrin
     label_->setTextFormat(Qt::PlainText);
     label_->setWordWrap(true);
     label_->setText(messageText(text.toStdString()));
-    const int labelWidth = px(kLabelWidth, scale.scaleX);
-    const int labelHeight = label_->heightForWidth(labelWidth);
-    label_->setGeometry(px(kLabelLeft, scale.scaleX), px(kLabelTop, scale.scaleY), labelWidth,
-                        labelHeight);
 
-    ok_->setFont(tableFont(scaled(kButtonFont, scale.scaleX)));
+    for (QPushButton* button : {review_, ok_}) {
+        button->setFont(tableFont(scaled(kButtonFont, scale.scaleX)));
+        button->setAutoDefault(false);
+    }
     ok_->setDefault(true);
-    // A long account pushes the button down with it.
-    const int okTop = std::max(px(kOkTop, scale.scaleY),
-                               label_->geometry().bottom() - px(kOkHeight, scale.scaleY));
-    ok_->setGeometry(px(kOkLeft, scale.scaleX), okTop, px(kOkWidth, scale.scaleX),
-                     px(kOkHeight, scale.scaleY));
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(review_, &QPushButton::clicked, this, [this] { done(kReviewChosen); });
+    layOut(scale);
+}
+
+// The label keeps its design width unless a line of the account is wider; then the box
+// grows by the difference, half of it to the left, and the buttons keep to its right.
+void EndOfHandBox::layOut(ScrollScale scale) {
+    const int designLabelWidth = px(kLabelWidth, scale.scaleX);
+    const QSize natural =
+        QFontMetrics(label_->font()).boundingRect(QRect(), 0, label_->text()).size();
+    const int wider = std::max(0, natural.width() - designLabelWidth);
+    const int labelWidth = designLabelWidth + wider;
+    label_->setGeometry(px(kLabelLeft, scale.scaleX), px(kLabelTop, scale.scaleY), labelWidth,
+                        label_->heightForWidth(labelWidth));
+
+    const int buttonLeft = px(kButtonLeft, scale.scaleX) + wider;
+    const int buttonWidth = px(kButtonWidth, scale.scaleX);
+    const int buttonHeight = px(kButtonHeight, scale.scaleY);
+    review_->setGeometry(buttonLeft, px(kReviewTop, scale.scaleY), buttonWidth, buttonHeight);
+    // A long account pushes the OK button down with it.
+    const int okTop =
+        std::max(px(kOkTop, scale.scaleY), label_->geometry().bottom() - buttonHeight);
+    ok_->setGeometry(buttonLeft, okTop, buttonWidth, buttonHeight);
 
     const int height = std::max(ok_->geometry().bottom(), label_->geometry().bottom()) +
                        px(kBottomMargin, scale.scaleY);
-    setFixedSize(px(kBoxWidth, scale.scaleX), height);
-    QPoint where(px(kBoxLeft, scale.scaleX), px(kBoxTop, scale.scaleY));
-    if (parent != nullptr) {
-        const QRect table = parent->geometry();
-        where += table.topLeft();
+    setFixedSize(px(kBoxWidth, scale.scaleX) + wider, height);
+    placeOverTable(QPoint(px(kBoxLeft, scale.scaleX) - wider / 2, px(kBoxTop, scale.scaleY)));
+}
+
+// Never past the table's edges, so the whole account and both buttons can be read.
+void EndOfHandBox::placeOverTable(QPoint where) {
+    const QWidget* table = parentWidget();
+    if (table != nullptr) {
+        const QRect area = table->geometry();
+        where += area.topLeft();
         where.setX(
-            std::clamp(where.x(), table.left(), std::max(table.left(), table.right() - width())));
+            std::clamp(where.x(), area.left(), std::max(area.left(), area.right() - width())));
         where.setY(
-            std::clamp(where.y(), table.top(), std::max(table.top(), table.bottom() - height)));
+            std::clamp(where.y(), area.top(), std::max(area.top(), area.bottom() - height())));
     }
     move(where);
 }

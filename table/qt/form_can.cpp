@@ -104,6 +104,15 @@ FormCan::Control FormCan::makeControl(const std::string& name) {
             QObject::connect(made.button, &QPushButton::clicked, this, [this, name] {
                 if (events_ != nullptr) events_->controlClicked(name);
             });
+            // A right click on a button opens what a right click on the table opens.
+            made.button->setContextMenuPolicy(Qt::CustomContextMenu);
+            QObject::connect(
+                made.button, &QPushButton::customContextMenuRequested, this,
+                [this, name](const QPoint& at) {
+                    if (events_ == nullptr) return;
+                    events_->controlMouseUp(ControlMouse{
+                        name, kRightButton, 0, pixelsToTwips(at.x()), pixelsToTwips(at.y())});
+                });
             made.button->raise();
             made.button->show();
             break;
@@ -290,6 +299,16 @@ void FormCan::closeEvent(QCloseEvent* event) {
         emit closing();
     }
     event->accept();
+}
+
+void FormCan::keyPressEvent(QKeyEvent* event) {
+    // F1 would open help and F10 a menu bar in other windows; on the table they are
+    // card keys, handled when released.
+    if (event->key() == Qt::Key_F1 || event->key() == Qt::Key_F10) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void FormCan::keyReleaseEvent(QKeyEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QThread>
@@ -9,9 +10,13 @@
 
 #include <cstdio>
 
+#include "table/control_names.h"
+#include "table/qt/discard_pile_window.h"
 #include "table/qt/end_of_hand_box.h"
+#include "table/qt/first_meld_popup.h"
 #include "table/qt/form_can.h"
 #include "table/qt/message_box.h"
+#include "table/qt/scroll_outline.h"
 #include "table/qt/sprite_item.h"
 #include "table/qt/table_font.h"
 #include "table/qt/twips.h"
@@ -69,6 +74,19 @@ MessageAnswer QtPort::messageBox(const std::string& text, const std::string& tit
     return runMessageBox(&window_, text, title, buttons, icon);
 }
 
+const ScrollArt& QtPort::scrollArt() {
+    if (!scrollArtLoaded_) {
+        scrollArtLoaded_ = true;
+        scrollArt_.top = pictures_.picture(QStringLiteral("scroll-top.png"));
+        scrollArt_.middle = pictures_.picture(QStringLiteral("scroll-middle.png"));
+        scrollArt_.bottom = pictures_.picture(QStringLiteral("scroll-bottom.png"));
+        QFile outline(pictures_.folder().filePath(QStringLiteral("7.crd")));
+        if (outline.open(QIODevice::ReadOnly))
+            scrollArt_.outline = parseScrollOutline(outline.readAll());
+    }
+    return scrollArt_;
+}
+
 void QtPort::showMessage(const std::string& text) {
     if (unattended_) {
         std::fprintf(stderr, "%s\n", qPrintable(messageText(text)));
@@ -76,7 +94,8 @@ void QtPort::showMessage(const std::string& text) {
     }
     const std::optional<int> bottom = window_.meldAreaBottom();
     ScrollMessage message(&window_, fromUtf8(text), scale_,
-                          bottom ? std::optional<int>(twipsToPixels(*bottom)) : std::nullopt);
+                          bottom ? std::optional<int>(twipsToPixels(*bottom)) : std::nullopt,
+                          scrollArt());
     message.exec();
 }
 
@@ -125,11 +144,44 @@ void QtPort::removeSprite(int sprite) {
 // --- Controls ---
 
 void QtPort::setControlText(const std::string& name, const std::string& text) {
+    if (name == kFirstMeldWindow) {
+        firstMeldText_ = fromUtf8(text);
+        if (firstMeld_ != nullptr) firstMeld_->setText(firstMeldText_);
+        return;
+    }
     window_.setControlText(name, fromUtf8(text));
 }
 
 void QtPort::showControl(const std::string& name, bool visible) {
+    if (name == kFirstMeldWindow) {
+        showFirstMeldPopup(visible);
+        return;
+    }
     window_.showControl(name, visible);
+}
+
+// The popup is made anew each time it opens, so it follows the table's current scale.
+void QtPort::showFirstMeldPopup(bool visible) {
+    if (!visible) {
+        delete firstMeld_;
+        return;
+    }
+    if (firstMeld_ == nullptr) {
+        const Rect pile = window_.controlGeometry(controlName(kPileShape, kDiscardPileShape));
+        const ScreenSize screen = screenSize();
+        const QPixmap picture =
+            QPixmap::fromImage(pictures_.picture(QStringLiteral("first-meld.png")));
+        firstMeld_ =
+            new FirstMeldPopup(&window_, picture, scale_, pile, screen.width > screen.height);
+        QObject::connect(firstMeld_, &FirstMeldPopup::rightClicked, &window_, [this] {
+            if (window_.events() != nullptr)
+                window_.events()->controlMouseUp(ControlMouse{kFirstMeldWindow, kRightButton});
+        });
+    }
+    firstMeld_->setText(firstMeldText_);
+    firstMeld_->show();
+    // Shown without the focus; the table keeps the keys.
+    window_.activateWindow();
 }
 
 void QtPort::enableControl(const std::string& name, bool enabled) {
@@ -191,10 +243,22 @@ void QtPort::showEndOfHand(const std::string& caption, const std::string& text) 
     delete endOfHand_;
     endOfHand_ = new EndOfHandBox(&window_, fromUtf8(caption), fromUtf8(text), scale_);
     // Escape and the close box dismiss the box as its OK does.
-    QObject::connect(endOfHand_, &QDialog::finished, &window_, [this] {
-        if (window_.events() != nullptr) window_.events()->endOfHandDismissed();
+    QObject::connect(endOfHand_, &QDialog::finished, &window_, [this](int result) {
+        TableEvents* events = window_.events();
+        if (events == nullptr) return;
+        if (result == EndOfHandBox::kReviewChosen) {
+            events->endOfHandReview();
+        } else {
+            events->endOfHandDismissed();
+        }
     });
     endOfHand_->show();
+}
+
+void QtPort::showDiscardPile(const DiscardPileListing& listing) {
+    if (unattended_) return;
+    DiscardPileWindow pile(&window_, listing, pictures_, scale_);
+    pile.exec();
 }
 
 // --- Pointer and sound ---

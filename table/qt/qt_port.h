@@ -15,6 +15,7 @@
 namespace ridavez {
 
 class EndOfHandBox;
+class FirstMeldPopup;
 class FormCan;
 
 class QtPort : public Port {
@@ -62,6 +63,7 @@ class QtPort : public Port {
     // The end-of-hand box over the table, not waited for; its OK is reported to the
     // window's TableEvents (endOfHandDismissed).
     void showEndOfHand(const std::string& caption, const std::string& text) override;
+    void showDiscardPile(const DiscardPileListing& listing) override;
 
     void setBusyPointer(bool busy) override;
 
@@ -73,16 +75,26 @@ class QtPort : public Port {
     // and the text is written to standard error instead.
     void setUnattended(bool unattended) { unattended_ = unattended; }
     // The table's scale factors, for the fonts and sizes of the message windows.
-    void setScale(double scaleX, double scaleY) { scale_ = ScrollScale{scaleX, scaleY}; }
+    void setScale(double scaleX, double scaleY, double fontScale) {
+        scale_ = ScrollScale{scaleX, scaleY, fontScale};
+    }
     PictureCache& pictures() { return pictures_; }
     FormCan& window() { return window_; }
 
   private:
+    // The scroll's pictures and outline, read the first time a message is shown.
+    const ScrollArt& scrollArt();
+    void showFirstMeldPopup(bool visible);
+
     FormCan& window_;
     PictureCache pictures_;
     QElapsedTimer clock_;
     ScrollScale scale_;
+    ScrollArt scrollArt_;
+    bool scrollArtLoaded_ = false;
     QPointer<EndOfHandBox> endOfHand_;
+    QPointer<FirstMeldPopup> firstMeld_;
+    QString firstMeldText_;
     bool busy_ = false;
     bool unattended_ = false;
 };

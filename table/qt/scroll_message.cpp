@@ -7,12 +7,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegion>
 #include <QScreen>
 
 #include <algorithm>
 #include <cmath>
 
 #include "table/qt/message_box.h"
+#include "table/qt/scroll_outline.h"
 #include "table/qt/table_font.h"
 #include "table/qt/twips.h"
 
@@ -25,8 +27,9 @@ constexpr double kTopRollTwips = 840;
 constexpr double kBottomRollTwips = 885;
 constexpr double kOkWidthTwips = 615;
 constexpr double kOkHeightTwips = 285;
-// The label's top as a fraction of the middle band's top, the button's place in the
-// bottom roll as the fraction of the room left under it.
+// The label's top as a fraction of the middle band's top (and its left as the same
+// fraction of the window's width, less the text's), the button's place in the bottom roll
+// as the fraction of the room left under it.
 constexpr double kLabelTopFraction = 0.8;
 constexpr double kOkRoomDivisor = 1.5;
 constexpr int kMinimumTextWidthPixels = 60;
@@ -62,10 +65,11 @@ void paintRoll(QPainter& painter, const QRectF& roll) {
 }  // namespace
 
 ScrollMessage::ScrollMessage(QWidget* parent, const QString& text, ScrollScale scale,
-                             std::optional<int> bottomPixels)
+                             std::optional<int> bottomPixels, const ScrollArt& art)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       label_(new QLabel(this)),
-      ok_(new QPushButton(QStringLiteral("&OK"), this)) {
+      ok_(new QPushButton(QStringLiteral("&OK"), this)),
+      art_(art) {
     setModal(true);
     setWindowTitle(QString());
     label_->setTextFormat(Qt::PlainText);
@@ -93,7 +97,11 @@ void ScrollMessage::layOut(const QString& text, ScrollScale scale,
     bottomRollPixels_ = scaledPixels(kBottomRollTwips, scale.scaleY);
     const int height = topRollPixels_ + textHeight + bottomRollPixels_;
     resize(width, height);
-    label_->setGeometry((width - textWidth) / 2,
+    if (!art_.outline.empty()) {
+        setMask(QRegion(mapScrollOutline(art_.outline, {width, textHeight, scale.scaleY}),
+                        Qt::WindingFill));
+    }
+    label_->setGeometry(static_cast<int>((kLabelTopFraction * width - textWidth) / 2),
                         static_cast<int>(kLabelTopFraction * topRollPixels_), textWidth,
                         textHeight);
     const int okWidth = scaledPixels(kOkWidthTwips, scale.scaleX);
@@ -103,20 +111,37 @@ void ScrollMessage::layOut(const QString& text, ScrollScale scale,
         (width - okWidth) / 2,
         bottomRollTop + static_cast<int>((bottomRollPixels_ - okHeight) / kOkRoomDivisor), okWidth,
         okHeight);
+    place(bottomPixels);
+}
 
+// Centred across the table, its bottom on the bottom of the meld areas when known.
+void ScrollMessage::place(std::optional<int> bottomPixels) {
     const QWidget* over = parentWidget();
     const QRect screenArea = over != nullptr ? over->geometry()
                              : QGuiApplication::primaryScreen() != nullptr
                                  ? QGuiApplication::primaryScreen()->availableGeometry()
-                                 : QRect(0, 0, width, height);
-    const int left = screenArea.left() + (screenArea.width() - width) / 2;
-    const int top = bottomPixels ? screenArea.top() + *bottomPixels - height
-                                 : screenArea.top() + (screenArea.height() - height) / 2;
+                                 : QRect(0, 0, width(), height());
+    const int left = screenArea.left() + (screenArea.width() - width()) / 2;
+    const int top = bottomPixels ? screenArea.top() + *bottomPixels - height()
+                                 : screenArea.top() + (screenArea.height() - height()) / 2;
     move(left, std::max(screenArea.top(), top));
 }
 
 void ScrollMessage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    if (art_.top.isNull() || art_.middle.isNull() || art_.bottom.isNull()) {
+        paintPlainScroll(painter);
+        return;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const int middleHeight = height() - topRollPixels_ - bottomRollPixels_;
+    painter.drawImage(QRect(0, 0, width(), topRollPixels_), art_.top);
+    painter.drawImage(QRect(0, topRollPixels_, width(), middleHeight), art_.middle);
+    painter.drawImage(QRect(0, topRollPixels_ + middleHeight, width(), bottomRollPixels_),
+                      art_.bottom);
+}
+
+void ScrollMessage::paintPlainScroll(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), palette().window());
     const double inset = width() * 0.04;

@@ -24,8 +24,11 @@ void SpriteItem::report(Phase phase, QGraphicsSceneMouseEvent* event) {
     if (table == nullptr || table->events() == nullptr) return;
     const Qt::MouseButtons buttons =
         phase == Phase::move ? event->buttons() : Qt::MouseButtons(event->button());
+    // Measured from where the sprite stands now: a drag moves the sprite between events,
+    // and the event's own item position may still refer to where the press found it.
+    const QPointF inside = event->scenePos() - pos();
     const SpriteMouse mouse{index_, buttonBits(buttons), shiftBits(event->modifiers()),
-                            pixelsToTwips(event->pos().x()), pixelsToTwips(event->pos().y())};
+                            pixelsToTwips(inside.x()), pixelsToTwips(inside.y())};
     TableEvents& events = *table->events();
     switch (phase) {
         case Phase::down:

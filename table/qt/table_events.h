@@ -4,6 +4,8 @@
 // never changes the game: it passes each event on here, with the sprite's index and
 // positions in twips, and the handler sets the input flags the game loop polls.
 
+#include "table/key_codes.h"
+
 #include <string>
 
 namespace ridavez {
@@ -15,13 +17,6 @@ inline constexpr int kMiddleButton = 4;
 inline constexpr int kShiftKey = 1;
 inline constexpr int kCtrlKey = 2;
 inline constexpr int kAltKey = 4;
-
-// Key codes of the keys the table listens to: F1..F12 follow kKeyF1, letters are their
-// upper-case character codes.
-inline constexpr int kKeyF1 = 112;
-inline constexpr int kKeyF12 = 123;
-inline constexpr int kKeyEscape = 27;
-inline constexpr int kKeyReturn = 13;
 
 struct SpriteMouse {
     int sprite = 0;
@@ -60,6 +55,8 @@ class TableEvents {
     virtual void windowActivated() {}
     // The end-of-hand box was closed with its OK.
     virtual void endOfHandDismissed() {}
+    // The end-of-hand box was closed with its Review.
+    virtual void endOfHandReview() {}
     // The close box of the table window.
     virtual void closeRequested() {}
 };

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "tests/table_qt/control_test.h"
+#include "tests/table_qt/input_test.h"
 #include "tests/table_qt/message_test.h"
 #include "tests/table_qt/sprite_test.h"
 #include "tests/table_qt/window_test.h"
@@ -15,7 +16,9 @@ int main(int argc, char* argv[]) {
     ridavez::ControlTest controls;
     ridavez::MessageTest messages;
     ridavez::WindowTest window;
-    for (QObject* test : std::initializer_list<QObject*>{&sprites, &controls, &messages, &window}) {
+    ridavez::InputTest input;
+    for (QObject* test :
+         std::initializer_list<QObject*>{&sprites, &controls, &messages, &window, &input}) {
         failures += QTest::qExec(test, argc, argv);
     }
     return failures == 0 ? 0 : 1;

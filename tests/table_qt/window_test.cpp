@@ -46,7 +46,7 @@ void WindowTest::theCloseBoxAsksTheGameLoopToEnd() {
     GameState g;
     FormCan window;
     QtPort port(window, QDir());
-    TableInput input(g, port);
+    TableInput input(g, port, window);
     window.setEvents(&input);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

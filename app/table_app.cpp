@@ -1,0 +1,74 @@
+#include "app/table_app.h"
+
+#include <QDir>
+#include <QScreen>
+
+#include <cstdio>
+
+#include "engine/game_loop.h"
+
+namespace ridavez {
+
+namespace {
+
+// A screenshot run that has not reached a dealt table by then has failed.
+constexpr int kScreenshotTimeoutMs = 120000;
+// How long the window may take to reach the screen's size once shown.
+constexpr int kShowTimeoutMs = 5000;
+constexpr int kPollMs = 10;
+
+}  // namespace
+
+TableApp::TableApp(const AppOptions& options, const std::filesystem::path& appFolder)
+    : options_(options),
+      appFolder_(appFolder),
+      port_(window_, QDir(QString::fromStdString(appFolder.string()))),
+      input_(g_, port_, window_),
+      watcher_(window_, port_, options_) {
+    window_.setEvents(&input_);
+}
+
+// Waits until the window stands full size on the screen, so the first layout and any
+// screenshot see the real table.
+void TableApp::waitUntilShown() {
+    const std::int64_t start = port_.tickCount();
+    while (port_.tickCount() - start < kShowTimeoutMs) {
+        port_.pump();
+        const QScreen* screen = window_.screen();
+        if (window_.isVisible() && screen != nullptr &&
+            window_.size() == screen->availableGeometry().size()) {
+            return;
+        }
+        port_.sleepMs(kPollMs);
+    }
+}
+
+void TableApp::armScreenshotTimeout() {
+    port_.setUnattended(true);
+    screenshotTimeout_.setSingleShot(true);
+    QObject::connect(&screenshotTimeout_, &QTimer::timeout, [this] {
+        watcher_.giveUp(g_, QStringLiteral("no dealt table to capture in time"));
+    });
+    screenshotTimeout_.start(kScreenshotTimeoutMs);
+}
+
+int TableApp::run() {
+    window_.enterFullScreen();
+    waitUntilShown();
+    if (!options_.screenshotFile.empty()) armScreenshotTimeout();
+
+    StartUpOptions startUp;
+    startUp.appFolder = appFolder_.string();
+    startUp.seed = options_.seed;
+    runProgram(g_, port_, startUp, &watcher_);
+
+    window_.setEvents(nullptr);
+    window_.close();
+    if (!watcher_.error().isEmpty()) {
+        std::fprintf(stderr, "ridavez: %s\n", qPrintable(watcher_.error()));
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace ridavez

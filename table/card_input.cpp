@@ -1,0 +1,99 @@
+#include "table/card_input.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/hands.h"
+#include "engine/port.h"
+#include "engine/table_state.h"
+#include "table/card_movement.h"
+#include "table/hand_display.h"
+#include "table/key_codes.h"
+#include "table/sprites.h"
+
+namespace ridavez {
+
+namespace {
+
+constexpr int kFunctionKeyCount = 12;
+
+}  // namespace
+
+bool CardInput::cardsLocked() const {
+    return replayPanelVisible_ || g_.input.tableLocked != kFalse;
+}
+
+bool CardInput::beyondClickSlop(const CardPointer& pointer) const {
+    const TableLayout& layout = g_.layout;
+    return std::abs(pointer.x - drag_.grabOffsetX) > kClickSlopPixels * layout.tppX ||
+           std::abs(pointer.y - drag_.grabOffsetY) > kClickSlopPixels * layout.tppY;
+}
+
+void CardInput::mouseDown(const CardPointer& pointer) {
+    if (!pointer.left || cardsLocked()) return;
+    drag_.grabOffsetX = pointer.x;
+    drag_.grabOffsetY = pointer.y;
+    dragging_ = false;
+    g_.input.pickedCardLeft = port_.spriteLeft(pointer.sprite);
+    g_.input.pickedCardTop = port_.spriteTop(pointer.sprite);
+    port_.raiseSprite(pointer.sprite);
+}
+
+void CardInput::mouseMove(const CardPointer& pointer) {
+    if (drag_.dragGuard || cardsLocked()) return;
+    if (!pointer.left || g_.input.engineBusy != 0) return;
+    // Once the press has left the click slop the card follows the pointer exactly; before
+    // that a trembling hand must not nudge a card it only meant to click.
+    if (!dragging_ && !beyondClickSlop(pointer)) return;
+    if (pointer.sprite == stockpileSprite(g_)) return;
+    drag_.dragGuard = true;
+    dragging_ = true;
+    const int dx = static_cast<int>(pointer.x - drag_.grabOffsetX);
+    const int dy = static_cast<int>(pointer.y - drag_.grabOffsetY);
+    port_.moveSprite(pointer.sprite, port_.spriteLeft(pointer.sprite) + dx,
+                     port_.spriteTop(pointer.sprite) + dy);
+    drag_.dragGuard = false;
+}
+
+bool CardInput::mouseUp(const CardPointer& pointer) {
+    if (cardsLocked()) return false;
+    dragging_ = false;
+    if (pointer.right) return true;
+    if (g_.input.engineBusy == 0) g_.input.pickedCard = pointer.sprite;
+    return false;
+}
+
+void CardInput::pickSprite(int sprite) {
+    g_.input.pickedCardLeft = port_.spriteLeft(sprite);
+    g_.input.pickedCardTop = port_.spriteTop(sprite);
+    g_.input.pickedCard = sprite;
+}
+
+bool CardInput::pickByFunctionKey(int position) {
+    if (position > g_.hands.handCapacity) return false;
+    const int human = g_.playerCount;
+    const int slot = slotAtDisplayPosition(g_, position);
+    if (slot == 0 || !slotHoldsCard(g_, human, slot)) return false;
+    const int sprite = cardSpriteIndex(g_, handCode(g_, human, slot));
+    pickSprite(sprite);
+    const Point pile = g_.layout.discardPile;
+    moveCard(g_, port_, sprite, pile.left, pile.top, humanMoveSteps(g_.settings.cardSpeed));
+    return true;
+}
+
+bool CardInput::keyReleased(int key) {
+    if (g_.input.pickedCard != 0 || g_.input.tableLocked != kFalse) return false;
+    if (key >= kKeyF1 && key < kKeyF1 + kFunctionKeyCount)
+        return pickByFunctionKey(key - kKeyF1 + 1);
+    if (key == kKeyStockpile) {
+        pickSprite(stockpileSprite(g_));
+        return true;
+    }
+    if (key == kKeyDiscardPile && !g_.deck.discardEmpty()) {
+        pickSprite(cardSpriteIndex(g_, g_.deck.deckArray[g_.deck.discardTop]));
+        return true;
+    }
+    return false;
+}
+
+}  // namespace ridavez

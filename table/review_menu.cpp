@@ -1,0 +1,97 @@
+#include "table/review_menu.h"
+
+#include "engine/port.h"
+#include "engine/table_state.h"
+#include "persistence/settings_file.h"
+#include "table/control_names.h"
+#include "table/discard_pile_listing.h"
+#include "table/sort_commands.h"
+
+namespace ridavez {
+
+namespace {
+
+constexpr char kNothingPlayedText[] = "No cards have been played in this hand yet !!";
+constexpr char kNothingPlayedTitle[] = "keep going, mate";
+constexpr char kAbortQuestion[] = "Are you sure that you want to deal again?";
+constexpr char kLastChanceTitle[] = "last chance here!";
+
+void reviewDiscardPile(GameState& g, Port& port) {
+    if (g.gameState == GameStateCode::mainMenuFirstTime || g.gameState == GameStateCode::dealing) {
+        port.messageBox(kNothingPlayedText, kNothingPlayedTitle, MessageButtons::ok,
+                        MessageIcon::information);
+        return;
+    }
+    port.showDiscardPile(discardPileListing(g));
+}
+
+void abortHand(GameState& g, Port& port) {
+    if (port.messageBox(kAbortQuestion, kLastChanceTitle, MessageButtons::yesNo,
+                        MessageIcon::question) != MessageAnswer::yes) {
+        return;
+    }
+    port.showControl(kScoreCardPanel, false);
+    g.input.dealAgainRequested = kTrue;
+    g.input.mainMenuRequested = kFalse;
+    g.input.loadGameRequested = kFalse;
+}
+
+void sort(GameState& g, Port& port, SortCommand command) {
+    runSortCommand(g, port, command);
+    saveFile(g, port);
+}
+
+}  // namespace
+
+const std::vector<ReviewMenuEntry>& reviewMenuEntries() {
+    static const std::vector<ReviewMenuEntry> entries{
+        {ReviewCommand::reviewDiscardPile, "Review Cards in DISCARD PILE", false},
+        {ReviewCommand::noSort, "Do NOT Sort Cards", true},
+        {ReviewCommand::sortLeftToRight, "Sort Cards Left to Right", false},
+        {ReviewCommand::sortBySuit, "Sort Cards by SUIT", false},
+        {ReviewCommand::sortByValue, "Sort Cards by VALUE", false},
+        {ReviewCommand::abortHand, "Abort This Hand", true},
+    };
+    return entries;
+}
+
+bool reviewCommandChecked(const GameState& g, ReviewCommand command) {
+    const SortChecks checks = sortChecks(g.settings.handOrder);
+    switch (command) {
+        case ReviewCommand::noSort:
+            return checks.noSort;
+        case ReviewCommand::sortLeftToRight:
+            return checks.leftToRight;
+        case ReviewCommand::sortBySuit:
+            return checks.bySuit;
+        case ReviewCommand::sortByValue:
+            return checks.byValue;
+        default:
+            return false;
+    }
+}
+
+void runReviewCommand(GameState& g, Port& port, ReviewCommand command) {
+    switch (command) {
+        case ReviewCommand::reviewDiscardPile:
+            reviewDiscardPile(g, port);
+            break;
+        case ReviewCommand::noSort:
+            sort(g, port, SortCommand::noSort);
+            break;
+        case ReviewCommand::sortLeftToRight:
+            sort(g, port, SortCommand::leftToRight);
+            break;
+        case ReviewCommand::sortBySuit:
+            sort(g, port, SortCommand::bySuit);
+            break;
+        case ReviewCommand::sortByValue:
+            sort(g, port, SortCommand::byValue);
+            break;
+        case ReviewCommand::abortHand:
+            abortHand(g, port);
+            break;
+    }
+}
+
+}  // namespace ridavez

@@ -1,0 +1,37 @@
+#pragma once
+
+// The table's popup menu "Review Options": its commands in their order, with the
+// separators between groups, and what each does. The window only shows the menu and
+// reports the chosen command here.
+
+#include <string>
+#include <vector>
+
+namespace ridavez {
+
+struct GameState;
+class Port;
+
+inline constexpr char kReviewMenuTitle[] = "Review Options";
+
+enum class ReviewCommand {
+    reviewDiscardPile,
+    noSort,
+    sortLeftToRight,
+    sortBySuit,
+    sortByValue,
+    abortHand,
+};
+
+struct ReviewMenuEntry {
+    ReviewCommand command;
+    std::string text;
+    bool separatorBefore = false;
+};
+
+const std::vector<ReviewMenuEntry>& reviewMenuEntries();
+// Whether the command's item carries a check mark now (the hand's sort order).
+bool reviewCommandChecked(const GameState& g, ReviewCommand command);
+void runReviewCommand(GameState& g, Port& port, ReviewCommand command);
+
+}  // namespace ridavez
