@@ -1,6 +1,8 @@
 // collectMeld: the natural meld the hand holds for one rank.
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "computer/hand_evaluation.h"
 #include "computer/meld_planner.h"
@@ -25,8 +27,16 @@ CollectedMeld collectMeld(const GameState& g, int rank, int /*suit*/, int player
         meld.slots.clear();
         return meld;
     }
-    std::sort(meld.slots.begin(), meld.slots.end(),
-              [&](int a, int b) { return handCode(g, player, a) > handCode(g, player, b); });
+    // Each slot's code is read once; sorting the pairs compares exactly as sorting the slots
+    // by their codes would.
+    std::vector<std::pair<CardCode, int>> byCode;
+    byCode.reserve(meld.slots.size());
+    for (const int slot : meld.slots)
+        byCode.emplace_back(handCode(g, player, slot), slot);
+    std::sort(byCode.begin(), byCode.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (size_t i = 0; i < byCode.size(); ++i)
+        meld.slots[i] = byCode[i].second;
     const int naturals = static_cast<int>(meld.slots.size());
     if (naturals >= kMinMeldSize) {
         meld.threeNaturals = true;

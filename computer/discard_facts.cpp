@@ -114,6 +114,8 @@ std::vector<DiscardCandidate> describeHand(const GameState& g, int player) {
     NaturalMelds naturalMelds(g);
     // So are the hand's cards of each rank, for the set and same-rank questions.
     const HandRanks held = handRanksOf(g, player);
+    // And the ranks the next player turned down lately.
+    const RefusedRanks refused = recentlyRefusedRanks(g, player);
     const auto describe = [&](int slot, int rank) {
         DiscardCandidate c;
         c.rank = rank;
@@ -129,7 +131,7 @@ std::vector<DiscardCandidate> describeHand(const GameState& g, int player) {
         c.pileHasPair = pileHasPair(g, player, slot);
         // The slot holds a card of the rank; the others are the rest of that rank.
         c.sameRankCount = counted ? held.cards(rank) - 1 : sameRankCount(g, player, slot);
-        c.recentlyRefused = c.natural && recentlyRefused(g, player, rank);
+        c.recentlyRefused = c.natural && refused.has(rank);
         return c;
     };
     // Everything but the value depends on the card's rank alone (a wild card's meld on

@@ -58,7 +58,12 @@ int rankOfSprite(const GameState& g, int sprite) {
     return rank == wildRank ? kWildRank : rank;
 }
 
-bool recentlyRefused(const GameState& g, int player, int rank) {
+namespace {
+
+// Calls refused(rank) for each rank the next player turned down, newest first, while it
+// gives true.
+template <typename Refused>
+void forEachRefusal(const GameState& g, int player, Refused refused) {
     const int next = nextPlayerOf(g, player);
     const int memory = kRefusalMemory - g.settings.playStyle;
     int seen = 0;
@@ -66,15 +71,34 @@ bool recentlyRefused(const GameState& g, int player, int rank) {
         if (!isMoveOf(g, entry, next)) continue;
         ++seen;
         if (isDiscard(g, entry) && placeKind(entryField(g, kRowSource, entry)) == next) {
-            if (spriteRankAt(g, entry) == rank) return true;
+            if (!refused(spriteRankAt(g, entry))) return;
             continue;
         }
         if (isStockDrawOf(g, entry, next)) {
             const int declined = discardBeforeDraws(g, entry, next);
-            if (declined != 0 && spriteRankAt(g, declined) == rank) return true;
+            if (declined != 0 && !refused(spriteRankAt(g, declined))) return;
         }
     }
-    return false;
+}
+
+}  // namespace
+
+bool recentlyRefused(const GameState& g, int player, int rank) {
+    bool found = false;
+    forEachRefusal(g, player, [&](int refusedRank) {
+        found = refusedRank == rank;
+        return !found;
+    });
+    return found;
+}
+
+RefusedRanks recentlyRefusedRanks(const GameState& g, int player) {
+    RefusedRanks ranks;
+    forEachRefusal(g, player, [&](int refusedRank) {
+        if (refusedRank >= 0 && refusedRank <= kWildRank) ranks.refused[refusedRank] = true;
+        return true;
+    });
+    return ranks;
 }
 
 }  // namespace ridavez

@@ -4,6 +4,10 @@
 // discarded, or the rank of a discard he let lie and drew from the stockpile instead.
 // Such a card is the safest to give him again.
 
+#include <array>
+
+#include "engine/cards.h"
+
 namespace ridavez {
 
 struct GameState;
@@ -16,5 +20,13 @@ int rankOfSprite(const GameState& g, int sprite);
 // discarded a card of the rank, or drew from the stockpile while the card discarded just
 // before his draws was of the rank.
 bool recentlyRefused(const GameState& g, int player, int rank);
+
+// recentlyRefused for every rank at once, from one reading of the play record.
+struct RefusedRanks {
+    std::array<bool, kWildRank + 1> refused{};
+
+    bool has(int rank) const { return rank >= 0 && rank <= kWildRank && refused[rank]; }
+};
+RefusedRanks recentlyRefusedRanks(const GameState& g, int player);
 
 }  // namespace ridavez

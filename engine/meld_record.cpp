@@ -21,6 +21,7 @@ constexpr size_t kStarOffset = 7;
 constexpr size_t kPlainEntryLength = 7;        // ",CCCC;T"
 constexpr size_t kSubstituteEntryLength = 12;  // ",CCCC;T*WWWW"
 constexpr CardCode kLargestFourDigitCode = 9999;
+constexpr int kLargestDigit = 9;
 // Room for any int written out, sign included.
 constexpr size_t kIntTextRoom = 12;
 
@@ -164,10 +165,23 @@ std::string meldEntryText(CardCode code, int team) {
 }
 
 void appendMeldEntry(std::string& text, CardCode code, int team) {
-    text += ',';
-    appendCode4(text, code);
-    text += ';';
-    appendNumber(text, team);
+    if (code < 0 || code > kLargestFourDigitCode || team < 0 || team > kLargestDigit) {
+        text += ',';
+        appendCode4(text, code);
+        text += ';';
+        appendNumber(text, team);
+        return;
+    }
+    // The usual entry, written whole: ",CCCC;T".
+    char entry[kPlainEntryLength];
+    entry[0] = ',';
+    for (size_t i = kCodeDigits; i > 0; --i) {
+        entry[i] = static_cast<char>('0' + code % 10);
+        code /= 10;
+    }
+    entry[kTeamOffset - 1] = ';';
+    entry[kTeamOffset] = static_cast<char>('0' + team);
+    text.append(entry, kPlainEntryLength);
 }
 
 std::string meldPositionText(int left) {
