@@ -47,11 +47,14 @@ bool grantsItselfLeave(PlanRun& run) {
 }
 
 void layOffForGoingOut(PlanRun& run) {
+    // The records are read once, and again only where a card was laid off.
+    NaturalMelds naturalMelds(run.g);
     for (int slot = 1; slot <= run.g.hands.handCapacity; ++slot) {
         const int rank = rankInSlot(run, slot);
         if (rank == 0 || isWildRank(rank)) continue;
-        if (const int meld = findMeldForCard(run.g, run.player, slot, run.team); meld != 0) {
+        if (const int meld = naturalMelds.meldFor(rank, run.team); meld != 0) {
             addToMeld(run, slot, meld);
+            naturalMelds.cardsLaidOn(meld);
         }
     }
     while (lacksRidavezs(run)) {
