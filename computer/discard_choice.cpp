@@ -86,14 +86,16 @@ bool holdsHarmlessNatural(const std::vector<DiscardCandidate>& hand) {
 }
 
 int wildToFreezePile(const GameState& g, int player, const std::vector<DiscardCandidate>& hand) {
-    // The cheap questions come first; none of them changes anything.
+    // The cheap questions come first; none of them changes anything, so the table's points
+    // are read only when a reason to freeze the pile was found.
     const int wild = nthWildSlot(g, player, 1, kFalse);
     if (wild == 0) return 0;
+    const bool reason = opponentsCloseToOut(g, player) ||
+                        (!holdsHarmlessNatural(hand) && opponentsFeedOnPile(g, player));
+    if (!reason) return 0;
     const int points = partnershipTablePoints(g, player);
     if (points != 0 && points < g.teams.firstMeldTarget[teamOf(player)]) return 0;
-    if (opponentsCloseToOut(g, player)) return wild;
-    if (!holdsHarmlessNatural(hand) && opponentsFeedOnPile(g, player)) return wild;
-    return 0;
+    return wild;
 }
 
 }  // namespace
