@@ -34,6 +34,8 @@ constexpr int kDragSteps = 8;
 // The human keeps at least this many cards after melding, so it never has to go out.
 constexpr int kCardsKept = 2;
 constexpr int kFunctionKeys = 12;
+// Hands played at most while waiting for a table with melds.
+constexpr int kMostHands = 4;
 
 bool isNaturalForMeld(int rank) {
     return rank != kWildRank && rank != kThreeRank && rank != 0;
@@ -54,16 +56,15 @@ void HandPlayer::step() {
     if (busy_) return;
     busy_ = true;
     if (!answerBox()) {
-        const auto* box = window_.findChild<EndOfHandBox*>();
-        if (box != nullptr && box->isVisible() && !played_.endOfHandShown) {
-            played_.endOfHandShown = true;
-            // The player has seen the account; the close box ends the program.
-            QTimer::singleShot(kStepMs * 10, &window_, [this] { window_.close(); });
+        auto* box = window_.findChild<EndOfHandBox*>();
+        if (box != nullptr && box->isVisible()) {
+            endOfHand(box);
         } else if (humanMayMove()) {
             if (lastMelded_ != 0 && !inHumanHand(lastMelded_)) ++played_.cardsMelded;
             lastMelded_ = 0;
             const int phase = g_.turn.humanTurnPhase;
             if (phase == kHumanDrawPhase) {
+                capture();
                 drawCard();
             } else {
                 meldOrDiscard();
@@ -72,6 +73,38 @@ void HandPlayer::step() {
         }
     }
     busy_ = false;
+}
+
+// The first hand's box ends the program, unless a table with melds is still wanted: then
+// its OK deals the next hand.
+void HandPlayer::endOfHand(QWidget* box) {
+    if (box->property("seen").toBool()) return;
+    box->setProperty("seen", true);
+    played_.endOfHandShown = true;
+    ++played_.hands;
+    if (wantMelds_ && melded_.picture.isNull() && played_.hands < kMostHands) {
+        QTest::mouseClick(static_cast<EndOfHandBox*>(box)->okButton(), Qt::LeftButton);
+        return;
+    }
+    // The player has seen the account; the close box ends the program.
+    QTimer::singleShot(kStepMs * 10, &window_, [this] { window_.close(); });
+}
+
+void HandPlayer::capture() {
+    if (!wantMelds_ || g_.meldCount == 0) return;
+    melded_.picture = window_.snapshot();
+    melded_.topMeldCards.clear();
+    for (int meld = 1; meld <= g_.meldCount; ++meld) {
+        // The lowest card of a column lies on top of the others.
+        QRect lowest;
+        for (const MeldEntry& entry : meldEntries(g_.meldRecords[meld])) {
+            const SpriteItem& card = window_.sprite(cardSpriteIndex(g_, entry.ownCode()));
+            const QRect where(QPoint(card.left() / kTwips, card.top() / kTwips),
+                              card.pixmap().size());
+            if (lowest.isNull() || where.top() > lowest.top()) lowest = where;
+        }
+        if (!lowest.isNull()) melded_.topMeldCards.push_back(lowest);
+    }
 }
 
 bool HandPlayer::answerBox() {

@@ -6,8 +6,10 @@
 // discard pile, answers every box with its default button, and closes the window when
 // the end-of-hand box shows.
 
+#include <QImage>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QTimer>
 
 #include <set>
@@ -27,6 +29,14 @@ struct PlayedHand {
     int discards = 0;
     int boxesAnswered = 0;
     bool endOfHandShown = false;
+    int hands = 0;
+};
+
+// The table as the human saw it at the start of a turn with melds on it, and where the
+// top card of each meld lies (pixels).
+struct MeldedTable {
+    QImage picture;
+    std::vector<QRect> topMeldCards;
 };
 
 class HandPlayer : public QObject {
@@ -35,7 +45,11 @@ class HandPlayer : public QObject {
     HandPlayer(GameState& g, FormCan& window, QtPort& port);
 
     void start();
+    // Keeps playing hands until a turn of the human finds melds on the table, and
+    // captures that table.
+    void captureMeldedTable() { wantMelds_ = true; }
     const PlayedHand& played() const { return played_; }
+    const MeldedTable& meldedTable() const { return melded_; }
 
   private:
     struct PlannedCard {
@@ -54,6 +68,8 @@ class HandPlayer : public QObject {
     void drag(int sprite, int left, int top);
     QPoint pressPoint(int sprite) const;
     bool inHumanHand(int sprite) const;
+    void endOfHand(QWidget* box);
+    void capture();
 
     GameState& g_;
     FormCan& window_;
@@ -67,6 +83,8 @@ class HandPlayer : public QObject {
     std::set<int> refused_;
     int lastDiscard_ = 0;
     int lastMelded_ = 0;
+    bool wantMelds_ = false;
+    MeldedTable melded_;
 };
 
 }  // namespace ridavez
