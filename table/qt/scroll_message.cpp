@@ -27,9 +27,8 @@ constexpr double kTopRollTwips = 840;
 constexpr double kBottomRollTwips = 885;
 constexpr double kOkWidthTwips = 615;
 constexpr double kOkHeightTwips = 285;
-// The label's top as a fraction of the middle band's top (and its left as the same
-// fraction of the window's width, less the text's), the button's place in the bottom roll
-// as the fraction of the room left under it.
+// The label's top as a fraction of the middle band's top, the button's place in the
+// bottom roll as the fraction of the room left under it.
 constexpr double kLabelTopFraction = 0.8;
 constexpr double kOkRoomDivisor = 1.5;
 constexpr int kMinimumTextWidthPixels = 60;
@@ -101,7 +100,8 @@ void ScrollMessage::layOut(const QString& text, ScrollScale scale,
         setMask(QRegion(mapScrollOutline(art_.outline, {width, textHeight, scale.scaleY}),
                         Qt::WindingFill));
     }
-    label_->setGeometry(static_cast<int>((kLabelTopFraction * width - textWidth) / 2),
+    // Centred on the paper, which the scroll pictures draw symmetric about the middle.
+    label_->setGeometry((width - textWidth) / 2,
                         static_cast<int>(kLabelTopFraction * topRollPixels_), textWidth,
                         textHeight);
     const int okWidth = scaledPixels(kOkWidthTwips, scale.scaleX);
