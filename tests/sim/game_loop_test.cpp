@@ -8,6 +8,7 @@
 #include "engine/table_state.h"
 #include "human_pilot.h"
 #include "sim_observer.h"
+#include "sim_summary.h"
 
 namespace ridavez::sim {
 namespace {
@@ -22,9 +23,10 @@ struct PlayedGame {
     HumanPilot pilot;
     SimObserver observer;
 
-    PlayedGame(int hands, std::uint64_t seed, const std::string& folder)
-        : options(makeOptions(hands, seed)),
-          pilot(g, port, PilotKind::autopilot, seed),
+    PlayedGame(int hands, std::uint64_t seed, const std::string& folder,
+               PilotKind kind = PilotKind::autopilot, bool randomOptions = false)
+        : options(makeOptions(hands, seed, kind, randomOptions)),
+          pilot(g, port, kind, seed),
           observer(options, pilot, port) {
         port.setOnPump([this] {
             if (onPoll) onPoll();
@@ -38,12 +40,17 @@ struct PlayedGame {
     }
     ~PlayedGame() { fs::remove_all(dataFolder); }
 
-    static SimOptions makeOptions(int hands, std::uint64_t seed) {
+    static SimOptions makeOptions(int hands, std::uint64_t seed, PilotKind kind,
+                                  bool randomOptions) {
         SimOptions options;
         options.hands = hands;
         options.seed = seed;
+        options.human = kind;
+        options.randomOptions = randomOptions;
         return options;
     }
+
+    std::string summary() const { return summaryText(observer.totals(), pilot.handsGivenUp()); }
 
     void run() {
         StartUpOptions startUp;
@@ -65,6 +72,18 @@ TEST(GameLoop, SameSeedPlaysTheSameGame) {
     EXPECT_EQ(first.g.record.dealSnapshot, second.g.record.dealSnapshot);
     EXPECT_EQ(first.g.record.playRecord, second.g.record.playRecord);
     EXPECT_EQ(first.observer.totals().violations, 0);
+}
+
+TEST(GameLoop, SameSeedAndOptionsGiveTheSameSummaryWhateverTheHumanDoes) {
+    // The monkey's random moves, its recoveries and random rules on every hand.
+    PlayedGame first(6, 2026, "monkey-1", PilotKind::monkey, true);
+    first.run();
+    PlayedGame second(6, 2026, "monkey-2", PilotKind::monkey, true);
+    second.run();
+    EXPECT_EQ(first.summary(), second.summary());
+    EXPECT_EQ(first.g.record.playRecord, second.g.record.playRecord);
+    EXPECT_EQ(first.observer.totals().hands, 6);
+    EXPECT_EQ(first.observer.totals().violations, 0) << first.observer.totals().firstViolation;
 }
 
 TEST(GameLoop, DealerMovesOnAfterEveryHand) {

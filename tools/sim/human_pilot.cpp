@@ -1,19 +1,18 @@
 #include "human_pilot.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 #include "computer/discard_choice.h"
 #include "computer/hand_evaluation.h"
-#include "computer/meld_planner.h"
-#include "computer/plan_text.h"
+#include "engine/drop_zones.h"
 #include "engine/hands.h"
 #include "engine/headless_port.h"
 #include "engine/human_turn.h"
 #include "engine/meld_record.h"
 #include "engine/play_record.h"
 #include "engine/table_state.h"
+#include "table/control_names.h"
 #include "table/layout_geometry.h"
 #include "table/sprites.h"
 
@@ -23,14 +22,63 @@ namespace {
 
 // Random moves the monkey makes in one meld phase before it plays properly.
 constexpr int kMonkeyMovesPerTurn = 12;
+// Entries of the play record the monkey leaves free at the start of a turn, besides one
+// per card in the hand: a card laid on a meld can be taken back only while the record
+// still logs moves, and the monkey's proper play needs that.
+constexpr int kRecordKeptFree = 2 * kMonkeyMovesPerTurn;
 constexpr double kMonkeyWrongDrawChance = 0.3;
 constexpr double kMonkeyUpcardChance = 0.1;
 // Picks in one turn after which the pilot gives the hand up, as a person stuck with a hand
-// it cannot finish would choose "Abort This Hand".
+// it cannot finish would choose "Abort This Hand". Proper play never comes near it.
 constexpr int kPicksBeforeGivingUp = 300;
+// The tries of a turn, in the order refused discards bring them; after the last the
+// first comes again.
+constexpr int kTryWithPlanner = 0;
+constexpr int kTryWithPilePlan = 1;
+constexpr int kTries = 3;
+// Unless the human may go out, a card stays for the discard and one more after it.
+constexpr int kCardsKeptInHand = 2;
+// The upcard and two natural cards of its rank, when taking the pile needs a pair.
+constexpr int kPairAndUpcard = 3;
 
 bool isTitle(const std::string& title, const char* text) {
     return title == text;
+}
+
+int slotOfCode(const GameState& g, CardCode code) {
+    for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
+        if (slotHoldsCard(g, g.playerCount, slot) && handCode(g, g.playerCount, slot) == code)
+            return slot;
+    }
+    return 0;
+}
+
+int firstHandSlot(const GameState& g) {
+    for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
+        if (slotHoldsCard(g, g.playerCount, slot)) return slot;
+    }
+    return 0;
+}
+
+// The meld whose record holds the card, 0 when none does.
+int meldHoldingCode(const GameState& g, CardCode code) {
+    for (int meld = 1; meld <= g.meldCount; ++meld) {
+        for (const MeldEntry& entry : meldEntries(g.meldRecords[meld])) {
+            if (entry.ownCode() == code) return meld;
+        }
+    }
+    return 0;
+}
+
+// The partnership's first meld of that natural rank other than `except`, 0 when none.
+int teamMeldOfRank(const GameState& g, int rank, int except) {
+    const int team = teamOf(g.playerCount);
+    for (int meld = 1; meld <= g.meldCount; ++meld) {
+        const std::string& record = g.meldRecords[meld];
+        if (meld != except && meldBelongsTo(record, team) && naturalRankOf(record) == rank)
+            return meld;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -40,7 +88,7 @@ HumanPilot::HumanPilot(GameState& g, HeadlessPort& port, PilotKind kind, std::ui
 
 MessageAnswer HumanPilot::answer(const std::string& title, MessageButtons buttons) {
     const bool yesNo = buttons == MessageButtons::yesNo || buttons == MessageButtons::yesNoCancel;
-    if (kind_ == PilotKind::monkey && yesNo) {
+    if (kind_ == PilotKind::monkey && yesNo && randomMovesLeft_ > 0) {
         return random_.below(2) == 0 ? MessageAnswer::yes : MessageAnswer::no;
     }
     // A granted permission left unused costs points, but trying again could loop forever.
@@ -57,9 +105,7 @@ void HumanPilot::onPump() {
     const bool waiting = g_.turn.humanTurnPhase != kHumanNotWaiting && in.pickedCard == 0 &&
                          in.tableLocked == kFalse && in.engineBusy == 0;
     if (waiting && picksThisTurn_ >= kPicksBeforeGivingUp) {
-        g_.input.dealAgainRequested = kTrue;
-        ++handsGivenUp_;
-        picksThisTurn_ = 0;
+        giveUp();
     } else if (waiting) {
         if (g_.turn.humanTurnPhase == kHumanDrawPhase)
             drawPhaseMove();
@@ -74,11 +120,51 @@ void HumanPilot::startTurnIfNew() {
     if (phase == kHumanDrawPhase && turnSeen_ != kHumanDrawPhase) {
         picksThisTurn_ = 0;
         askedThisTurn_ = false;
-        planned_ = false;
-        plannedSlots_.clear();
-        randomMovesLeft_ = kind_ == PilotKind::monkey ? kMonkeyMovesPerTurn : 0;
+        tries_ = kTryWithPlanner;
+        discardPending_ = false;
+        pilePlan_.clear();
+        startTry();
+        randomMovesLeft_ = kind_ == PilotKind::monkey ? monkeyMovesThisTurn() : 0;
     }
     turnSeen_ = phase;
+}
+
+// Random moves, each logged at most twice, as far as the play record has room for them.
+int HumanPilot::monkeyMovesThisTurn() const {
+    const PlayRecord& r = g_.record;
+    const int free =
+        r.capacity() - r.cardsPlayedCounter - kRecordKeptFree - handCount(g_, g_.playerCount);
+    return std::clamp(free / 2, 0, kMonkeyMovesPerTurn);
+}
+
+// A try plays the turn again from the hand as it was after the draw.
+void HumanPilot::startTry() {
+    takingBack_ = true;
+    pilePlanned_ = false;
+    meldsPlanned_ = false;
+    plan_.clear();
+    planAt_ = 0;
+    lastMeldDrop_ = Drop{};
+    refusedDrops_.clear();
+}
+
+// The card of the last meld drop is still in the hand: the rules sent it back.
+void HumanPilot::noteRefusedDrop() {
+    if (lastMeldDrop_.meld < 0) return;
+    if (slotOfCode(g_, lastMeldDrop_.code) != 0)
+        refusedDrops_.insert({lastMeldDrop_.code, lastMeldDrop_.meld});
+    lastMeldDrop_ = Drop{};
+}
+
+bool HumanPilot::refused(CardCode code, int meld) const {
+    return refusedDrops_.count({code, meld}) != 0;
+}
+
+void HumanPilot::giveUp() {
+    ++handsGivenUp_;
+    picksThisTurn_ = 0;
+    if (onGiveUp_) onGiveUp_(g_);
+    g_.input.dealAgainRequested = kTrue;
 }
 
 void HumanPilot::pick(const Drop& drop) {
@@ -89,6 +175,7 @@ void HumanPilot::pick(const Drop& drop) {
     port_.moveSprite(drop.sprite, drop.left, drop.top);
     in.pickedCard = drop.sprite;
     ++picksThisTurn_;
+    lastMeldDrop_ = drop;
 }
 
 void HumanPilot::drawPhaseMove() {
@@ -105,10 +192,18 @@ void HumanPilot::drawPhaseMove() {
     }
     if (sprite == 0) sprite = upcard;
     if (sprite == 0) return;
+    if (sprite == upcard) pilePlan_ = humanPilePlan(g_);
     pick(Drop{sprite, port_.spriteLeft(sprite), port_.spriteTop(sprite)});
 }
 
 void HumanPilot::meldPhaseMove() {
+    if (discardPending_) {
+        // Still this turn's meld phase: the discard was refused. Next, a plainer try.
+        discardPending_ = false;
+        tries_ = (tries_ + 1) % kTries;
+        startTry();
+    }
+    noteRefusedDrop();
     if (randomMovesLeft_ > 0) {
         --randomMovesLeft_;
         const Drop drop = randomDrop();
@@ -117,25 +212,60 @@ void HumanPilot::meldPhaseMove() {
             return;
         }
     }
-    // Asking first keeps the chance to go out; a card melded before asking loses it.
-    if (!askedThisTurn_ && g_.playerCount >= 3 && g_.settings.mustAskPartner != 0 &&
-        g_.turn.laidCardsThisTurn == 0) {
-        askedThisTurn_ = true;
-        g_.input.knockRequested = true;
-        return;
-    }
+    if (askPartner()) return;
     Drop drop;
-    if (recallBrokenMeld(drop) || mergeShortMeld(drop)) {
+    if (properMove(drop)) {
         pick(drop);
         return;
     }
-    if (!planned_) planMelds();
-    if (!nextPlannedDrop(drop)) {
-        drop = discardDrop();
-        // A refused discard (an unmet obligation) sends the pilot back to planning.
-        planned_ = false;
+    if (g_.turn.lastStockRedThree == kTrue) {
+        // After a red three as the last stockpile card the hand ends once nothing more can
+        // be melded, which the rules test after a card is dropped on the meld band.
+        const int slot = firstHandSlot(g_);
+        if (slot != 0) pick(dropOnMeldBand(handCode(g_, g_.playerCount, slot), 0));
+        return;
     }
+    drop = discardDrop();
+    discardPending_ = true;
     if (drop.sprite != 0) pick(drop);
+}
+
+// The next move of a try, false when only the discard is left.
+bool HumanPilot::properMove(Drop& drop) {
+    if (takingBack_ && takeBackMove(drop)) return true;
+    takingBack_ = false;
+    if (layUpcardMove(drop) || mergeShortMeld(drop)) return true;
+    if (!pilePlanned_) {
+        pilePlanned_ = true;
+        if (tookPile() && tries_ <= kTryWithPilePlan) {
+            plan_ = pilePlan_;
+            planAt_ = 0;
+            keepCardsInHand(g_, plan_, cardsToKeep());
+        }
+    }
+    if (nextPlannedDrop(drop) || obligationMove(drop)) return true;
+    if (!meldsPlanned_) {
+        meldsPlanned_ = true;
+        // With the stockpile empty the planner can loop without end over a hand it may
+        // not meld out; the human then melds only what the pile obliges.
+        const bool meldingOut = g_.turn.lastStockRedThree == kTrue;
+        if (tries_ == kTryWithPlanner && (g_.deck.stockCount > 0 || meldingOut)) {
+            plan_ = humanMeldPlan(g_);
+            planAt_ = 0;
+            keepCardsInHand(g_, plan_, cardsToKeep());
+        }
+    }
+    return nextPlannedDrop(drop);
+}
+
+// Asking first keeps the chance to go out; a card melded before asking loses it.
+bool HumanPilot::askPartner() {
+    const bool ask = !askedThisTurn_ && g_.playerCount >= 3 && g_.settings.mustAskPartner != 0 &&
+                     port_.control(kKnockButton).enabled;
+    if (!ask) return false;
+    askedThisTurn_ = true;
+    g_.input.knockRequested = true;
+    return true;
 }
 
 // Going out is allowed this turn: the partnership's ridavezs are made and, where the
@@ -144,40 +274,43 @@ bool HumanPilot::mayGoOut() {
     GameState& g = g_;
     const int needed = kRidavezStatusBase + g.settings.ridavezsToGoOut;
     if (teamRidavezStatus(g, g.playerCount) < needed) return false;
-    return g.playerCount < 3 || g.settings.mustAskPartner == 0 || g.turn.mayGoOutThisTurn == kTrue;
+    return g.playerCount < 3 || g.turn.mayGoOutThisTurn == kTrue ||
+           (g.settings.mustAskPartner == 0 && g.turn.goOutBarredThisTurn != kTrue);
 }
 
-// A plan that would leave fewer than two cards loses its last cards unless the human may
-// go out: one card is kept for the discard and one more stays in the hand.
-void HumanPilot::keepCardsUnlessGoingOut() {
-    if (mayGoOut()) return;
-    int planned = 0;
-    for (int entry : plannedSlots_)
-        planned += entry != 0 ? 1 : 0;
-    while (!plannedSlots_.empty() && handCount(g_, g_.playerCount) - planned < 2) {
-        if (plannedSlots_.back() != 0) --planned;
-        plannedSlots_.pop_back();
-    }
+int HumanPilot::cardsToKeep() {
+    return mayGoOut() ? 0 : kCardsKeptInHand;
 }
 
-void HumanPilot::planMelds() {
-    planned_ = true;
-    plannedSlots_.clear();
-    // The planner runs on a copy, so that thinking for the human changes nothing real.
-    GameState copy = g_;
-    HeadlessPort scratch;
-    int cardsLeft = 0;
-    int discardSlot = 0;
-    int discardValue = 0;
-    std::string plan;
-    planMeldsWithRestarts(copy, scratch, copy.playerCount, cardsLeft, discardSlot, discardValue,
-                          plan);
-    for (const PlanPart& part : parsePlan(plan)) {
-        if (part.mark == kPlanSwapMark) continue;
-        if (part.mark == kPlanGroupMark) plannedSlots_.push_back(0);
-        for (int slot : part.slots)
-            plannedSlots_.push_back(part.mark == kPlanGroupMark ? slot : -slot);
+bool HumanPilot::tookPile() const {
+    return g_.turn.pickedUpUpcard != 0;
+}
+
+// A card laid this turn goes back to the hand; the upcard taken with the pile stays.
+bool HumanPilot::takeBackMove(Drop& drop) {
+    const CardCode upcard = tookPile() ? g_.turn.upcardTakenCode : 0;
+    for (int meld = g_.meldCount; meld >= 1; --meld) {
+        for (const MeldEntry& entry : meldEntries(g_.meldRecords[meld])) {
+            const int sprite = cardSpriteIndex(g_, entry.ownCode());
+            if (entry.ownCode() == upcard || playedThisTurn(g_, sprite) != kTrue) continue;
+            drop = dropBelowMelds(sprite);
+            return true;
+        }
     }
+    return false;
+}
+
+// The upcard taken with the pile is back in the hand: it goes onto its rank's meld, or
+// starts a meld again.
+bool HumanPilot::layUpcardMove(Drop& drop) {
+    if (!tookPile()) return false;
+    const CardCode upcard = g_.turn.upcardTakenCode;
+    if (slotOfCode(g_, upcard) == 0) return false;
+    int meld = isWild(upcard) ? 0 : teamMeldOfRank(g_, rankOf(upcard), 0);
+    if (meld != 0 && refused(upcard, meld)) meld = 0;
+    if (refused(upcard, meld)) return false;
+    drop = dropOnMeldBand(upcard, meld);
+    return true;
 }
 
 // A meld started this turn that is too short, beside a longer meld of its rank (the upcard
@@ -190,75 +323,75 @@ bool HumanPilot::mergeShortMeld(Drop& drop) {
         const std::vector<MeldEntry> entries = meldEntries(record);
         const int rank = naturalRankOf(record);
         if (entries.size() >= 3 || rank == 0 || !meldBelongsTo(record, team)) continue;
-        for (int other = 1; other <= g_.meldCount; ++other) {
-            if (other == meld || !meldBelongsTo(g_.meldRecords[other], team)) continue;
-            if (naturalRankOf(g_.meldRecords[other]) != rank) continue;
-            drop = dropOnMeldBand(cardSpriteIndex(g_, entries.front().ownCode()), other);
-            return true;
-        }
-    }
-    return false;
-}
-
-// A meld made this turn that no rule lets stand (wild cards alone, too few naturals, a
-// second meld of a rank) loses its cards back to the hand one by one.
-bool HumanPilot::recallBrokenMeld(Drop& drop) {
-    const int team = teamOf(g_.playerCount);
-    if (g_.turn.firstMeldThisTurn == 0) return false;
-    for (int meld = g_.turn.firstMeldThisTurn; meld <= g_.meldCount; ++meld) {
-        const std::string& record = g_.meldRecords[meld];
-        if (!meldBelongsTo(record, team)) continue;
-        const std::vector<MeldEntry> entries = meldEntries(record);
-        const int rank = naturalRankOf(record);
-        bool broken = rank == 0;
-        for (int other = 1; other < meld && !broken; ++other) {
-            broken = meldBelongsTo(g_.meldRecords[other], team) &&
-                     naturalRankOf(g_.meldRecords[other]) == rank;
-        }
-        if (!broken && entries.size() >= 3 && meldIsValid(g_, meld, false) == 1) continue;
-        if (!broken && entries.size() < 3) continue;  // still growing
-        for (const MeldEntry& entry : entries) {
-            const int sprite = cardSpriteIndex(g_, entry.ownCode());
-            if (playedThisTurn(g_, sprite) != kTrue) continue;
-            drop = Drop{sprite, g_.layout.screenWidth / 2,
-                        g_.layout.screenHeight - g_.layout.cardHeight};
-            return true;
-        }
-    }
-    return false;
-}
-
-// Positive slots belong to the current new group (0 starts one); negative slots are
-// additions to melds already on the table.
-bool HumanPilot::nextPlannedDrop(Drop& drop) {
-    const int human = g_.playerCount;
-    while (!plannedSlots_.empty()) {
-        const int entry = plannedSlots_.front();
-        plannedSlots_.pop_front();
-        if (entry == 0) {
-            newMeldFor_ = 0;
-            continue;
-        }
-        const int slot = std::abs(entry);
-        if (!slotHoldsCard(g_, human, slot)) continue;
-        const int sprite = cardSpriteIndex(g_, handCode(g_, human, slot));
-        int meld = 0;
-        if (entry < 0)
-            meld = findMeldForCard(g_, human, slot, teamOf(human));
-        else
-            meld = newMeldFor_;
-        drop = dropOnMeldBand(sprite, meld);
-        if (entry > 0 && newMeldFor_ == 0) newMeldFor_ = g_.meldCount + 1;
+        const int other = teamMeldOfRank(g_, rank, meld);
+        const CardCode code = entries.front().ownCode();
+        if (other == 0 || refused(code, other)) continue;
+        drop = dropOnMeldBand(code, other);
         return true;
     }
     return false;
 }
 
-HumanPilot::Drop HumanPilot::dropOnMeldBand(int sprite, int meld) {
+// What taking the pile obliges, when the plan left it undone: a wild card in the upcard's
+// meld, and two natural cards of its rank melded beside it.
+bool HumanPilot::obligationMove(Drop& drop) {
+    if (!tookPile() || handCount(g_, g_.playerCount) <= cardsToKeep()) return false;
+    const CardCode upcard = g_.turn.upcardTakenCode;
+    const int meld = meldHoldingCode(g_, upcard);
+    if (meld == 0) return false;
+    const bool madeThisTurn = g_.turn.firstMeldThisTurn != 0 && meld >= g_.turn.firstMeldThisTurn;
+    const int rank = rankOf(upcard);
+    const bool wildOwed = g_.turn.pileNeedsWild != 0 && madeThisTurn && wildCount(g_, meld) == 0;
+    const int pairMelded = g_.turn.pileRankCount - naturalsOfRank(g_, g_.playerCount, rank);
+    const bool pairOwed = g_.turn.pileRankCount > 0 && pairMelded < kPairAndUpcard;
+    for (int slot = 1; slot <= g_.hands.handCapacity; ++slot) {
+        if (!slotHoldsCard(g_, g_.playerCount, slot)) continue;
+        const CardCode code = handCode(g_, g_.playerCount, slot);
+        const bool owed = isWild(code) ? wildOwed : pairOwed && rankOf(code) == rank;
+        if (!owed || refused(code, meld)) continue;
+        drop = dropOnMeldBand(code, meld);
+        return true;
+    }
+    return false;
+}
+
+// The meld that holds a card of this plan group already, 0 when none does yet.
+int HumanPilot::meldOfGroup(int group) const {
+    for (const PlannedCard& card : plan_) {
+        if (card.group != group) continue;
+        if (const int meld = meldHoldingCode(g_, card.code); meld != 0) return meld;
+    }
+    return 0;
+}
+
+// The plan's next card still in the hand: onto its group's meld (a new one when the group
+// has none yet), or onto the table meld the rules pick for it.
+bool HumanPilot::nextPlannedDrop(Drop& drop) {
+    const int human = g_.playerCount;
+    while (planAt_ < plan_.size()) {
+        const PlannedCard card = plan_[planAt_++];
+        const int slot = slotOfCode(g_, card.code);
+        if (slot == 0) continue;
+        int meld = 0;
+        if (card.group != 0) {
+            meld = meldOfGroup(card.group);
+        } else {
+            meld = findMeldForCard(g_, human, slot, teamOf(human));
+            if (meld == 0) continue;
+        }
+        if (refused(card.code, meld)) continue;
+        drop = dropOnMeldBand(card.code, meld);
+        return true;
+    }
+    return false;
+}
+
+HumanPilot::Drop HumanPilot::dropOnMeldBand(CardCode code, int meld) {
+    const int sprite = cardSpriteIndex(g_, code);
     const int team = teamOf(g_.playerCount);
     const Rect area = g_.layout.meldArea[team];
     if (meld >= 1 && meld <= g_.meldCount) {
-        return Drop{sprite, meldLeftPosition(g_.meldRecords[meld]), area.top};
+        return Drop{sprite, meldLeftPosition(g_.meldRecords[meld]), area.top, meld, code};
     }
     // A new meld: a place in the team's area away from every meld's column.
     const int step = std::max(g_.layout.cardWidth, 1);
@@ -269,13 +402,24 @@ HumanPilot::Drop HumanPilot::dropOnMeldBand(int sprite, int meld) {
             const int reach = std::max(g_.layout.meldColumnSpacing[owner], step);
             clear = std::abs(meldLeftPosition(g_.meldRecords[m]) - left) > reach;
         }
-        if (clear) return Drop{sprite, left, area.top};
+        if (clear) return Drop{sprite, left, area.top, 0, code};
     }
-    return Drop{sprite, area.left + area.width - step, area.top};
+    return Drop{sprite, area.left + area.width - step, area.top, 0, code};
+}
+
+// Outside the meld band and the discard zone: a card laid this turn comes back to the hand.
+HumanPilot::Drop HumanPilot::dropBelowMelds(int sprite) {
+    const int left = g_.layout.screenWidth / 2;
+    const int step = std::max(g_.layout.cardHeight / 2, 1);
+    for (int top = g_.layout.screenHeight - g_.layout.cardHeight; top >= 0; top -= step) {
+        if (meldPhaseDropZone(g_, left, top) == DropZone::elsewhere) return Drop{sprite, left, top};
+    }
+    return Drop{sprite, left, g_.layout.screenHeight};
 }
 
 HumanPilot::Drop HumanPilot::discardDrop() {
-    const int slot = chooseDiscard(g_, g_.playerCount);
+    int slot = chooseDiscard(g_, g_.playerCount);
+    if (!slotHoldsCard(g_, g_.playerCount, slot)) slot = firstHandSlot(g_);
     if (slot == 0) return {};
     const int sprite = cardSpriteIndex(g_, handCode(g_, g_.playerCount, slot));
     return Drop{sprite, g_.layout.discardPile.left, g_.layout.discardPile.top};

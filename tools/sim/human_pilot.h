@@ -2,15 +2,25 @@
 
 // Plays the human's seat through the real input path: when the game waits for a pick,
 // the pilot moves a card to a drop point and sets pickedCard, as the window's mouse
-// handlers would. The autopilot draws, melds what the planner suggests card by card and
+// handlers would. The autopilot draws, melds what the planners suggest card by card and
 // discards; the monkey picks random cards, drops them anywhere and answers boxes at
-// random, then makes a legal discard so every turn ends.
+// random, then plays its turn out properly. Either takes the pile when the stockpile is
+// empty; the monkey also now and then at random.
+//
+// Finishing a turn properly: every card laid this turn goes back to the hand (the upcard
+// taken with the pile excepted), the turn is played again — the pile's melds, what taking
+// the pile obliges, the planner's melds — and a card is discarded. Each refused discard
+// starts a plainer try: without the planner's melds, then with only what the pile obliges.
 
 #include <cstdint>
-#include <deque>
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "engine/port.h"
 #include "engine/random.h"
+#include "pilot_plan.h"
 #include "sim_options.h"
 
 namespace ridavez {
@@ -32,41 +42,70 @@ class HumanPilot {
     int picksThisTurn() const { return picksThisTurn_; }
     // Hands the pilot abandoned because it could not finish its turn.
     int handsGivenUp() const { return handsGivenUp_; }
+    // Hears every hand given up, before the game deals again.
+    void setOnGiveUp(std::function<void(GameState&)> handler) { onGiveUp_ = std::move(handler); }
 
   private:
     struct Drop {
         int sprite = 0;
         int left = 0;
         int top = 0;
+        // The meld the card is meant for: a meld index, 0 for a new meld, -1 for none.
+        int meld = -1;
+        CardCode code = 0;
     };
 
     void startTurnIfNew();
+    void startTry();
+    int monkeyMovesThisTurn() const;
+    void noteRefusedDrop();
+    bool refused(CardCode code, int meld) const;
+    void giveUp();
     void pick(const Drop& drop);
     void drawPhaseMove();
     void meldPhaseMove();
-    void planMelds();
+    bool properMove(Drop& drop);
+    bool askPartner();
     bool mayGoOut();
-    void keepCardsUnlessGoingOut();
-    bool nextPlannedDrop(Drop& drop);
+    int cardsToKeep();
+    bool tookPile() const;
+    bool takeBackMove(Drop& drop);
+    bool layUpcardMove(Drop& drop);
     bool mergeShortMeld(Drop& drop);
-    bool recallBrokenMeld(Drop& drop);
+    bool obligationMove(Drop& drop);
+    bool nextPlannedDrop(Drop& drop);
+    int meldOfGroup(int group) const;
     Drop discardDrop();
     Drop randomDrop();
-    Drop dropOnMeldBand(int sprite, int meld);
+    Drop dropOnMeldBand(CardCode code, int meld);
+    Drop dropBelowMelds(int sprite);
 
     GameState& g_;
     HeadlessPort& port_;
     PilotKind kind_;
     Random random_;
+    std::function<void(GameState&)> onGiveUp_;
     bool busy_ = false;
     int turnSeen_ = -1;
     int picksThisTurn_ = 0;
     int handsGivenUp_ = 0;
     int randomMovesLeft_ = 0;
-    bool planned_ = false;
     bool askedThisTurn_ = false;
-    std::deque<int> plannedSlots_;  // slots in plan order; 0 marks the start of a new meld
-    int newMeldFor_ = 0;            // meld started for the current group
+    // Discards refused this turn since the random moves; each one starts a plainer try.
+    int tries_ = 0;
+    bool discardPending_ = false;
+    bool takingBack_ = false;
+    // The stages of a try: the pile's melds, then the planner's.
+    bool pilePlanned_ = false;
+    bool meldsPlanned_ = false;
+    PilotPlan plan_;
+    size_t planAt_ = 0;
+    // The last drop onto the meld band, and the drops the rules refused in this try (card
+    // and meld): the same move is not made again.
+    Drop lastMeldDrop_;
+    std::set<std::pair<CardCode, int>> refusedDrops_;
+    // The pile planner's melds, worked out when the pilot picks the upcard.
+    PilotPlan pilePlan_;
 };
 
 }  // namespace ridavez::sim

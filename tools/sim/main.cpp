@@ -17,23 +17,12 @@
 #include "persistence/app_folder.h"
 #include "sim_observer.h"
 #include "sim_options.h"
+#include "sim_summary.h"
 
 namespace {
 
 using namespace ridavez;
 using namespace ridavez::sim;
-
-void printSummary(const SimTotals& totals, int handsGivenUp) {
-    std::printf("hands: %d\n", totals.hands);
-    std::printf("games: %d\n", totals.games);
-    std::printf("turns: %lld\n", totals.turns);
-    std::printf("points: partnership 0 %lld, partnership 1 %lld\n", totals.points[0],
-                totals.points[1]);
-    std::printf("games won: partnership 0 %d, partnership 1 %d\n", totals.gamesWon[0],
-                totals.gamesWon[1]);
-    std::printf("hands given up by the human: %d\n", handsGivenUp);
-    std::printf("violations: %d\n", totals.violations);
-}
 
 double percentile(std::vector<double> values, double fraction) {
     if (values.empty()) return 0.0;
@@ -93,7 +82,7 @@ int main(int argc, char* argv[]) {
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - began;
 
     const SimTotals& totals = observer.totals();
-    printSummary(totals, pilot.handsGivenUp());
+    std::fputs(summaryText(totals, pilot.handsGivenUp()).c_str(), stdout);
     printTiming(totals, spent.count());
     if (totals.violations > 0) {
         std::fprintf(stderr, "%s\n", totals.firstViolation.c_str());

@@ -54,7 +54,10 @@ std::string describeTable(const GameState& g) {
 }  // namespace
 
 SimObserver::SimObserver(const SimOptions& options, HumanPilot& pilot, Port& port)
-    : options_(options), pilot_(pilot), port_(port), optionRandom_(options.seed ^ 0x0b71005ULL) {}
+    : options_(options), pilot_(pilot), port_(port), optionRandom_(options.seed ^ 0x0b71005ULL) {
+    pilot_.setOnGiveUp(
+        [this](GameState& g) { violation(g, "the human could not finish its turn"); });
+}
 
 void SimObserver::applyRandomOptions(GameState& g) {
     Settings& s = g.settings;

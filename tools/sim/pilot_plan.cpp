@@ -1,0 +1,109 @@
+#include "pilot_plan.h"
+
+#include <algorithm>
+#include <map>
+
+#include "computer/meld_planner.h"
+#include "computer/pile_decision.h"
+#include "computer/plan_text.h"
+#include "engine/hands.h"
+#include "engine/headless_port.h"
+#include "engine/table_state.h"
+
+namespace ridavez::sim {
+
+namespace {
+
+constexpr int kSmallestMeld = 3;
+
+// Reads a plan text against the seat's hand; its "," groups are numbered from 1.
+PilotPlan planFromText(const GameState& g, int seat, const std::string& text) {
+    PilotPlan plan;
+    int group = 0;
+    for (const PlanPart& part : parsePlan(text)) {
+        if (part.mark == kPlanSwapMark) continue;
+        const bool newMeld = part.mark == kPlanGroupMark;
+        if (newMeld) ++group;
+        for (int slot : part.slots) {
+            if (slotHoldsCard(g, seat, slot))
+                plan.push_back(PlannedCard{handCode(g, seat, slot), newMeld ? group : 0});
+        }
+    }
+    return plan;
+}
+
+// The pile planner's verdict for the seat, with the plan of the trial that allowed the take
+// (the verdict itself keeps the main trial's plan when a keeping trial decides).
+bool pileTrialAllows(GameState& g, Port& port, int seat, PilePlan& plan) {
+    const int team = teamOf(seat);
+    const int target = g.teams.firstMeldTarget[team];
+    PileTrialOutcome outcome = PileTrialOutcome::taken;
+    const int taken = pickUpDiscardPile1(g, port, seat, plan, &outcome);
+    if (g.teams.teamHasMelded[team] != 0) return taken != 0;
+    if (taken != 0 && plan.pointsGained >= target) return true;
+    if (taken == 0 && outcome != PileTrialOutcome::firstMeldShort) return false;
+    PilePlan kept;
+    const bool allowed =
+        (tryKeepingOneCard(g, port, seat, kept) == kTrue && kept.pointsGained >= target) ||
+        (tryKeepingTwoCards(g, port, seat, kept) == kTrue && kept.pointsGained >= target);
+    if (allowed) plan = kept;
+    return allowed;
+}
+
+bool inHand(const GameState& g, int seat, CardCode code) {
+    for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
+        if (slotHoldsCard(g, seat, slot) && handCode(g, seat, slot) == code) return true;
+    }
+    return false;
+}
+
+int cardsFromHand(const GameState& g, const PilotPlan& plan) {
+    return static_cast<int>(std::count_if(plan.begin(), plan.end(), [&](const PlannedCard& card) {
+        return inHand(g, g.playerCount, card.code);
+    }));
+}
+
+}  // namespace
+
+PilotPlan humanMeldPlan(const GameState& g) {
+    GameState copy = g;
+    HeadlessPort scratch;
+    int cardsLeft = 0;
+    int discardSlot = 0;
+    int discardValue = 0;
+    std::string text;
+    planMeldsWithRestarts(copy, scratch, copy.playerCount, cardsLeft, discardSlot, discardValue,
+                          text);
+    return planFromText(g, g.playerCount, text);
+}
+
+PilotPlan humanPilePlan(const GameState& g) {
+    GameState copy = g;
+    HeadlessPort scratch;
+    const int human = copy.playerCount;
+    PilePlan plan;
+    if (copy.deck.discardEmpty() || !pileTrialAllows(copy, scratch, human, plan)) return {};
+    // The plan numbers the slots as the take leaves them: every pile card, from the upcard
+    // down, in the hand's first empty slot.
+    for (int position = copy.deck.discardTop; position <= copy.deck.deckSize; ++position)
+        addToHand(copy, human, copy.deck.deckArray[position]);
+    return planFromText(copy, human, plan.upcardMeldPlan + plan.extraMeldPlan);
+}
+
+void keepCardsInHand(const GameState& g, PilotPlan& plan, int keep) {
+    const int hand = handCount(g, g.playerCount);
+    while (!plan.empty() && hand - cardsFromHand(g, plan) < keep)
+        plan.pop_back();
+    const CardCode upcard = g.turn.pickedUpUpcard != 0 ? g.turn.upcardTakenCode : 0;
+    std::map<int, int> groupSize;
+    std::map<int, bool> holdsUpcard;
+    for (const PlannedCard& card : plan) {
+        ++groupSize[card.group];
+        if (card.code == upcard) holdsUpcard[card.group] = true;
+    }
+    std::erase_if(plan, [&](const PlannedCard& card) {
+        return card.group != 0 && groupSize[card.group] < kSmallestMeld && !holdsUpcard[card.group];
+    });
+}
+
+}  // namespace ridavez::sim
