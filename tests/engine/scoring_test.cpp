@@ -5,6 +5,7 @@
 
 #include "engine/game_end.h"
 #include "engine/scoring.h"
+#include "engine/turn_cycle.h"
 #include "rules_fixture.h"
 
 namespace ridavez {
@@ -191,6 +192,34 @@ TEST_F(Scoring, NoGameEndBelowTheWinningScore) {
     EXPECT_EQ(checkGameEnd(g, port), kNoWinner);
     EXPECT_TRUE(port.messages().empty());
     EXPECT_EQ(g.scoreTable(1, 0), 4000);
+}
+
+}  // namespace
+}  // namespace ridavez
+
+namespace ridavez {
+namespace {
+
+// Review in the end-of-hand box closes it for the popup menu; when the menu is done
+// (game state 4) the box comes back with the same account until its OK.
+TEST_F(Scoring, ReviewFromTheEndOfHandBoxShowsItAgain) {
+    g.currentPlayer = 1;
+    g.dataFolder = std::filesystem::temp_directory_path() / "ridavez-end-of-hand-review";
+    std::filesystem::create_directories(g.dataFolder);
+    port.setOnPump([this] {
+        const size_t shown = port.endOfHandBoxes().size();
+        if (shown == 1 && g.gameState == GameStateCode::endOfHandBox) {
+            g.gameState = GameStateCode::reshowEndOfHand;
+        } else if (shown == 2) {
+            g.input.endOfHandDismissed = true;
+        }
+    });
+    endHand(g, port, nullptr);
+    ASSERT_EQ(port.endOfHandBoxes().size(), 2u);
+    EXPECT_EQ(port.endOfHandBoxes()[1].text, port.endOfHandBoxes()[0].text);
+    EXPECT_EQ(port.endOfHandBoxes()[1].title, port.endOfHandBoxes()[0].title);
+    EXPECT_TRUE(g.gameState == GameStateCode::play);
+    std::filesystem::remove_all(g.dataFolder);
 }
 
 }  // namespace
