@@ -40,6 +40,7 @@ constexpr int kTries = 3;
 constexpr int kCardsKeptInHand = 2;
 // The upcard and two natural cards of its rank, when taking the pile needs a pair.
 constexpr int kPairAndUpcard = 3;
+constexpr int kNaturalsInMeld = 2;
 
 bool isTitle(const std::string& title, const char* text) {
     return title == text;
@@ -70,15 +71,16 @@ int meldHoldingCode(const GameState& g, CardCode code) {
     return 0;
 }
 
-// The partnership's first meld of that natural rank other than `except`, 0 when none.
-int teamMeldOfRank(const GameState& g, int rank, int except) {
+// The partnership's melds of that natural rank other than `except`, in table order.
+std::vector<int> teamMeldsOfRank(const GameState& g, int rank, int except) {
     const int team = teamOf(g.playerCount);
+    std::vector<int> melds;
     for (int meld = 1; meld <= g.meldCount; ++meld) {
         const std::string& record = g.meldRecords[meld];
         if (meld != except && meldBelongsTo(record, team) && naturalRankOf(record) == rank)
-            return meld;
+            melds.push_back(meld);
     }
-    return 0;
+    return melds;
 }
 
 }  // namespace
@@ -146,6 +148,7 @@ void HumanPilot::startTry() {
     planAt_ = 0;
     lastMeldDrop_ = Drop{};
     refusedDrops_.clear();
+    meldOutTested_ = false;
 }
 
 // The card of the last meld drop is still in the hand: the rules sent it back.
@@ -218,9 +221,11 @@ void HumanPilot::meldPhaseMove() {
         pick(drop);
         return;
     }
-    if (g_.turn.lastStockRedThree == kTrue) {
+    if (g_.turn.lastStockRedThree == kTrue && !meldOutTested_) {
         // After a red three as the last stockpile card the hand ends once nothing more can
-        // be melded, which the rules test after a card is dropped on the meld band.
+        // be melded, which the rules test after a card is dropped on the meld band; when
+        // they still see melds the pilot cannot make, a discard ends it.
+        meldOutTested_ = true;
         const int slot = firstHandSlot(g_);
         if (slot != 0) pick(dropOnMeldBand(handCode(g_, g_.playerCount, slot), 0));
         return;
@@ -306,11 +311,15 @@ bool HumanPilot::layUpcardMove(Drop& drop) {
     if (!tookPile()) return false;
     const CardCode upcard = g_.turn.upcardTakenCode;
     if (slotOfCode(g_, upcard) == 0) return false;
-    int meld = isWild(upcard) ? 0 : teamMeldOfRank(g_, rankOf(upcard), 0);
-    if (meld != 0 && refused(upcard, meld)) meld = 0;
-    if (refused(upcard, meld)) return false;
-    drop = dropOnMeldBand(upcard, meld);
-    return true;
+    std::vector<int> melds;
+    if (!isWild(upcard)) melds = teamMeldsOfRank(g_, rankOf(upcard), 0);
+    melds.push_back(0);
+    for (int meld : melds) {
+        if (refused(upcard, meld)) continue;
+        drop = dropOnMeldBand(upcard, meld);
+        return true;
+    }
+    return false;
 }
 
 // A meld started this turn that is too short, beside a longer meld of its rank (the upcard
@@ -323,11 +332,12 @@ bool HumanPilot::mergeShortMeld(Drop& drop) {
         const std::vector<MeldEntry> entries = meldEntries(record);
         const int rank = naturalRankOf(record);
         if (entries.size() >= 3 || rank == 0 || !meldBelongsTo(record, team)) continue;
-        const int other = teamMeldOfRank(g_, rank, meld);
         const CardCode code = entries.front().ownCode();
-        if (other == 0 || refused(code, other)) continue;
-        drop = dropOnMeldBand(code, other);
-        return true;
+        for (int other : teamMeldsOfRank(g_, rank, meld)) {
+            if (refused(code, other)) continue;
+            drop = dropOnMeldBand(code, other);
+            return true;
+        }
     }
     return false;
 }
@@ -341,9 +351,16 @@ bool HumanPilot::obligationMove(Drop& drop) {
     if (meld == 0) return false;
     const bool madeThisTurn = g_.turn.firstMeldThisTurn != 0 && meld >= g_.turn.firstMeldThisTurn;
     const int rank = rankOf(upcard);
-    const bool wildOwed = g_.turn.pileNeedsWild != 0 && madeThisTurn && wildCount(g_, meld) == 0;
+    // A meld of this turn is recalled whole at the discard unless it is complete.
+    const bool meldShort = madeThisTurn && meldIsValid(g_, meld, false) != 1;
+    const int naturalsInMeld =
+        static_cast<int>(meldEntries(g_.meldRecords[meld]).size()) - wildCount(g_, meld);
+    const bool wildOwed =
+        (g_.turn.pileNeedsWild != 0 && madeThisTurn && wildCount(g_, meld) == 0) ||
+        (meldShort && naturalsInMeld >= kNaturalsInMeld &&
+         naturalsOfRank(g_, g_.playerCount, rank) == 0);
     const int pairMelded = g_.turn.pileRankCount - naturalsOfRank(g_, g_.playerCount, rank);
-    const bool pairOwed = g_.turn.pileRankCount > 0 && pairMelded < kPairAndUpcard;
+    const bool pairOwed = (g_.turn.pileRankCount > 0 && pairMelded < kPairAndUpcard) || meldShort;
     for (int slot = 1; slot <= g_.hands.handCapacity; ++slot) {
         if (!slotHoldsCard(g_, g_.playerCount, slot)) continue;
         const CardCode code = handCode(g_, g_.playerCount, slot);

@@ -95,6 +95,7 @@ class HumanPilot {
     int tries_ = 0;
     bool discardPending_ = false;
     bool takingBack_ = false;
+    bool meldOutTested_ = false;
     // The stages of a try: the pile's melds, then the planner's.
     bool pilePlanned_ = false;
     bool meldsPlanned_ = false;
