@@ -227,7 +227,7 @@ void HumanPilot::meldPhaseMove() {
         // they still see melds the pilot cannot make, a discard ends it.
         meldOutTested_ = true;
         const int slot = firstHandSlot(g_);
-        if (slot != 0) pick(dropOnMeldBand(handCode(g_, g_.playerCount, slot), 0));
+        if (slot != 0) pick(refusedMeldDrop(handCode(g_, g_.playerCount, slot)));
         return;
     }
     drop = discardDrop();
@@ -422,6 +422,22 @@ HumanPilot::Drop HumanPilot::dropOnMeldBand(CardCode code, int meld) {
         if (clear) return Drop{sprite, left, area.top, 0, code};
     }
     return Drop{sprite, area.left + area.width - step, area.top, 0, code};
+}
+
+// A drop into the meld band that the rules send back without laying the card: onto the
+// other partnership's meld, or a natural card onto a meld of another rank; a new meld
+// when neither is on the table.
+HumanPilot::Drop HumanPilot::refusedMeldDrop(CardCode code) {
+    const int team = teamOf(g_.playerCount);
+    for (int meld = 1; meld <= g_.meldCount; ++meld) {
+        const std::string& record = g_.meldRecords[meld];
+        const bool otherRank = !isWild(code) && naturalRankOf(record) != rankOf(code) &&
+                               meldIsValid(g_, meld, false) == 1;
+        if (!meldBelongsTo(record, team) || otherRank)
+            return Drop{cardSpriteIndex(g_, code), meldLeftPosition(record),
+                        g_.layout.meldArea[team].top};
+    }
+    return dropOnMeldBand(code, 0);
 }
 
 // Outside the meld band and the discard zone: a card laid this turn comes back to the hand.

@@ -79,6 +79,7 @@ class HumanPilot {
     Drop randomDrop();
     Drop dropOnMeldBand(CardCode code, int meld);
     Drop dropBelowMelds(int sprite);
+    Drop refusedMeldDrop(CardCode code);
 
     GameState& g_;
     HeadlessPort& port_;
