@@ -148,6 +148,7 @@ void HumanPilot::startTry() {
     planAt_ = 0;
     lastMeldDrop_ = Drop{};
     refusedDrops_.clear();
+    takeBackTried_.clear();
     meldOutTested_ = false;
 }
 
@@ -298,6 +299,8 @@ bool HumanPilot::takeBackMove(Drop& drop) {
         for (const MeldEntry& entry : meldEntries(g_.meldRecords[meld])) {
             const int sprite = cardSpriteIndex(g_, entry.ownCode());
             if (entry.ownCode() == upcard || playedThisTurn(g_, sprite) != kTrue) continue;
+            // A card the rules kept on the table is not asked for again in this try.
+            if (!takeBackTried_.insert(sprite).second) continue;
             drop = dropBelowMelds(sprite);
             return true;
         }

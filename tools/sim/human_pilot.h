@@ -106,6 +106,7 @@ class HumanPilot {
     // and meld): the same move is not made again.
     Drop lastMeldDrop_;
     std::set<std::pair<CardCode, int>> refusedDrops_;
+    std::set<int> takeBackTried_;
     // The pile planner's melds, worked out when the pilot picks the upcard.
     PilotPlan pilePlan_;
 };

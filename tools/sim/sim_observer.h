@@ -39,7 +39,8 @@ class SimObserver : public GameObserver {
     // Saves the tally of games won, but not the run's rule settings, into the set-up file.
     void gameWon(GameState& g, int team) override;
 
-    // Any fault found outside the checks (an exception escaping the game).
+    // Any fault found outside the checks: an exception escaping the game, or a hand the
+    // human's pilot gave up because it could not finish its turn.
     void violation(GameState& g, const std::string& what);
 
     const SimTotals& totals() const { return totals_; }
