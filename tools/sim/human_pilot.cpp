@@ -227,9 +227,11 @@ void HumanPilot::meldPhaseMove() {
         // be melded, which the rules test after a card is dropped on the meld band; when
         // they still see melds the pilot cannot make, a discard ends it.
         meldOutTested_ = true;
-        const int slot = firstHandSlot(g_);
-        if (slot != 0) pick(refusedMeldDrop(handCode(g_, g_.playerCount, slot)));
-        return;
+        const Drop probe = refusedMeldDrop();
+        if (probe.sprite != 0) {
+            pick(probe);
+            return;
+        }
     }
     drop = discardDrop();
     discardPending_ = true;
@@ -427,20 +429,25 @@ HumanPilot::Drop HumanPilot::dropOnMeldBand(CardCode code, int meld) {
     return Drop{sprite, area.left + area.width - step, area.top, 0, code};
 }
 
-// A drop into the meld band that the rules send back without laying the card: onto the
-// other partnership's meld, or a natural card onto a meld of another rank; a new meld
-// when neither is on the table.
-HumanPilot::Drop HumanPilot::refusedMeldDrop(CardCode code) {
-    const int team = teamOf(g_.playerCount);
-    for (int meld = 1; meld <= g_.meldCount; ++meld) {
-        const std::string& record = g_.meldRecords[meld];
-        const bool otherRank = !isWild(code) && naturalRankOf(record) != rankOf(code) &&
-                               meldIsValid(g_, meld, false) == 1;
-        if (!meldBelongsTo(record, team) || otherRank)
+// A drop into the meld band that the rules send back without laying the card: a hand
+// card onto the other partnership's meld, or a natural card onto a legal meld of another
+// rank. No drop (sprite 0) when the table offers neither.
+HumanPilot::Drop HumanPilot::refusedMeldDrop() {
+    const int human = g_.playerCount;
+    const int team = teamOf(human);
+    for (int slot = 1; slot <= g_.hands.handCapacity; ++slot) {
+        if (!slotHoldsCard(g_, human, slot)) continue;
+        const CardCode code = handCode(g_, human, slot);
+        for (int meld = 1; meld <= g_.meldCount; ++meld) {
+            const std::string& record = g_.meldRecords[meld];
+            const bool otherRank = !isWild(code) && naturalRankOf(record) != rankOf(code) &&
+                                   meldIsValid(g_, meld, false) == 1;
+            if (meldBelongsTo(record, team) && !otherRank) continue;
             return Drop{cardSpriteIndex(g_, code), meldLeftPosition(record),
                         g_.layout.meldArea[team].top};
+        }
     }
-    return dropOnMeldBand(code, 0);
+    return {};
 }
 
 // Outside the meld band and the discard zone: a card laid this turn comes back to the hand.

@@ -79,7 +79,7 @@ class HumanPilot {
     Drop randomDrop();
     Drop dropOnMeldBand(CardCode code, int meld);
     Drop dropBelowMelds(int sprite);
-    Drop refusedMeldDrop(CardCode code);
+    Drop refusedMeldDrop();
 
     GameState& g_;
     HeadlessPort& port_;
