@@ -252,6 +252,11 @@ bool HumanPilot::properMove(Drop& drop) {
         }
     }
     if (nextPlannedDrop(drop) || obligationMove(drop)) return true;
+    // A card laid once the play record is full can never be taken back; optional melds
+    // wait while the record could not log taking the whole hand back.
+    const PlayRecord& record = g_.record;
+    const int room = record.capacity() - record.cardsPlayedCounter;
+    if (room < kRecordKeptFree + 2 * handCount(g_, g_.playerCount)) meldsPlanned_ = true;
     if (!meldsPlanned_) {
         meldsPlanned_ = true;
         // With the stockpile empty the planner can loop without end over a hand it may
