@@ -52,7 +52,10 @@ void runOnce(PlanRun& run, int rotation, PlanOutcome& best) {
     slotPass(run);
     assessGoingOut(run);
     if (!keepADiscard(run)) return;
-    for (;;) {
+    // Every give-back takes at least one part of the plan away, so a run that needs more
+    // rounds than the hand has slots is laying the same cards again and again: it keeps
+    // no plan.
+    for (int round = 0; round <= run.g.hands.handCapacity; ++round) {
         if (!firstMeldReachedByPlan(run)) return;
         chooseTheDiscard(run);
         leaveACard(run);

@@ -281,3 +281,24 @@ TEST(MeldPlanner, EmptyHandPlansNothingAndAsksNothing) {
 
 }  // namespace
 }  // namespace ridavez
+
+namespace ridavez {
+namespace {
+
+// With the stockpile gone the partner's permission is granted, every card could be laid,
+// yet the partnership lacks the ridavezs to go out: the planner gives the last part back
+// and must not lay it again for ever.
+TEST(MeldPlanner, AnEmptiedHandThatMayNotGoOutEndsThePlanning) {
+    PlannerTable t;
+    t.g.deck.stockCount = 0;
+    t.g.settings.ridavezsToGoOut = 2;
+    t.g.settings.exactSevenRidavez = kTrue;
+    t.meld({kJackSpades, kJackClubs, kJackHearts});
+    t.meld({kQueenSpades, kQueenClubs, kQueenDiamonds});
+    t.hand({kJackDiamonds1, kQueenHearts1, kJoker});
+    const PlanResult r = planFor(t);
+    EXPECT_GE(r.cardsLeft, 1) << r.plan;
+}
+
+}  // namespace
+}  // namespace ridavez
