@@ -2,6 +2,7 @@
 // pile) in thought, melds it, completes its first meld when it must, and the result is
 // measured before the table is put back.
 
+#include <algorithm>
 #include <vector>
 
 #include "computer/decision_counts.h"
@@ -108,6 +109,10 @@ bool meldUpcardFromOpenPile(PileTrial& trial, int rank) {
     return true;
 }
 
+int leftToMatch(size_t cardsLeft, int room) {
+    return std::min(static_cast<int>(cardsLeft), room);
+}
+
 // A frozen pile: the upcard first, then every hand card of its rank, each onto the
 // partnership's meld of the rank or into a meld started card by card.
 bool meldUpcardFromFrozenPile(PileTrial& trial, int rank) {
@@ -121,16 +126,26 @@ bool meldUpcardFromFrozenPile(PileTrial& trial, int rank) {
     }
     int started = 0;
     int matched = 0;
+    int groupCards = 0;
     std::string group;
     std::string additions;
-    for (const int slot : order) {
-        if (matched >= limit) break;
+    for (size_t position = 0; position < order.size() && matched < limit; ++position) {
+        const int slot = order[position];
         const CardCode code = handCode(g, trial.player, slot);
         int meld = findMeldForCard(g, trial.player, slot, trial.team);
         if (meld == 0 && started != 0) meld = started;
-        if (meld == 0) meld = started = startTrialMeld(trial, kTrialCardByCardMark);
+        if (meld == 0) {
+            // The upcard's meld was filled (exact seven): the cards left over make a meld
+            // of their own only when there are enough of them, else they stay in the hand.
+            if (matched > 0 &&
+                leftToMatch(order.size() - position, limit - matched) < kNaturalsForMeld) {
+                break;
+            }
+            meld = started = startTrialMeld(trial, kTrialCardByCardMark);
+        }
         if (meld == started) {
             group += slotText(slot);
+            ++groupCards;
         } else {
             additions += kPlanAddMark + slotText(slot);
             if (slot == trial.upcardSlot) out.upcardOnExistingMeld = 1;
@@ -138,8 +153,15 @@ bool meldUpcardFromFrozenPile(PileTrial& trial, int rank) {
         layCardInTrial(trial, slot, meld);
         out.upcardPlan += slotText(slot);
         ++matched;
-        if (matched == kNaturalsForMeld + 1) trial.spare1 = spareOf(slot, code);
-        if (matched == kNaturalsForMeld + 2) trial.spare2 = spareOf(slot, code);
+        // A card given back must not leave its meld short: a meld started here keeps its
+        // first three cards.
+        const bool spareable =
+            matched > kNaturalsForMeld && (meld != started || groupCards > kNaturalsForMeld);
+        if (spareable && trial.spare1.empty()) {
+            trial.spare1 = spareOf(slot, code);
+        } else if (spareable && trial.spare2.empty()) {
+            trial.spare2 = spareOf(slot, code);
+        }
     }
     if (matched < kNaturalsForMeld) {
         const int wild = nthWildSlot(g, trial.player, 1, kTrue);

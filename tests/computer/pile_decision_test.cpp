@@ -353,5 +353,54 @@ TEST_F(PileDecisionTest, VerdictTellsAnUnmeldableUpcardFromAShortFirstMeld) {
     EXPECT_EQ(pilePlannerVerdict(g, port, kPlayer, plan), PileTakeVerdict::allowed);
 }
 
+TEST_F(PileDecisionTest, FrozenPileLeavesTooFewLeftoverCardsInHandOnceTheMeldIsFull) {
+    // The partnership's kings hold five cards: the upcard and one king from the hand make
+    // it seven. Under the exact-seven rule the kings left over make a meld of their own
+    // only when there are three of them; fewer stay in the hand, and with only two kings
+    // melded the pile still wants a wild card.
+    constexpr CardCode k1 = c(kKing, 1, 1);
+    constexpr CardCode k2 = c(kKing, 2, 1);
+    constexpr CardCode k3 = c(kKing, 3, 1);
+    constexpr CardCode k4 = c(kKing, 4, 1);
+    struct Case {
+        const char* name;
+        int exactSeven;
+        std::initializer_list<CardCode> cards;
+        bool taken;
+        const char* upcardPlan;
+        const char* upcardMeldPlan;
+    };
+    const Case cases[] = {
+        {"one left over, no wild card", kTrue, {k1, k2, c(5, 1), c(6, 2), c(8, 3)}, false, "", ""},
+        {"one left over", kTrue, {k1, k2, kDeuce, c(6, 2), c(8, 3)}, true, "0601", ";06;01"},
+        {"two left over", kTrue, {k1, k2, k3, kDeuce, c(6, 2), c(8, 3)}, true, "0701", ";07;01"},
+        {"three left over",
+         kTrue,
+         {k1, k2, k3, k4, c(5, 1), c(6, 2), c(8, 3)},
+         true,
+         "0801020304",
+         ",020304;08;01"},
+        {"no seven limit",
+         kFalse,
+         {k1, k2, k3, c(5, 1), c(6, 2), c(8, 3)},
+         true,
+         "07010203",
+         ";07;01;02;03"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        g = freshTable();
+        g.settings.exactSevenRidavez = test.exactSeven;
+        meldForTeam(g, 0, {kJoker, kOtherJoker, c(kKing, 1), c(kKing, 2), c(kKing, 3)});
+        g.turn.pileFrozen = kTrue;
+        hand(test.cards);
+        setPile(g, {c(kKing, 4), c(8, 1), c(10, 2)});
+        PilePlan plan;
+        EXPECT_EQ(trial(plan), test.taken ? g.deck.deckSize : 0);
+        EXPECT_EQ(plan.upcardPlan, test.upcardPlan);
+        EXPECT_EQ(plan.upcardMeldPlan, test.upcardMeldPlan);
+    }
+}
+
 }  // namespace
 }  // namespace ridavez
