@@ -2,6 +2,7 @@
 
 #include "computer/meld_planner.h"
 #include "computer/pile_decision.h"
+#include "engine/discarding.h"
 #include "engine/hands.h"
 #include "engine/laying_red_threes.h"
 #include "engine/pile_counters.h"
@@ -151,13 +152,24 @@ void lastStockRedThreeNotice(GameState& g, Port& port, int seat) {
     }
 }
 
-bool humanMeldingAfterLastRedThreeDone(GameState& g, Port& port) {
+namespace {
+
+bool humanHasMoreToMeld(GameState& g, Port& port) {
     int cardsLeft = 0;
     int discardSlot = 0;
     int discardValue = 0;
     std::string plan;
     planMelds(g, port, g.playerCount, cardsLeft, discardSlot, discardValue, plan);
-    if (!plan.empty()) return false;
+    return !plan.empty();
+}
+
+}  // namespace
+
+bool humanMeldingAfterLastRedThreeDone(GameState& g, Port& port) {
+    if (humanHasMoreToMeld(g, port)) return false;
+    // A meld this turn left short must not be scored as a meld: the human recalls it (or
+    // goes on to mend it), and the recalled cards may still meld some other way.
+    if (!resolveIncompleteMelds(g, port) || humanHasMoreToMeld(g, port)) return false;
     port.showMessage(joinLines(
         {"This is the end", " of the game, as you", "    have completed", "     your melds."}));
     return true;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/discarding.h"
+#include "engine/drawing.h"
 #include "engine/play_record.h"
 #include "engine/turn_cycle.h"
 #include "rules_fixture.h"
@@ -255,6 +256,47 @@ TEST_F(HumanDiscard, AStuckHumanIsForgivenTheUpcard) {
     EXPECT_EQ(g.turn.pickedUpUpcard, 0);
     EXPECT_EQ(g.turn.pileRankCount, 0);
 }
+
+}  // namespace
+}  // namespace ridavez
+
+namespace ridavez {
+namespace {
+
+// A red three was the last stockpile card and the human melds without discarding: a meld
+// left short this turn is recalled (or kept for mending) before the hand can end.
+struct ShortMeldAtLastRedThreeCase {
+    const char* name;
+    MessageAnswer answer;
+    bool handEnds;
+};
+
+class ShortMeldAtLastRedThree : public HumanDiscard,
+                                public ::testing::WithParamInterface<ShortMeldAtLastRedThreeCase> {
+};
+
+TEST_P(ShortMeldAtLastRedThree, IsRecalledBeforeTheHandEnds) {
+    const ShortMeldAtLastRedThreeCase& c = GetParam();
+    olderKings();
+    g.settings.red3LastCardMeldOut = kTrue;
+    g.turn.lastStockRedThree = kTrue;
+    g.deck.stockCount = 0;
+    giveHand(g, human, {kFourOfSpades, kSevenOfSpades, kNineOfClubs});
+    ASSERT_TRUE(drop(kFourOfSpades, farLeft()));
+    port.queueAnswer(c.answer);
+    EXPECT_EQ(humanMeldingAfterLastRedThreeDone(g, port), c.handEnds);
+    ASSERT_GE(port.messages().size(), 1u);
+    EXPECT_EQ(port.messages()[0].text, kIncompleteMeld);
+    EXPECT_EQ(port.messages().size(), c.handEnds ? 2u : 1u);  // then "This is the end" ...
+    EXPECT_EQ(g.meldCount, c.handEnds ? 1 : 2);
+    EXPECT_EQ(handCount(g, human), c.handEnds ? 3 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ShortMeldAtLastRedThree,
+    ::testing::Values(ShortMeldAtLastRedThreeCase{"recalled", MessageAnswer::yes, true},
+                      ShortMeldAtLastRedThreeCase{"mended", MessageAnswer::no, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ridavez
