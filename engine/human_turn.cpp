@@ -6,6 +6,7 @@
 #include "engine/game_loop.h"
 #include "engine/going_out.h"
 #include "engine/hands.h"
+#include "engine/human_meld_pick.h"
 #include "engine/melding.h"
 #include "engine/pile_taking.h"
 #include "engine/play_record.h"
@@ -24,8 +25,6 @@ namespace ridavez {
 namespace {
 
 constexpr int kKnockMinPlayers = 3;
-
-enum class MoveResult { goOn, turnOver, handEnds };
 
 void notifyMove(GameState& g, GameObserver* observer) {
     if (observer != nullptr) observer->afterMove(g);
@@ -103,85 +102,6 @@ void drawPhase(GameState& g, Port& port) {
         drawn = handleDrawPick(g, port, sprite);
         finishPick(g);
     }
-}
-
-// The meld the human laid this card on in this turn, by the play record's latest entry.
-int meldOfPlayedCard(const GameState& g, int sprite) {
-    const PlayRecord& r = g.record;
-    for (int entry = r.cardsPlayedCounter; entry >= 1; --entry) {
-        const int destination = r.playRecord(kRowDestination, entry);
-        if (r.playRecord(kRowSprite, entry) == sprite && placeKind(destination) == kPlaceMeld) {
-            return placeIndex(destination);
-        }
-    }
-    return 0;
-}
-
-// A card the human laid on a meld this turn, dropped below the meld areas: back to the hand.
-void takeBackToHand(GameState& g, Port& port, int sprite) {
-    const int human = g.playerCount;
-    const int meld = meldOfPlayedCard(g, sprite);
-    const int slot = takeBackIntoHand(g, port, sprite);
-    if (slot == 0) {
-        returnPickedCard(g, port, sprite);
-        return;
-    }
-    const Point home = handPosition(g, port, slot, 0);
-    moveCard(g, port, sprite, home.left, home.top, humanMoveSteps(g.settings.cardSpeed));
-    logMove(g, sprite, human, slot, kPlaceMeld, meld, g.input.pickedCardLeft,
-            g.input.pickedCardTop);
-    sortHand(g, port);
-}
-
-MoveResult afterHumanMove(GameState& g, Port& port) {
-    if (handCount(g, g.playerCount) == 0) {
-        return humanMeldOutChecks(g, port) ? MoveResult::turnOver : MoveResult::goOn;
-    }
-    if (g.turn.lastStockRedThree == kTrue && humanMeldingAfterLastRedThreeDone(g, port)) {
-        return MoveResult::handEnds;
-    }
-    return MoveResult::goOn;
-}
-
-MoveResult dropHandCard(GameState& g, Port& port, int sprite, int slot, DropZone zone) {
-    switch (zone) {
-        case DropZone::meldBand:
-            humanDropOnMeldBand(g, port, slot);
-            return afterHumanMove(g, port);
-        case DropZone::discardZone:
-            return humanDiscard(g, port, slot) ? MoveResult::turnOver : MoveResult::goOn;
-        case DropZone::elsewhere:
-            returnPickedCard(g, port, sprite);
-            return MoveResult::goOn;
-    }
-    return MoveResult::goOn;
-}
-
-MoveResult dropMeldedCard(GameState& g, Port& port, int sprite, DropZone zone) {
-    if (zone == DropZone::elsewhere) {
-        takeBackToHand(g, port, sprite);
-        return MoveResult::goOn;
-    }
-    const int slot = takeBackIntoHand(g, port, sprite);
-    if (slot == 0) {
-        returnPickedCard(g, port, sprite);
-        return MoveResult::goOn;
-    }
-    g.input.pickedCardLeft = handPosition(g, port, slot, 0).left;
-    g.input.pickedCardTop = handPosition(g, port, slot, 0).top;
-    return dropHandCard(g, port, sprite, slot, zone);
-}
-
-MoveResult handleMeldPick(GameState& g, Port& port, int sprite) {
-    const DropZone zone = meldPhaseDropZone(g, port.spriteLeft(sprite), port.spriteTop(sprite));
-    if (const int slot = humanSlotOfSprite(g, sprite); slot != 0) {
-        return dropHandCard(g, port, sprite, slot, zone);
-    }
-    if (sprite != stockpileSprite(g) && playedThisTurn(g, sprite) == kTrue) {
-        return dropMeldedCard(g, port, sprite, zone);
-    }
-    if (sprite != stockpileSprite(g)) returnPickedCard(g, port, sprite);
-    return MoveResult::goOn;
 }
 
 TurnOutcome meldPhase(GameState& g, Port& port, GameObserver* observer) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/first_meld_progress.h"
+#include "engine/human_meld_pick.h"
 #include "engine/melding.h"
 #include "engine/play_record.h"
 #include "rules_fixture.h"
@@ -174,6 +175,22 @@ TEST_F(Melding, TakingBackACardOfThisTurnReturnsItToItsSlot) {
     // Its one-card meld is gone, and with it this turn's first meld.
     EXPECT_EQ(g.meldCount, meld - 1);
     EXPECT_EQ(g.turn.firstMeldThisTurn, 0);
+}
+
+// The upcard taken with the pile starts a meld of its own; moved onto the partnership's
+// older meld of its rank it must land there, even though the hand's fan is laid out again
+// to make room for it on the way.
+TEST_F(Melding, ACardOfThisTurnMovedOntoAnotherMeldJoinsIt) {
+    const int kings = olderMeld({kKingOfSpades, kKingOfClubs, kKingOfHearts});
+    giveHand(g, human, {kFourOfSpades, kSevenOfSpades, kNineOfClubs, kKingOfSpades + 1});
+    ASSERT_TRUE(drop(kKingOfSpades + 1, farLeft()));
+    g.layout.handFanSlots = handCount(g, human);
+    const int sprite = cardSpriteIndex(g, kKingOfSpades + 1);
+    port.moveSprite(sprite, leftOf(kings), g.layout.meldArea[team()].top + 300);
+    EXPECT_EQ(handleMeldPick(g, port, sprite), MoveResult::goOn);
+    EXPECT_EQ(g.meldCount, kings);
+    EXPECT_EQ(meldEntries(g.meldRecords[kings]).size(), 4u);
+    EXPECT_EQ(slotOf(kKingOfSpades + 1), 0);
 }
 
 TEST_F(Melding, ComputerMeldsItsPlanGroupByGroup) {
