@@ -83,6 +83,16 @@ std::vector<int> teamMeldsOfRank(const GameState& g, int rank, int except) {
     return melds;
 }
 
+// A meld of that rank the partnership started this turn that is not yet complete: the
+// discard would recall it.
+bool shortMeldOfThisTurn(const GameState& g, int rank) {
+    if (g.turn.firstMeldThisTurn == 0) return false;
+    for (int meld : teamMeldsOfRank(g, rank, 0)) {
+        if (meld >= g.turn.firstMeldThisTurn && meldIsValid(g, meld, false) != 1) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 HumanPilot::HumanPilot(GameState& g, HeadlessPort& port, PilotKind kind, std::uint64_t seed)
@@ -370,14 +380,23 @@ bool HumanPilot::obligationMove(Drop& drop) {
         (meldShort && naturalsInMeld >= kNaturalsInMeld &&
          naturalsOfRank(g_, g_.playerCount, rank) == 0);
     const int pairMelded = g_.turn.pileRankCount - naturalsOfRank(g_, g_.playerCount, rank);
-    const bool pairOwed = (g_.turn.pileRankCount > 0 && pairMelded < kPairAndUpcard) || meldShort;
+    const bool pairOwed = (g_.turn.pileRankCount > 0 && pairMelded < kPairAndUpcard) || meldShort ||
+                          shortMeldOfThisTurn(g_, rank);
+    // A natural card the upcard's meld refuses (a full seven under the exact-seven rule)
+    // goes onto another meld of the rank, or starts one.
+    std::vector<int> naturalTargets = teamMeldsOfRank(g_, rank, meld);
+    naturalTargets.insert(naturalTargets.begin(), meld);
+    naturalTargets.push_back(0);
     for (int slot = 1; slot <= g_.hands.handCapacity; ++slot) {
         if (!slotHoldsCard(g_, g_.playerCount, slot)) continue;
         const CardCode code = handCode(g_, g_.playerCount, slot);
-        const bool owed = isWild(code) ? wildOwed : pairOwed && rankOf(code) == rank;
-        if (!owed || refused(code, meld)) continue;
-        drop = dropOnMeldBand(code, meld);
-        return true;
+        const bool wild = isWild(code);
+        if (!(wild ? wildOwed : pairOwed && rankOf(code) == rank)) continue;
+        for (int target : wild ? std::vector<int>{meld} : naturalTargets) {
+            if (refused(code, target)) continue;
+            drop = dropOnMeldBand(code, target);
+            return true;
+        }
     }
     return false;
 }
