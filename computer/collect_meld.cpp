@@ -6,6 +6,8 @@
 
 #include "computer/hand_evaluation.h"
 #include "computer/meld_planner.h"
+#include "computer/plan_run.h"
+#include "computer/plan_steps.h"
 #include "engine/hands.h"
 #include "engine/meld_record.h"
 #include "engine/table_state.h"
@@ -50,4 +52,39 @@ CollectedMeld collectMeld(const GameState& g, int rank, int /*suit*/, int player
     return meld;
 }
 
+namespace planning {
+
+// A run's slots hold the cards they held when it began, or nothing, so the codes are read
+// from the laid hand; the sort compares exactly as collectMeld's does.
+void collectMeldInRun(const PlanRun& run, int rank, CollectedMeld& meld) {
+    meld.slots.clear();
+    meld.threeNaturals = false;
+    meld.addedWild = false;
+    if (isWildRank(rank) || rank == kThreeRank || rank == 0) return;
+    const int most = exactSeven(run.g) ? kRidavezSize : run.g.hands.handCapacity;
+    int held = 0;
+    for (auto slot = run.heldSlots.rbegin(); slot != run.heldSlots.rend(); ++slot) {
+        if (rankInSlot(run, *slot) != rank) continue;
+        ++held;
+        if (static_cast<int>(meld.slots.size()) < most) meld.slots.push_back(*slot);
+    }
+    if (held < kFewestCardsForMeld) {
+        meld.slots.clear();
+        return;
+    }
+    std::sort(meld.slots.begin(), meld.slots.end(),
+              [&](int a, int b) { return run.laidHand[a] > run.laidHand[b]; });
+    const int naturals = static_cast<int>(meld.slots.size());
+    if (naturals >= kMinMeldSize) {
+        meld.threeNaturals = true;
+    } else if (naturals == kFewestCardsForMeld) {
+        if (const int wild = firstWildSlot(run); wild != 0) {
+            meld.slots.push_back(wild);
+            meld.addedWild = true;
+        }
+    }
+    if (!meld.makesMeld()) meld.slots.clear();
+}
+
+}  // namespace planning
 }  // namespace ridavez

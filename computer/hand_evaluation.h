@@ -17,6 +17,7 @@
 namespace ridavez {
 
 struct GameState;
+class RecordFactsCache;
 
 // The value the card in that slot would have with the given rank and its own suit.
 // An emptied slot is valued by the card whose trace it keeps.
@@ -46,7 +47,8 @@ int findMeldForCard(const GameState& g, int player, int slot, int team);
 // when it is first asked for. Valid only until the table changes.
 class NaturalMelds {
   public:
-    explicit NaturalMelds(const GameState& g);
+    // With `facts`, the records are read through that cache.
+    explicit NaturalMelds(const GameState& g, RecordFactsCache* facts = nullptr);
     // The meld of the partnership a natural card of that rank would join, 0 for none.
     int meldFor(int rank, int team);
     // Cards were laid onto this record (new or on the table) and left the hand: that record
@@ -61,8 +63,11 @@ class NaturalMelds {
         std::optional<bool> takesNatural;  // once asked, whoever owns it
     };
     bool takesNatural(int meld, int rank);
+    int firstNaturalRankOfMeld(int meld);
+    bool ownedBy(int meld, int team);
 
     const GameState& g_;
+    RecordFactsCache* facts_ = nullptr;
     std::vector<Record> records_;  // index = meld
     std::array<std::array<int, kWildRank + 1>, kTeamCount> byRank_;
 };

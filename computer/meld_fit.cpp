@@ -4,6 +4,7 @@
 
 #include "computer/hand_evaluation.h"
 #include "computer/meld_facts.h"
+#include "computer/record_facts_cache.h"
 #include "engine/hands.h"
 #include "engine/meld_record.h"
 #include "engine/table_state.h"
@@ -45,12 +46,15 @@ std::array<int, kHighestRank + 1> joiningNaturals(const GameState& g, int player
 // A partnership record whose first natural card has this rank takes another card of it.
 // A record whose first natural card has this rank takes another card of it, whichever
 // partnership owns it.
-bool meldTakesNatural(const GameState& g, const std::string& record, int rank) {
-    const MeldFacts facts = meldFactsOf(record);
+bool factsTakeNatural(const GameState& g, const MeldFacts& facts, int rank) {
     const int kind = kindOf(g, facts);
     if (kind != 1 && kind != kMeldKindNoNaturals) return false;
     if (facts.naturalRank != rank) return false;
     return !(exactSeven(g) && facts.cards > kOneShortOfRidavez);
+}
+
+bool meldTakesNatural(const GameState& g, const std::string& record, int rank) {
+    return factsTakeNatural(g, meldFactsOf(record), rank);
 }
 
 bool naturalMayJoin(const GameState& g, const std::string& record, int rank, int team) {
@@ -103,10 +107,10 @@ int meldForWild(const GameState& g, int player, int team) {
 
 }  // namespace
 
-NaturalMelds::NaturalMelds(const GameState& g) : g_(g) {
+NaturalMelds::NaturalMelds(const GameState& g, RecordFactsCache* facts) : g_(g), facts_(facts) {
     records_.resize(static_cast<size_t>(g.meldCount) + 1);
     for (int meld = 1; meld <= g.meldCount; ++meld)
-        records_[meld].firstNaturalRank = firstNaturalRankOf(g.meldRecords[meld]);
+        records_[meld].firstNaturalRank = firstNaturalRankOfMeld(meld);
     for (auto& team : byRank_)
         team.fill(kNotAsked);
 }
@@ -116,15 +120,28 @@ void NaturalMelds::cardsLaidOn(int meld) {
     for (Record& record : records_)
         record.takesNatural.reset();
     if (meld >= 1 && meld <= g_.meldCount)
-        records_[meld].firstNaturalRank = firstNaturalRankOf(g_.meldRecords[meld]);
+        records_[meld].firstNaturalRank = firstNaturalRankOfMeld(meld);
     for (auto& team : byRank_)
         team.fill(kNotAsked);
 }
 
 bool NaturalMelds::takesNatural(int meld, int rank) {
     std::optional<bool>& takes = records_[meld].takesNatural;
-    if (!takes) takes = meldTakesNatural(g_, g_.meldRecords[meld], rank);
+    if (!takes) {
+        takes = facts_ != nullptr ? factsTakeNatural(g_, facts_->of(g_, meld).facts, rank)
+                                  : meldTakesNatural(g_, g_.meldRecords[meld], rank);
+    }
     return *takes;
+}
+
+int NaturalMelds::firstNaturalRankOfMeld(int meld) {
+    return facts_ != nullptr ? facts_->of(g_, meld).firstNaturalRank
+                             : firstNaturalRankOf(g_.meldRecords[meld]);
+}
+
+bool NaturalMelds::ownedBy(int meld, int team) {
+    return facts_ != nullptr ? facts_->ownedBy(g_, meld, team)
+                             : recordOwnedBy(g_.meldRecords[meld], team);
 }
 
 int NaturalMelds::meldFor(int rank, int team) {
@@ -135,7 +152,7 @@ int NaturalMelds::meldFor(int rank, int team) {
     known = 0;
     for (int meld = 1; meld <= g_.meldCount && known == 0; ++meld) {
         if (records_[meld].firstNaturalRank != rank) continue;
-        if (recordOwnedBy(g_.meldRecords[meld], team) && takesNatural(meld, rank)) known = meld;
+        if (ownedBy(meld, team) && takesNatural(meld, rank)) known = meld;
     }
     return known;
 }

@@ -11,6 +11,7 @@
 #include "computer/plan_run.h"
 #include "computer/plan_steps.h"
 #include "computer/plan_text.h"
+#include "computer/record_facts_cache.h"
 #include "engine/hands.h"
 #include "engine/meld_record.h"
 #include "engine/table_state.h"
@@ -61,7 +62,7 @@ void runOnce(PlanRun& run, int rotation, PlanOutcome& best) {
         leaveACard(run);
         goOutWithLastCards(run);
         discardTheLastCard(run);
-        const int score = handPoints(run.g, run.player);
+        const int score = pointsInHand(run);
         if (score >= best.score) return;
         const bool emptied = cardsInHand(run) == 0;
         if (emptied && permissionSet(run.g) && lacksRidavezs(run)) run.g.turn.goOutPermission = 0;
@@ -182,12 +183,13 @@ int planMelds(GameState& g, Port& port, int player, int& cardsLeft, int& discard
     const int readyAnswer = partnerAnswer(g, player);
 
     PlanOutcome best;
+    RecordFactsCache records;
     const int capacity = g.hands.handCapacity;
     for (int rotation = 0; rotation < capacity; ++rotation) {
         if (rotation > 0 && saved.rank[rotation + 1] == 0) continue;
         restoreMelds(g, saved);
         layHand(g, player, saved, rotation);
-        PlanRun run(g, port, player, readyAnswer);
+        PlanRun run(g, port, player, readyAnswer, records);
         runOnce(run, rotation, best);
     }
     layHand(g, player, saved, 0);

@@ -85,7 +85,8 @@ void settleThreeDiscard(PlanRun& run, int chosen) {
         return;
     }
     int other = 0;
-    for (int slot = 1; slot <= run.g.hands.handCapacity && other == 0; ++slot) {
+    for (size_t i = 0; i < run.heldSlots.size() && other == 0; ++i) {
+        const int slot = run.heldSlots[i];
         const int rank = rankInSlot(run, slot);
         if (rank != 0 && rank != kThreeRank) other = slot;
     }

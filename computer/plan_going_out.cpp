@@ -10,6 +10,7 @@
 #include "computer/partner_permission.h"
 #include "computer/plan_run.h"
 #include "computer/plan_steps.h"
+#include "computer/record_facts_cache.h"
 #include "engine/hands.h"
 #include "engine/meld_record.h"
 #include "engine/table_state.h"
@@ -25,10 +26,10 @@ constexpr int kOneShortOfRidavez = kRidavezSize - 1;
 // --- Going-out assessment ---
 
 bool bothCardsFitSixCardMelds(const PlanRun& run) {
-    for (int slot = 1; slot <= run.g.hands.handCapacity; ++slot) {
+    for (const int slot : run.heldSlots) {
         if (rankInSlot(run, slot) == 0) continue;
         const int meld = findMeldForCard(run.g, run.player, slot, run.team);
-        if (meld == 0 || meldFactsOf(run.g.meldRecords[meld]).cards != kOneShortOfRidavez) {
+        if (meld == 0 || run.records.of(run.g, meld).facts.cards != kOneShortOfRidavez) {
             return false;
         }
     }
@@ -39,7 +40,7 @@ bool bothCardsFitSixCardMelds(const PlanRun& run) {
 bool grantsItselfLeave(PlanRun& run) {
     GameState& g = run.g;
     if (!lacksRidavezs(run)) return true;
-    if (ridavezCountOf(g, run.team) >= 1 || g.settings.ridavezsToGoOut == 1) {
+    if (run.records.ridavezCount(g, run.team) >= 1 || g.settings.ridavezsToGoOut == 1) {
         std::string laidOff;
         return canAddMakesRidavez(g, run.player, laidOff) == kTrue;
     }
@@ -48,8 +49,8 @@ bool grantsItselfLeave(PlanRun& run) {
 
 void layOffForGoingOut(PlanRun& run) {
     // The records are read once, and again only where a card was laid off.
-    NaturalMelds naturalMelds(run.g);
-    for (int slot = 1; slot <= run.g.hands.handCapacity; ++slot) {
+    NaturalMelds naturalMelds(run.g, &run.records);
+    for (const int slot : run.heldSlots) {
         const int rank = rankInSlot(run, slot);
         if (rank == 0 || isWildRank(rank)) continue;
         if (const int meld = naturalMelds.meldFor(rank, run.team); meld != 0) {
@@ -58,10 +59,10 @@ void layOffForGoingOut(PlanRun& run) {
         }
     }
     while (lacksRidavezs(run)) {
-        const int wild = nthWildSlot(run.g, run.player, 1, kTrue);
+        const int wild = firstWildSlot(run);
         const int meld = largestMeldBelowSeven(run);
         if (wild == 0 || meld == 0) return;
-        if (meldFactsOf(run.g.meldRecords[meld]).cards <= kMinMeldSize) return;
+        if (run.records.of(run.g, meld).facts.cards <= kMinMeldSize) return;
         addToMeld(run, wild, meld);
     }
 }
@@ -81,9 +82,8 @@ void assessGoingOut(PlanRun& run) {
 
 bool sixCardMeldOfRank(const PlanRun& run, int rank) {
     for (int meld = 1; meld <= run.g.meldCount; ++meld) {
-        const std::string& record = run.g.meldRecords[meld];
-        if (!recordOwnedBy(record, run.team)) continue;
-        const MeldFacts facts = meldFactsOf(record);
+        if (!run.records.ownedBy(run.g, meld, run.team)) continue;
+        const MeldFacts& facts = run.records.of(run.g, meld).facts;
         if (facts.naturalRank == rank && facts.cards == kOneShortOfRidavez) return true;
     }
     return false;
@@ -109,9 +109,8 @@ void meldTheDiscardWhenAllowed(PlanRun& run, int check) {
 // The first partnership meld that can take a wild card and still hold more naturals.
 int meldTakingLastWild(const PlanRun& run) {
     for (int meld = 1; meld <= run.g.meldCount; ++meld) {
-        const std::string& record = run.g.meldRecords[meld];
-        if (!recordOwnedBy(record, run.team)) continue;
-        const MeldFacts facts = meldFactsOf(record);
+        if (!run.records.ownedBy(run.g, meld, run.team)) continue;
+        const MeldFacts& facts = run.records.of(run.g, meld).facts;
         if (facts.cards == 0 || facts.wilds >= kMaxWildsInMeld) continue;
         if (2 * facts.wilds >= facts.cards - 1) continue;
         if (exactSeven(run.g) && facts.cards >= kRidavezSize) continue;
@@ -128,7 +127,7 @@ void goOutWithLastCards(PlanRun& run) {
     for (;;) {
         const int mode = run.discardSlot == 0 ? kModeMeldAll : kModeKeepDiscard;
         const int check = goOut(run, mode);
-        const int wild = nthWildSlot(run.g, run.player, 1, kTrue);
+        const int wild = firstWildSlot(run);
         if (wild == 0 || check != kGoesOut) {
             meldTheDiscardWhenAllowed(run, check);
             return;

@@ -103,11 +103,14 @@ bool giveBackOne(PlanRun& run) {
 
 }  // namespace
 
-PlanRun::PlanRun(GameState& game, Port& p, int seat, int answer)
-    : g(game), port(p), player(seat), team(teamOf(seat)), readyAnswer(answer) {
+PlanRun::PlanRun(GameState& game, Port& p, int seat, int answer, RecordFactsCache& facts)
+    : g(game), port(p), player(seat), team(teamOf(seat)), readyAnswer(answer), records(facts) {
     laidHand.assign(static_cast<size_t>(g.hands.handCapacity) + 1, 0);
-    for (int slot = 1; slot <= g.hands.handCapacity; ++slot)
+    for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
+        if (g.hands.handRank(slot, player) == 0) continue;
         laidHand[slot] = handCode(g, player, slot);
+        heldSlots.push_back(slot);
+    }
 }
 
 int laidValue(const PlanRun& run, int slot) {
@@ -126,7 +129,18 @@ void returnToHand(PlanRun& run, int slot) {
 }
 
 int cardsInHand(const PlanRun& run) {
-    return handCount(run.g, run.player);
+    int count = 0;
+    for (const int slot : run.heldSlots) {
+        if (run.g.hands.handRank(slot, run.player) != 0) ++count;
+    }
+    return count;
+}
+
+int pointsInHand(const PlanRun& run) {
+    int points = 0;
+    for (const int slot : run.heldSlots)
+        points += handCardPoints(run.g, run.player, slot);
+    return points;
 }
 
 int startGroup(PlanRun& run, const std::vector<int>& slots) {

@@ -16,6 +16,7 @@ namespace ridavez {
 
 struct GameState;
 class Port;
+class RecordFactsCache;
 
 // The left position of a meld record that exists only while a planner thinks.
 inline constexpr int kTrialMeldLeft = 1111;
@@ -43,8 +44,14 @@ struct PlanRun {
     int player = 0;
     int team = 0;
     int readyAnswer = 0;  // the partner's answer, asked once per planning call
+    // The records' facts, read once for the whole planning call.
+    RecordFactsCache& records;
     // The card each slot held when the run began (index = slot; 0 for an empty slot).
     std::vector<CardCode> laidHand;
+    // The slots that held a card when the run began, lowest first. A run only takes cards
+    // out of the hand and puts them back where they were, so no other slot ever holds a
+    // card during the run: the hand's scans read these slots alone.
+    std::vector<int> heldSlots;
 
     std::vector<PlannedGroup> groups;
     std::vector<PlannedAddition> additions;
@@ -54,7 +61,7 @@ struct PlanRun {
     ReservedCard q;
     ReservedCard r;
 
-    PlanRun(GameState& game, Port& p, int seat, int answer);
+    PlanRun(GameState& game, Port& p, int seat, int answer, RecordFactsCache& facts);
 };
 
 // --- The hand -----------------------------------------------------------------------
@@ -62,6 +69,8 @@ int laidValue(const PlanRun& run, int slot);
 void takeOutOfHand(PlanRun& run, int slot);
 void returnToHand(PlanRun& run, int slot);
 int cardsInHand(const PlanRun& run);
+// handPoints of the run's seat.
+int pointsInHand(const PlanRun& run);
 
 // --- Laying cards in thought -------------------------------------------------------
 // A new meld of these slots (their cards leave the hand), normalised; gives its record.

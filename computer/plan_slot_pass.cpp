@@ -10,6 +10,7 @@
 #include "computer/meld_planner.h"
 #include "computer/plan_run.h"
 #include "computer/plan_steps.h"
+#include "computer/record_facts_cache.h"
 #include "engine/hands.h"
 #include "engine/meld_record.h"
 #include "engine/table_state.h"
@@ -31,7 +32,7 @@ class StandingTable {
     explicit StandingTable(const PlanRun& run) : run_(run) {}
 
     int meldForNatural(int rank) {
-        if (!melds_) melds_.emplace(run_.g);
+        if (!melds_) melds_.emplace(run_.g, &run_.records);
         return melds_->meldFor(rank, run_.team);
     }
     const std::array<int, kWildRank + 1>& naturalsByRank() {
@@ -47,6 +48,8 @@ class StandingTable {
     bool noMeldNearRidavez() const { return noMeldNearRidavez_; }
     void foundNoMeldNearRidavez() { noMeldNearRidavez_ = true; }
     // The pass laid cards onto this record.
+    // Storage for the meld collected at each slot, used again from slot to slot.
+    CollectedMeld& collected() { return collected_; }
     void cardsLaidOn(int meld) {
         if (melds_) melds_->cardsLaidOn(meld);
         naturals_.reset();
@@ -60,6 +63,7 @@ class StandingTable {
     std::optional<std::array<int, kWildRank + 1>> naturals_;
     std::optional<int> wilds_;
     bool noMeldNearRidavez_ = false;
+    CollectedMeld collected_;
 };
 
 }  // namespace
@@ -77,9 +81,8 @@ int placeWildOnNearRidavez(PlanRun& run, int wildSlot, StandingTable& standing) 
     int bestSize = 0;
     int bestRank = 0;
     for (int meld = 1; meld <= run.g.meldCount; ++meld) {
-        const std::string& record = run.g.meldRecords[meld];
-        if (!recordOwnedBy(record, run.team)) continue;
-        const MeldFacts facts = meldFactsOf(record);
+        if (!run.records.ownedBy(run.g, meld, run.team)) continue;
+        const MeldFacts& facts = run.records.of(run.g, meld).facts;
         const int size = facts.cards + (facts.naturalRank == 0 ? 0 : naturals[facts.naturalRank]);
         if (size >= kRidavezSize - wilds && size - facts.wilds > kNaturalsBeforeWild &&
             size < kRidavezSize && size > bestSize) {
@@ -92,7 +95,8 @@ int placeWildOnNearRidavez(PlanRun& run, int wildSlot, StandingTable& standing) 
         standing.foundNoMeldNearRidavez();
         return 0;
     }
-    for (int slot = 1; bestRank != 0 && slot <= run.g.hands.handCapacity; ++slot) {
+    for (size_t i = 0; bestRank != 0 && i < run.heldSlots.size(); ++i) {
+        const int slot = run.heldSlots[i];
         if (rankInSlot(run, slot) == bestRank) addToMeld(run, slot, best);
     }
     addToMeld(run, wildSlot, best);
@@ -146,8 +150,8 @@ int planNaturalCard(PlanRun& run, int slot, StandingTable& standing) {
     const bool counted = rank > 0 && rank < kWildRank;
     if (counted && standing.naturalsByRank()[static_cast<size_t>(rank)] < kFewestCardsForMeld)
         return 0;
-    const CollectedMeld collected =
-        collectMeld(run.g, rank, run.g.hands.handSuit(slot, run.player), run.player);
+    CollectedMeld& collected = standing.collected();
+    collectMeldInRun(run, rank, collected);
     if (!collected.makesMeld()) return 0;
     const int meld = startGroup(run, collected.slots);
     // The ridavez count is asked only when the group could spare a card to reserve.
@@ -158,7 +162,7 @@ int planNaturalCard(PlanRun& run, int slot, StandingTable& standing) {
 
 void slotPass(PlanRun& run) {
     StandingTable standing(run);
-    for (int slot = 1; slot <= run.g.hands.handCapacity; ++slot) {
+    for (const int slot : run.heldSlots) {
         const int rank = rankInSlot(run, slot);
         if (rank == 0) continue;
         const int laidOn = isWildRank(rank) ? placeWildOnNearRidavez(run, slot, standing)

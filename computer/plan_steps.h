@@ -6,8 +6,10 @@
 
 #include <array>
 
+#include "computer/meld_planner.h"
 #include "computer/plan_run.h"
 #include "engine/cards.h"
+#include "engine/table_state.h"
 
 namespace ridavez {
 
@@ -25,7 +27,14 @@ bool exactSeven(const GameState& g);
 bool stockEmpty(const GameState& g);
 // goOutCheck with an empty plan and the partner's answer asked once for the whole call.
 int goOut(PlanRun& run, int mode);
-int rankInSlot(const PlanRun& run, int slot);
+inline int rankInSlot(const PlanRun& run, int slot) {
+    return run.g.hands.handRank(slot, run.player);
+}
+// nthWildSlot(g, player, 1, kTrue) of the run's hand: the first joker, else the first
+// other wild card, 0 when the hand holds none.
+int firstWildSlot(const PlanRun& run);
+// collectMeld for the run's hand, into `meld` (its storage is used again).
+void collectMeldInRun(const PlanRun& run, int rank, CollectedMeld& meld);
 int wildsInHand(const PlanRun& run);
 int naturalsInHand(const PlanRun& run);
 std::array<int, kWildRank + 1> naturalsByRank(const PlanRun& run);

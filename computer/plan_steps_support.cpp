@@ -7,6 +7,7 @@
 #include "computer/meld_facts.h"
 #include "computer/plan_run.h"
 #include "computer/plan_steps.h"
+#include "computer/record_facts_cache.h"
 #include "engine/hands.h"
 #include "engine/meld_record.h"
 #include "engine/table_state.h"
@@ -23,7 +24,7 @@ bool permissionSet(const GameState& g) {
 }
 
 bool lacksRidavezs(const PlanRun& run) {
-    return !recordsHoldRidavezsToGoOut(run.g, run.team);
+    return !run.records.holdsRidavezsToGoOut(run.g, run.team);
 }
 
 bool exactSeven(const GameState& g) {
@@ -38,13 +39,9 @@ int goOut(PlanRun& run, int mode) {
     return goOutCheck(run.g, run.port, run.player, "", mode, run.readyAnswer);
 }
 
-int rankInSlot(const PlanRun& run, int slot) {
-    return run.g.hands.handRank(slot, run.player);
-}
-
 int wildsInHand(const PlanRun& run) {
     int wilds = 0;
-    for (int slot = 1; slot <= run.g.hands.handCapacity; ++slot) {
+    for (const int slot : run.heldSlots) {
         if (isWildRank(rankInSlot(run, slot))) ++wilds;
     }
     return wilds;
@@ -52,7 +49,7 @@ int wildsInHand(const PlanRun& run) {
 
 int naturalsInHand(const PlanRun& run) {
     int naturals = 0;
-    for (int slot = 1; slot <= run.g.hands.handCapacity; ++slot) {
+    for (const int slot : run.heldSlots) {
         const int rank = rankInSlot(run, slot);
         if (rank != 0 && !isWildRank(rank)) ++naturals;
     }
@@ -61,15 +58,25 @@ int naturalsInHand(const PlanRun& run) {
 
 std::array<int, kWildRank + 1> naturalsByRank(const PlanRun& run) {
     std::array<int, kWildRank + 1> counts{};
-    for (int slot = 1; slot <= run.g.hands.handCapacity; ++slot) {
+    for (const int slot : run.heldSlots) {
         const int rank = rankInSlot(run, slot);
         if (rank != 0 && rank < kWildRank) ++counts[rank];
     }
     return counts;
 }
 
+int firstWildSlot(const PlanRun& run) {
+    int other = 0;
+    for (const int slot : run.heldSlots) {
+        if (rankInSlot(run, slot) != kWildRank) continue;
+        if (run.g.hands.handSuit(slot, run.player) >= kFirstJokerSuit) return slot;
+        if (other == 0) other = slot;
+    }
+    return other;
+}
+
 int firstOccupiedSlot(const PlanRun& run) {
-    for (int slot = 1; slot <= run.g.hands.handCapacity; ++slot) {
+    for (const int slot : run.heldSlots) {
         if (rankInSlot(run, slot) != 0) return slot;
     }
     return 0;
@@ -80,9 +87,8 @@ int largestMeldBelowSeven(const PlanRun& run) {
     int best = 0;
     int bestCards = 0;
     for (int meld = 1; meld <= run.g.meldCount; ++meld) {
-        const std::string& record = run.g.meldRecords[meld];
-        if (!recordOwnedBy(record, run.team)) continue;
-        const MeldFacts facts = meldFactsOf(record);
+        if (!run.records.ownedBy(run.g, meld, run.team)) continue;
+        const MeldFacts& facts = run.records.of(run.g, meld).facts;
         if (facts.cards >= kRidavezSize || facts.wilds >= kMaxWildsInMeld) continue;
         if (facts.cards > bestCards) {
             best = meld;
