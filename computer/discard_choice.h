@@ -7,9 +7,11 @@
 namespace ridavez {
 
 struct GameState;
+class RecordFactsCache;
 
 // The hand slot to discard, 0 when the hand is empty.
-int chooseDiscard(const GameState& g, int player);
+// With `facts`, the records are read through that cache.
+int chooseDiscard(const GameState& g, int player, RecordFactsCache* facts = nullptr);
 
 // Under exactSevenRidavez: a card of the rank of a seven-card meld on the table (either
 // partnership), which can no longer be melded and so is safe to throw. Best is a lone

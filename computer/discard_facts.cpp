@@ -108,10 +108,11 @@ HandRanks handRanksOf(const GameState& g, int player) {
 
 }  // namespace
 
-std::vector<DiscardCandidate> describeHand(const GameState& g, int player) {
+std::vector<DiscardCandidate> describeHand(const GameState& g, int player,
+                                           RecordFactsCache* facts) {
     // The table stands still while the hand is described: the records' ranks are read once
     // for all the natural cards and both partnerships.
-    NaturalMelds naturalMelds(g);
+    NaturalMelds naturalMelds(g, facts);
     // So are the hand's cards of each rank, for the set and same-rank questions.
     const HandRanks held = handRanksOf(g, player);
     // And the ranks the next player turned down lately.
@@ -124,10 +125,11 @@ std::vector<DiscardCandidate> describeHand(const GameState& g, int player) {
         c.setMember = counted ? rank != kThreeRank && c.natural && held.cards(rank) >= kCardsForSet
                               : setMember(g, player, slot);
         c.safe = isSafeDiscard(g, player, slot);
-        c.ownMeld =
-            c.natural ? naturalMelds.meldFor(rank, teamOf(player)) : ownMeld(g, player, slot);
-        c.opponentMeld = c.natural ? naturalMelds.meldFor(rank, opponentTeamOf(player))
-                                   : opponentMeld(g, player, slot);
+        c.ownMeld = c.natural ? naturalMelds.meldFor(rank, teamOf(player))
+                              : findMeldForCard(g, player, slot, teamOf(player), facts);
+        c.opponentMeld = c.natural
+                             ? naturalMelds.meldFor(rank, opponentTeamOf(player))
+                             : findMeldForCard(g, player, slot, opponentTeamOf(player), facts);
         c.pileHasPair = pileHasPair(g, player, slot);
         // The slot holds a card of the rank; the others are the rest of that rank.
         c.sameRankCount = counted ? held.cards(rank) - 1 : sameRankCount(g, player, slot);
@@ -139,8 +141,9 @@ std::vector<DiscardCandidate> describeHand(const GameState& g, int player) {
     std::array<std::optional<DiscardCandidate>, kWildRank + 1> byRank;
     std::vector<DiscardCandidate> hand;
     for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
-        if (!slotHoldsCard(g, player, slot)) continue;
+        // Every slot of the loop is in the hand: an empty one is all slotHoldsCard asks.
         const int rank = g.hands.handRank(slot, player);
+        if (rank == 0) continue;
         DiscardCandidate c;
         if (rank > 0 && rank <= kWildRank) {
             std::optional<DiscardCandidate>& known = byRank[static_cast<size_t>(rank)];

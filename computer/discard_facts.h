@@ -9,6 +9,7 @@
 namespace ridavez {
 
 struct GameState;
+class RecordFactsCache;
 
 // The seat after the player, the one that could take what the player discards.
 int nextPlayerOf(const GameState& g, int player);
@@ -50,6 +51,8 @@ struct DiscardCandidate {
 };
 
 // The hand's occupied slots in slot order.
-std::vector<DiscardCandidate> describeHand(const GameState& g, int player);
+// With `facts`, the records are read through that cache.
+std::vector<DiscardCandidate> describeHand(const GameState& g, int player,
+                                           RecordFactsCache* facts = nullptr);
 
 }  // namespace ridavez

@@ -65,13 +65,14 @@ struct HandView {
     int placeable = 0;  // natural cards outside the plan that a partnership meld takes
 };
 
-HandView viewHand(const GameState& g, int player, const PlanView& plan) {
+HandView viewHand(const GameState& g, int player, const PlanView& plan, RecordFactsCache* facts) {
     HandView hand;
     std::optional<NaturalMelds> naturalMelds;
     for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
-        if (!slotHoldsCard(g, player, slot)) continue;
-        ++hand.cards;
+        // Every slot of the loop is in the hand: an empty one is all slotHoldsCard asks.
         const int rank = g.hands.handRank(slot, player);
+        if (rank == 0) continue;
+        ++hand.cards;
         if (isWildRank(rank)) {
             ++hand.wilds;
             if (!plan.holds(slot)) ++hand.wildsOutsidePlan;
@@ -79,7 +80,7 @@ HandView viewHand(const GameState& g, int player, const PlanView& plan) {
         }
         ++hand.naturals;
         if (plan.holds(slot)) continue;
-        if (!naturalMelds) naturalMelds.emplace(g);
+        if (!naturalMelds) naturalMelds.emplace(g, facts);
         if (naturalMelds->meldFor(rank, teamOf(player)) != 0) ++hand.placeable;
     }
     return hand;
@@ -250,7 +251,7 @@ bool askOrAnnounce(GameState& g, Port& port, int player, int readyAnswer) {
 }  // namespace
 
 int goOutCheck(GameState& g, Port& port, int player, const std::string& plan, int mode,
-               int readyAnswer) {
+               int readyAnswer, RecordFactsCache* facts) {
     const int team = teamOf(player);
     if (g.turn.goOutPermission == player) return kGoesOut;
     const PlanView planView = viewPlan(g, player, plan);
@@ -260,10 +261,10 @@ int goOutCheck(GameState& g, Port& port, int player, const std::string& plan, in
     }
     if (g.turn.goOutBarredThisTurn != kFalse) return kNotNow;
 
-    HandView hand = viewHand(g, player, planView);
+    HandView hand = viewHand(g, player, planView, facts);
     int naturals = hand.naturals;
     // The room is never below zero, so a hand without wild cards need not measure it.
-    const int room = hand.wilds > 0 ? wildRoom(g, player) : 0;
+    const int room = hand.wilds > 0 ? wildRoom(g, player, facts) : 0;
     if (room < hand.wilds) naturals += hand.wilds - room;
     if (naturals - planView.naturals - hand.placeable > 1 - mode) return kCannotGoOut;
     if (g.meldCount == 0) return kCannotGoOut;

@@ -14,6 +14,7 @@
 namespace ridavez {
 
 struct GameState;
+class RecordFactsCache;
 class Port;
 
 enum GoOutResult : int {
@@ -30,7 +31,8 @@ inline constexpr int kAskPartner = 999;
 
 // plan: a meld plan of the player's hand (its slots still holding their cards), often "".
 // readyAnswer: kTrue granted, kFalse refused, kAskPartner to ask partnerAnswer when needed.
+// facts: when given, the records are read through that cache.
 int goOutCheck(GameState& g, Port& port, int player, const std::string& plan, int mode,
-               int readyAnswer);
+               int readyAnswer, RecordFactsCache* facts = nullptr);
 
 }  // namespace ridavez

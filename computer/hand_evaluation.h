@@ -40,7 +40,9 @@ int pileHoldsWildOrRedThree(const GameState& g);
 // would be added to, or 0 (also 0 for an empty slot). A wild card prefers the meld it
 // makes a ridavez, then the preference tiers of the rules; a natural card goes to the
 // first meld of its rank that may still grow.
-int findMeldForCard(const GameState& g, int player, int slot, int team);
+// With `facts`, the records are read through that cache.
+int findMeldForCard(const GameState& g, int player, int slot, int team,
+                    RecordFactsCache* facts = nullptr);
 
 // findMeldForCard for the natural cards of a hand, for a caller that asks about many cards
 // while the table stands still: each record's rank is read once, and each rank's meld

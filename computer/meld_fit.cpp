@@ -71,15 +71,16 @@ int meldForNatural(const GameState& g, int rank, int team) {
     return 0;
 }
 
-int meldForWild(const GameState& g, int player, int team) {
+int meldForWild(const GameState& g, int player, int team, RecordFactsCache* records) {
     const std::array<int, kHighestRank + 1> joining = joiningNaturals(g, player, team);
     const bool permitted = g.teams.refusedPlayer[team] != 0 || g.turn.goOutPermission == player;
     std::array<int, kTierCount> best{};
     std::array<int, kTierCount> bestSize{};
     for (int meld = 1; meld <= g.meldCount; ++meld) {
         const std::string& record = g.meldRecords[meld];
-        if (!recordOwnedBy(record, team)) continue;
-        const MeldFacts facts = meldFactsOf(record);
+        if (records != nullptr ? !records->ownedBy(g, meld, team) : !recordOwnedBy(record, team))
+            continue;
+        const MeldFacts facts = records != nullptr ? records->facts(g, meld) : meldFactsOf(record);
         if (facts.wilds >= kMaxWildsInMeld) continue;
         if (exactSeven(g) && facts.cards == kRidavezSize) continue;
         const int joined = facts.naturalRank == 0 ? 0 : joining[facts.naturalRank];
@@ -128,14 +129,14 @@ void NaturalMelds::cardsLaidOn(int meld) {
 bool NaturalMelds::takesNatural(int meld, int rank) {
     std::optional<bool>& takes = records_[meld].takesNatural;
     if (!takes) {
-        takes = facts_ != nullptr ? factsTakeNatural(g_, facts_->of(g_, meld).facts, rank)
+        takes = facts_ != nullptr ? factsTakeNatural(g_, facts_->facts(g_, meld), rank)
                                   : meldTakesNatural(g_, g_.meldRecords[meld], rank);
     }
     return *takes;
 }
 
 int NaturalMelds::firstNaturalRankOfMeld(int meld) {
-    return facts_ != nullptr ? facts_->of(g_, meld).firstNaturalRank
+    return facts_ != nullptr ? facts_->firstNaturalRank(g_, meld)
                              : firstNaturalRankOf(g_.meldRecords[meld]);
 }
 
@@ -157,13 +158,13 @@ int NaturalMelds::meldFor(int rank, int team) {
     return known;
 }
 
-int findMeldForCard(const GameState& g, int player, int slot, int team) {
+int findMeldForCard(const GameState& g, int player, int slot, int team, RecordFactsCache* facts) {
     if (!slotHoldsCard(g, player, slot)) return 0;
     const int rank = g.hands.handRank(slot, player);
     if (isWildRank(rank)) {
         // No record has a natural card of the wild rank, so only the wild card's own rules
         // can find it a meld.
-        return g.meldCount > 0 ? meldForWild(g, player, team) : 0;
+        return g.meldCount > 0 ? meldForWild(g, player, team, facts) : 0;
     }
     return meldForNatural(g, rank, team);
 }

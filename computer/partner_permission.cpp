@@ -7,6 +7,7 @@
 #include "computer/hand_evaluation.h"
 #include "computer/partnership_state.h"
 #include "computer/plan_text.h"
+#include "computer/record_facts_cache.h"
 #include "engine/hands.h"
 #include "engine/meld_record.h"
 #include "engine/table_state.h"
@@ -106,15 +107,19 @@ int canAddMakesRidavez(GameState& g, int player) {
     return canAddMakesRidavez(g, player, laidOff);
 }
 
-int wildRoom(const GameState& g, int player) {
+int wildRoom(const GameState& g, int player, RecordFactsCache* facts) {
     const int team = teamOf(player);
     int room = 0;
     for (int meld = 1; meld <= g.meldCount; ++meld) {
         const std::string& record = g.meldRecords[meld];
-        if (!meldBelongsTo(record, team)) continue;
-        int meldRoom = kMaxWildsInMeld - wildCountOf(record);
-        if (g.settings.exactSevenRidavez != kFalse)
-            meldRoom = std::min(meldRoom, kRidavezSize - cardCountOf(record));
+        if (facts != nullptr ? !facts->belongsTo(g, meld, team) : !meldBelongsTo(record, team))
+            continue;
+        int meldRoom =
+            kMaxWildsInMeld - (facts != nullptr ? facts->wildCount(g, meld) : wildCountOf(record));
+        if (g.settings.exactSevenRidavez != kFalse) {
+            const int cards = facts != nullptr ? facts->cardCount(g, meld) : cardCountOf(record);
+            meldRoom = std::min(meldRoom, kRidavezSize - cards);
+        }
         room += std::max(0, meldRoom);
     }
     return room;

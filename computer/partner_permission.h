@@ -9,6 +9,7 @@
 namespace ridavez {
 
 struct GameState;
+class RecordFactsCache;
 
 // kTrue when the partner grants the player leave to go out, kFalse when he refuses; a
 // refusal sets refusedPlayer of the partnership and, under mustAskPartner, bars going
@@ -28,6 +29,7 @@ int canAddMakesRidavez(GameState& g, int player);
 
 // How many more wild cards the partnership's melds can take (three per meld; under
 // exactSevenRidavez no more than the meld's room below seven).
-int wildRoom(const GameState& g, int player);
+// With `facts`, the records are read through that cache.
+int wildRoom(const GameState& g, int player, RecordFactsCache* facts = nullptr);
 
 }  // namespace ridavez

@@ -123,7 +123,7 @@ void chooseTheDiscard(PlanRun& run) {
     }
     returnToHand(run, run.candidate);
     run.candidate = 0;
-    const int chosen = chooseDiscard(run.g, run.player);
+    const int chosen = chooseDiscard(run.g, run.player, &run.records);
     if (chosen != 0) settleThreeDiscard(run, chosen);
 }
 
@@ -177,7 +177,7 @@ void leaveACard(PlanRun& run) {
         }
         if (!gaveBack && !giveBackLastSeparatedPart(run)) return;
         if (run.discardSlot == 0) {
-            if (const int chosen = chooseDiscard(run.g, run.player); chosen != 0) {
+            if (const int chosen = chooseDiscard(run.g, run.player, &run.records); chosen != 0) {
                 setDiscard(run, chosen);
             }
         }

@@ -28,8 +28,8 @@ constexpr int kOneShortOfRidavez = kRidavezSize - 1;
 bool bothCardsFitSixCardMelds(const PlanRun& run) {
     for (const int slot : run.heldSlots) {
         if (rankInSlot(run, slot) == 0) continue;
-        const int meld = findMeldForCard(run.g, run.player, slot, run.team);
-        if (meld == 0 || run.records.of(run.g, meld).facts.cards != kOneShortOfRidavez) {
+        const int meld = findMeldForCard(run.g, run.player, slot, run.team, &run.records);
+        if (meld == 0 || run.records.facts(run.g, meld).cards != kOneShortOfRidavez) {
             return false;
         }
     }
@@ -62,7 +62,7 @@ void layOffForGoingOut(PlanRun& run) {
         const int wild = firstWildSlot(run);
         const int meld = largestMeldBelowSeven(run);
         if (wild == 0 || meld == 0) return;
-        if (run.records.of(run.g, meld).facts.cards <= kMinMeldSize) return;
+        if (run.records.facts(run.g, meld).cards <= kMinMeldSize) return;
         addToMeld(run, wild, meld);
     }
 }
@@ -83,7 +83,7 @@ void assessGoingOut(PlanRun& run) {
 bool sixCardMeldOfRank(const PlanRun& run, int rank) {
     for (int meld = 1; meld <= run.g.meldCount; ++meld) {
         if (!run.records.ownedBy(run.g, meld, run.team)) continue;
-        const MeldFacts& facts = run.records.of(run.g, meld).facts;
+        const MeldFacts facts = run.records.facts(run.g, meld);
         if (facts.naturalRank == rank && facts.cards == kOneShortOfRidavez) return true;
     }
     return false;
@@ -110,7 +110,7 @@ void meldTheDiscardWhenAllowed(PlanRun& run, int check) {
 int meldTakingLastWild(const PlanRun& run) {
     for (int meld = 1; meld <= run.g.meldCount; ++meld) {
         if (!run.records.ownedBy(run.g, meld, run.team)) continue;
-        const MeldFacts& facts = run.records.of(run.g, meld).facts;
+        const MeldFacts facts = run.records.facts(run.g, meld);
         if (facts.cards == 0 || facts.wilds >= kMaxWildsInMeld) continue;
         if (2 * facts.wilds >= facts.cards - 1) continue;
         if (exactSeven(run.g) && facts.cards >= kRidavezSize) continue;
@@ -147,7 +147,8 @@ void goOutWithLastCards(PlanRun& run) {
 void discardTheLastCard(PlanRun& run) {
     if (run.discardSlot != 0 || cardsInHand(run) != 1) return;
     if (goOut(run, kModeKeepDiscard) != kGoesOut) return;
-    if (const int chosen = chooseDiscard(run.g, run.player); chosen != 0) setDiscard(run, chosen);
+    if (const int chosen = chooseDiscard(run.g, run.player, &run.records); chosen != 0)
+        setDiscard(run, chosen);
 }
 
 }  // namespace ridavez::planning

@@ -36,7 +36,7 @@ bool stockEmpty(const GameState& g) {
 }
 
 int goOut(PlanRun& run, int mode) {
-    return goOutCheck(run.g, run.port, run.player, "", mode, run.readyAnswer);
+    return goOutCheck(run.g, run.port, run.player, "", mode, run.readyAnswer, &run.records);
 }
 
 int wildsInHand(const PlanRun& run) {
@@ -88,7 +88,7 @@ int largestMeldBelowSeven(const PlanRun& run) {
     int bestCards = 0;
     for (int meld = 1; meld <= run.g.meldCount; ++meld) {
         if (!run.records.ownedBy(run.g, meld, run.team)) continue;
-        const MeldFacts& facts = run.records.of(run.g, meld).facts;
+        const MeldFacts facts = run.records.facts(run.g, meld);
         if (facts.cards >= kRidavezSize || facts.wilds >= kMaxWildsInMeld) continue;
         if (facts.cards > bestCards) {
             best = meld;
@@ -102,7 +102,7 @@ int largestMeldBelowSeven(const PlanRun& run) {
 int meldForHeldCard(PlanRun& run, int slot) {
     if (slot == 0) return 0;
     returnToHand(run, slot);
-    const int meld = findMeldForCard(run.g, run.player, slot, run.team);
+    const int meld = findMeldForCard(run.g, run.player, slot, run.team, &run.records);
     takeOutOfHand(run, slot);
     return meld;
 }
