@@ -63,7 +63,9 @@ void collectMeldInRun(const PlanRun& run, int rank, CollectedMeld& meld) {
     if (isWildRank(rank) || rank == kThreeRank || rank == 0) return;
     const int most = exactSeven(run.g) ? kRidavezSize : run.g.hands.handCapacity;
     int held = 0;
-    for (auto slot = run.heldSlots.rbegin(); slot != run.heldSlots.rend(); ++slot) {
+    // Only a slot that held a card of the rank can hold one now.
+    const std::span<const int> ofRank = laidSlotsOfRank(run, rank);
+    for (auto slot = ofRank.rbegin(); slot != ofRank.rend(); ++slot) {
         if (rankInSlot(run, *slot) != rank) continue;
         ++held;
         if (static_cast<int>(meld.slots.size()) < most) meld.slots.push_back(*slot);

@@ -140,6 +140,7 @@ std::vector<DiscardCandidate> describeHand(const GameState& g, int player,
     // the hand as a whole), so each rank is looked at once.
     std::array<std::optional<DiscardCandidate>, kWildRank + 1> byRank;
     std::vector<DiscardCandidate> hand;
+    hand.reserve(static_cast<size_t>(g.hands.handCapacity));
     for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
         // Every slot of the loop is in the hand: an empty one is all slotHoldsCard asks.
         const int rank = g.hands.handRank(slot, player);

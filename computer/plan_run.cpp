@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "computer/plan_text.h"
+#include "computer/record_facts_cache.h"
 #include "engine/hands.h"
 #include "engine/meld_record.h"
 #include "engine/table_state.h"
@@ -27,10 +28,17 @@ void removeFromRecord(GameState& g, int meld, CardCode code) {
         --g.meldCount;
 }
 
+// normaliseMeld, through the planning call's memory of the texts it normalised.
+void normaliseRecord(PlanRun& run, int meld) {
+    if (meld < 1 || meld > run.g.meldCount) return;
+    std::string& record = run.g.meldRecords[static_cast<size_t>(meld)];
+    record = run.records.normalised(record);
+}
+
 // Only a meld with a wild card changes when normalised; the others are left alone, as
 // the planner builds many of them.
-void normaliseIfWild(GameState& g, int meld) {
-    if (wildCountOf(g.meldRecords[meld]) > 0) normaliseMeld(g, meld);
+void normaliseIfWild(PlanRun& run, int meld) {
+    if (wildCountOf(run.g.meldRecords[static_cast<size_t>(meld)]) > 0) normaliseRecord(run, meld);
 }
 
 bool isWildSlot(const PlanRun& run, int slot) {
@@ -106,11 +114,38 @@ bool giveBackOne(PlanRun& run) {
 PlanRun::PlanRun(GameState& game, Port& p, int seat, int answer, RecordFactsCache& facts)
     : g(game), port(p), player(seat), team(teamOf(seat)), readyAnswer(answer), records(facts) {
     laidHand.assign(static_cast<size_t>(g.hands.handCapacity) + 1, 0);
+    heldSlots.reserve(static_cast<size_t>(g.hands.handCapacity));
     for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
-        if (g.hands.handRank(slot, player) == 0) continue;
-        laidHand[slot] = handCode(g, player, slot);
+        const int rank = g.hands.handRank(slot, player);
+        if (rank == 0) continue;
+        // handCode of an occupied slot.
+        laidHand[slot] =
+            makeCode(rank, g.hands.handSuit(slot, player), g.hands.handCopy(slot, player));
         heldSlots.push_back(slot);
     }
+    // Ranks never exceed the wild rank, so a counting sort groups the slots by rank.
+    const auto laidRank = [&](int slot) { return g.hands.handRank(slot, player); };
+    ranksGrouped = std::all_of(heldSlots.begin(), heldSlots.end(), [&](int slot) {
+        return laidRank(slot) >= 0 && laidRank(slot) <= kWildRank;
+    });
+    if (!ranksGrouped) return;
+    for (const int slot : heldSlots)
+        ++rankStart[static_cast<size_t>(laidRank(slot)) + 1];
+    for (size_t rank = 1; rank < rankStart.size(); ++rank)
+        rankStart[rank] += rankStart[rank - 1];
+    slotsByRank.resize(heldSlots.size());
+    std::array<int, kWildRank + 1> next{};
+    std::copy(rankStart.begin(), rankStart.end() - 1, next.begin());
+    for (const int slot : heldSlots)
+        slotsByRank[static_cast<size_t>(next[static_cast<size_t>(laidRank(slot))]++)] = slot;
+}
+
+std::span<const int> laidSlotsOfRank(const PlanRun& run, int rank) {
+    if (!run.ranksGrouped) return run.heldSlots;
+    if (rank < 0 || rank > kWildRank) return {};
+    const auto from = static_cast<size_t>(run.rankStart[static_cast<size_t>(rank)]);
+    const auto to = static_cast<size_t>(run.rankStart[static_cast<size_t>(rank) + 1]);
+    return std::span<const int>(run.slotsByRank).subspan(from, to - from);
 }
 
 int laidValue(const PlanRun& run, int slot) {
@@ -145,10 +180,15 @@ int pointsInHand(const PlanRun& run) {
 
 int startGroup(PlanRun& run, const std::vector<int>& slots) {
     std::string entries;
-    for (const int slot : slots)
+    bool wild = false;
+    for (const int slot : slots) {
         appendMeldEntry(entries, run.laidHand[slot], run.team);
+        wild = wild || isWildSlot(run, slot);
+    }
     const int meld = createMeld(run.g, kTrialMeldLeft, entries);
-    normaliseIfWild(run.g, meld);
+    // A new record counts a wild card for each entry of a wild card's own code (no
+    // substitute form yet): the record needs normalising exactly when a card is wild.
+    if (wild) normaliseRecord(run, meld);
     for (const int slot : slots)
         takeOutOfHand(run, slot);
     run.groups.push_back({slots, meld});
@@ -160,7 +200,7 @@ void addToMeld(PlanRun& run, int slot, int meld) {
     const size_t hash = record.find('#');
     record.insert(hash == std::string::npos ? record.size() : hash,
                   meldEntryText(run.laidHand[slot], run.team));
-    normaliseIfWild(run.g, meld);
+    normaliseIfWild(run, meld);
     takeOutOfHand(run, slot);
     run.additions.push_back({slot, meld});
 }

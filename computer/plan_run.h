@@ -7,6 +7,8 @@
 // of the plan and of its record and returns it to its slot. The caller puts the table
 // back after the run.
 
+#include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,13 @@ struct PlanRun {
     // out of the hand and puts them back where they were, so no other slot ever holds a
     // card during the run: the hand's scans read these slots alone.
     std::vector<int> heldSlots;
+    // The same slots grouped by the rank they held, each rank's lowest first: a slot that
+    // holds a card of a rank during the run is one of these. Not grouped (a hand with a
+    // rank beyond the wild rank) the held slots stand for every rank.
+    bool ranksGrouped = false;
+    std::vector<int> slotsByRank;
+    std::array<int, kWildRank + 2> rankStart{};  // rank r: slotsByRank[rankStart[r] ..
+                                                 // rankStart[r + 1])
 
     std::vector<PlannedGroup> groups;
     std::vector<PlannedAddition> additions;
@@ -71,6 +80,9 @@ void returnToHand(PlanRun& run, int slot);
 int cardsInHand(const PlanRun& run);
 // handPoints of the run's seat.
 int pointsInHand(const PlanRun& run);
+// The slots that may hold a card of the rank during the run, lowest first: those that
+// held one when the run began.
+std::span<const int> laidSlotsOfRank(const PlanRun& run, int rank);
 
 // --- Laying cards in thought -------------------------------------------------------
 // A new meld of these slots (their cards leave the hand), normalised; gives its record.

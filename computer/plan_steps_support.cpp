@@ -67,7 +67,8 @@ std::array<int, kWildRank + 1> naturalsByRank(const PlanRun& run) {
 
 int firstWildSlot(const PlanRun& run) {
     int other = 0;
-    for (const int slot : run.heldSlots) {
+    // Only a slot that held a wild card can hold one now.
+    for (const int slot : laidSlotsOfRank(run, kWildRank)) {
         if (rankInSlot(run, slot) != kWildRank) continue;
         if (run.g.hands.handSuit(slot, run.player) >= kFirstJokerSuit) return slot;
         if (other == 0) other = slot;

@@ -1,5 +1,7 @@
 #include "computer/record_facts_cache.h"
 
+#include <algorithm>
+
 #include "engine/cards.h"
 #include "engine/meld_record.h"
 
@@ -15,85 +17,58 @@ bool tooShortForRidavez(const std::string& record) {
     return record.size() <= static_cast<size_t>(kRidavezSize - 1) * kShortestEntry;
 }
 
-bool knownTeam(int team) {
-    return team >= 0 && team < kTeamCount;
-}
-
 bool isRidavez(const MeldFacts& facts) {
     return facts.cards >= kRidavezSize && facts.naturals > 3 && facts.wilds <= kMaxWildsInMeld;
 }
 
 }  // namespace
 
-RecordFactsCache::Entry& RecordFactsCache::current(const GameState& g, int meld) {
-    if (entries_.size() <= static_cast<size_t>(meld))
-        entries_.resize(static_cast<size_t>(meld) + 1);
-    Entry& entry = entries_[static_cast<size_t>(meld)];
-    const std::string& record = g.meldRecords[static_cast<size_t>(meld)];
-    if (!entry.read || entry.text != record) {
-        entry.text = record;
-        entry.read = true;
-        entry.known = 0;
-    }
+RecordFactsCache::Entry& RecordFactsCache::reread(const GameState& g, int meld) {
+    const auto index = static_cast<size_t>(meld);
+    if (entries_.size() <= index) entries_.resize(std::max(index, g.meldRecords.size()) + 1);
+    Entry& entry = entries_[index];
+    entry.text = g.meldRecords[index];
+    entry.read = true;
+    entry.known = 0;
     return entry;
 }
 
-const MeldFacts& RecordFactsCache::facts(const GameState& g, int meld) {
-    Entry& entry = current(g, meld);
-    if ((entry.known & kFacts) == 0) {
-        entry.facts = meldFactsOf(entry.text);
-        entry.known |= kFacts;
-    }
-    return entry.facts;
+void RecordFactsCache::readFacts(Entry& entry) {
+    entry.facts = meldFactsOf(entry.text);
+    entry.known |= kFacts;
 }
 
-int RecordFactsCache::firstNaturalRank(const GameState& g, int meld) {
-    Entry& entry = current(g, meld);
-    if ((entry.known & kFirstNaturalRank) == 0) {
-        entry.firstNaturalRank = firstNaturalRankOf(entry.text);
-        entry.known |= kFirstNaturalRank;
-    }
-    return entry.firstNaturalRank;
+void RecordFactsCache::readFirstNaturalRank(Entry& entry) {
+    entry.firstNaturalRank = firstNaturalRankOf(entry.text);
+    entry.known |= kFirstNaturalRank;
 }
 
-bool RecordFactsCache::ownedBy(const GameState& g, int meld, int team) {
-    if (!knownTeam(team)) return recordOwnedBy(g.meldRecords[static_cast<size_t>(meld)], team);
-    Entry& entry = current(g, meld);
-    const std::uint32_t bit = kOwnedBy << team;
-    if ((entry.known & bit) == 0) {
-        entry.ownedBy[static_cast<size_t>(team)] = recordOwnedBy(entry.text, team);
-        entry.known |= bit;
-    }
-    return entry.ownedBy[static_cast<size_t>(team)];
+void RecordFactsCache::readOwnedBy(Entry& entry, int team) {
+    entry.ownedBy[static_cast<size_t>(team)] = recordOwnedBy(entry.text, team);
+    entry.known |= kOwnedBy << team;
 }
 
-bool RecordFactsCache::belongsTo(const GameState& g, int meld, int team) {
-    if (!knownTeam(team)) return meldBelongsTo(g.meldRecords[static_cast<size_t>(meld)], team);
-    Entry& entry = current(g, meld);
-    const std::uint32_t bit = kBelongsTo << team;
-    if ((entry.known & bit) == 0) {
-        entry.belongsTo[static_cast<size_t>(team)] = meldBelongsTo(entry.text, team);
-        entry.known |= bit;
-    }
-    return entry.belongsTo[static_cast<size_t>(team)];
+void RecordFactsCache::readBelongsTo(Entry& entry, int team) {
+    entry.belongsTo[static_cast<size_t>(team)] = meldBelongsTo(entry.text, team);
+    entry.known |= kBelongsTo << team;
 }
 
-int RecordFactsCache::wildCount(const GameState& g, int meld) {
-    Entry& entry = current(g, meld);
-    if ((entry.known & kWildCount) == 0) {
-        entry.wildCount = wildCountOf(entry.text);
-        entry.known |= kWildCount;
-    }
-    return entry.wildCount;
+void RecordFactsCache::readWildCount(Entry& entry) {
+    entry.wildCount = wildCountOf(entry.text);
+    entry.known |= kWildCount;
 }
 
-int RecordFactsCache::cardCount(const GameState& g, int meld) {
-    Entry& entry = current(g, meld);
-    if ((entry.known & kCardCount) == 0) {
-        entry.cardCount = cardCountOf(entry.text);
-        entry.known |= kCardCount;
-    }
-    return entry.cardCount;
+void RecordFactsCache::readCardCount(Entry& entry) {
+    entry.cardCount = cardCountOf(entry.text);
+    entry.known |= kCardCount;
+}
+
+bool RecordFactsCache::ownedByUnknownTeam(const GameState& g, int meld, int team) {
+    return recordOwnedBy(g.meldRecords[static_cast<size_t>(meld)], team);
+}
+
+bool RecordFactsCache::belongsToUnknownTeam(const GameState& g, int meld, int team) {
+    return meldBelongsTo(g.meldRecords[static_cast<size_t>(meld)], team);
 }
 
 int RecordFactsCache::ridavezCount(const GameState& g, int team) {
@@ -103,6 +78,13 @@ int RecordFactsCache::ridavezCount(const GameState& g, int team) {
         if (ownedBy(g, meld, team) && isRidavez(facts(g, meld))) ++count;
     }
     return count;
+}
+
+const std::string& RecordFactsCache::normalised(const std::string& record) {
+    auto known = normalised_.find(record);
+    if (known == normalised_.end())
+        known = normalised_.emplace(record, normalisedRecord(record)).first;
+    return known->second;
 }
 
 bool RecordFactsCache::holdsRidavezsToGoOut(const GameState& g, int team) {

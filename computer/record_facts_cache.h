@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "computer/meld_facts.h"
@@ -20,16 +21,45 @@ namespace ridavez {
 class RecordFactsCache {
   public:
     // Record `meld` (1 .. meldCount) as its text stands now, read as the function named.
-    const MeldFacts& facts(const GameState& g, int meld);    // meldFactsOf
-    int firstNaturalRank(const GameState& g, int meld);      // firstNaturalRankOf
-    bool ownedBy(const GameState& g, int meld, int team);    // recordOwnedBy
-    bool belongsTo(const GameState& g, int meld, int team);  // meldBelongsTo
-    int wildCount(const GameState& g, int meld);             // wildCountOf
-    int cardCount(const GameState& g, int meld);             // cardCountOf
+    const MeldFacts& facts(const GameState& g, int meld) {  // meldFactsOf
+        Entry& entry = current(g, meld);
+        if ((entry.known & kFacts) == 0) readFacts(entry);
+        return entry.facts;
+    }
+    int firstNaturalRank(const GameState& g, int meld) {  // firstNaturalRankOf
+        Entry& entry = current(g, meld);
+        if ((entry.known & kFirstNaturalRank) == 0) readFirstNaturalRank(entry);
+        return entry.firstNaturalRank;
+    }
+    bool ownedBy(const GameState& g, int meld, int team) {  // recordOwnedBy
+        if (!knownTeam(team)) return ownedByUnknownTeam(g, meld, team);
+        Entry& entry = current(g, meld);
+        if ((entry.known & (kOwnedBy << team)) == 0) readOwnedBy(entry, team);
+        return entry.ownedBy[static_cast<size_t>(team)];
+    }
+    bool belongsTo(const GameState& g, int meld, int team) {  // meldBelongsTo
+        if (!knownTeam(team)) return belongsToUnknownTeam(g, meld, team);
+        Entry& entry = current(g, meld);
+        if ((entry.known & (kBelongsTo << team)) == 0) readBelongsTo(entry, team);
+        return entry.belongsTo[static_cast<size_t>(team)];
+    }
+    int wildCount(const GameState& g, int meld) {  // wildCountOf
+        Entry& entry = current(g, meld);
+        if ((entry.known & kWildCount) == 0) readWildCount(entry);
+        return entry.wildCount;
+    }
+    int cardCount(const GameState& g, int meld) {  // cardCountOf
+        Entry& entry = current(g, meld);
+        if ((entry.known & kCardCount) == 0) readCardCount(entry);
+        return entry.cardCount;
+    }
     // ridavezCountOf with the records read through the cache.
     int ridavezCount(const GameState& g, int team);
     // recordsHoldRidavezsToGoOut with the records read through the cache.
     bool holdsRidavezsToGoOut(const GameState& g, int team);
+    // normalisedRecord of the text, kept: a planning call lays the same melds in thought
+    // again and again.
+    const std::string& normalised(const std::string& record);
 
   private:
     // Which facts of an entry have been read, one bit each.
@@ -52,10 +82,30 @@ class RecordFactsCache {
         std::array<bool, kTeamCount> ownedBy{};
         std::array<bool, kTeamCount> belongsTo{};
     };
-    // The entry of the record, emptied of its facts when the text has changed.
-    Entry& current(const GameState& g, int meld);
+
+    static bool knownTeam(int team) { return team >= 0 && team < kTeamCount; }
+    // The entry of the record, emptied of its facts when the text has changed. The usual
+    // case, a record read before and unchanged, is a comparison of the two texts.
+    Entry& current(const GameState& g, int meld) {
+        const auto index = static_cast<size_t>(meld);
+        if (index < entries_.size()) {
+            Entry& entry = entries_[index];
+            if (entry.read && entry.text == g.meldRecords[index]) return entry;
+        }
+        return reread(g, meld);
+    }
+    Entry& reread(const GameState& g, int meld);
+    static void readFacts(Entry& entry);
+    static void readFirstNaturalRank(Entry& entry);
+    static void readOwnedBy(Entry& entry, int team);
+    static void readBelongsTo(Entry& entry, int team);
+    static void readWildCount(Entry& entry);
+    static void readCardCount(Entry& entry);
+    static bool ownedByUnknownTeam(const GameState& g, int meld, int team);
+    static bool belongsToUnknownTeam(const GameState& g, int meld, int team);
 
     std::vector<Entry> entries_;  // index = meld
+    std::unordered_map<std::string, std::string> normalised_;
 };
 
 }  // namespace ridavez
