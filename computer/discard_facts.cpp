@@ -97,6 +97,31 @@ struct HandRanks {
     int cards(int rank) const { return count[static_cast<size_t>(rank)]; }
 };
 
+// The next player's known cards and the discard pile, counted by rank in one pass each.
+struct RankCounts {
+    std::array<int, kWildRank + 1> nextHolds{};
+    std::array<int, kWildRank + 1> inPile{};
+
+    static bool counts(int rank) { return rank >= 0 && rank <= kWildRank; }
+};
+
+RankCounts rankCountsOf(const GameState& g, int player) {
+    RankCounts counts;
+    const int next = nextPlayerOf(g, player);
+    const Grid<int>& known = g.hands.knownCards;
+    for (int cell = 1; cell <= known.rows(); ++cell) {
+        const int value = known(cell, next);
+        if (value == 0) continue;
+        const int rank = value / kKnownCardRankFactor;
+        if (RankCounts::counts(rank)) ++counts.nextHolds[static_cast<size_t>(rank)];
+    }
+    for (int position = g.deck.discardTop; position <= g.deck.deckSize; ++position) {
+        const int rank = cardRank(g, position);
+        if (RankCounts::counts(rank)) ++counts.inPile[static_cast<size_t>(rank)];
+    }
+    return counts;
+}
+
 HandRanks handRanksOf(const GameState& g, int player) {
     HandRanks ranks;
     for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
@@ -115,8 +140,9 @@ std::vector<DiscardCandidate> describeHand(const GameState& g, int player,
     NaturalMelds naturalMelds(g, facts);
     // So are the hand's cards of each rank, for the set and same-rank questions.
     const HandRanks held = handRanksOf(g, player);
-    // And the ranks the next player turned down lately.
+    // And the ranks the next player turned down lately, holds, and the pile holds.
     const RefusedRanks refused = recentlyRefusedRanks(g, player);
+    const RankCounts rankCounts = rankCountsOf(g, player);
     const auto describe = [&](int slot, int rank) {
         DiscardCandidate c;
         c.rank = rank;
@@ -124,13 +150,17 @@ std::vector<DiscardCandidate> describeHand(const GameState& g, int player,
         const bool counted = held.counts(rank);
         c.setMember = counted ? rank != kThreeRank && c.natural && held.cards(rank) >= kCardsForSet
                               : setMember(g, player, slot);
-        c.safe = isSafeDiscard(g, player, slot);
+        const bool rankCounted = RankCounts::counts(rank);
+        c.safe = rankCounted ? rankCounts.nextHolds[static_cast<size_t>(rank)] < kCardsToTakePile
+                             : isSafeDiscard(g, player, slot);
         c.ownMeld = c.natural ? naturalMelds.meldFor(rank, teamOf(player))
                               : findMeldForCard(g, player, slot, teamOf(player), facts);
         c.opponentMeld = c.natural
                              ? naturalMelds.meldFor(rank, opponentTeamOf(player))
                              : findMeldForCard(g, player, slot, opponentTeamOf(player), facts);
-        c.pileHasPair = pileHasPair(g, player, slot);
+        c.pileHasPair = rankCounted
+                            ? rankCounts.inPile[static_cast<size_t>(rank)] >= kCardsToTakePile
+                            : pileHasPair(g, player, slot);
         // The slot holds a card of the rank; the others are the rest of that rank.
         c.sameRankCount = counted ? held.cards(rank) - 1 : sameRankCount(g, player, slot);
         c.recentlyRefused = c.natural && refused.has(rank);

@@ -1,6 +1,7 @@
 // findMeldForCard: which of a partnership's melds a card from the hand would join.
 
 #include <array>
+#include <optional>
 
 #include "computer/hand_evaluation.h"
 #include "computer/meld_facts.h"
@@ -78,9 +79,14 @@ int meldForWild(const GameState& g, int player, int team, RecordFactsCache* reco
     std::array<int, kTierCount> bestSize{};
     for (int meld = 1; meld <= g.meldCount; ++meld) {
         const std::string& record = g.meldRecords[meld];
-        if (records != nullptr ? !records->ownedBy(g, meld, team) : !recordOwnedBy(record, team))
-            continue;
-        const MeldFacts facts = records != nullptr ? records->facts(g, meld) : meldFactsOf(record);
+        std::optional<MeldFacts> owned;
+        if (records != nullptr) {
+            owned = records->factsIfOwnedBy(g, meld, team);
+        } else if (recordOwnedBy(record, team)) {
+            owned = meldFactsOf(record);
+        }
+        if (!owned) continue;
+        const MeldFacts& facts = *owned;
         if (facts.wilds >= kMaxWildsInMeld) continue;
         if (exactSeven(g) && facts.cards == kRidavezSize) continue;
         const int joined = facts.naturalRank == 0 ? 0 : joining[facts.naturalRank];

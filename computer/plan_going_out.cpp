@@ -1,6 +1,7 @@
 // Going out in a planning run: leave taken with two cards left, cards laid off for it,
 // and the last cards melded when going out is allowed.
 
+#include <optional>
 #include <string>
 
 #include "computer/discard_choice.h"
@@ -82,8 +83,9 @@ void assessGoingOut(PlanRun& run) {
 
 bool sixCardMeldOfRank(const PlanRun& run, int rank) {
     for (int meld = 1; meld <= run.g.meldCount; ++meld) {
-        if (!run.records.ownedBy(run.g, meld, run.team)) continue;
-        const MeldFacts facts = run.records.facts(run.g, meld);
+        const std::optional<MeldFacts> owned = run.records.factsIfOwnedBy(run.g, meld, run.team);
+        if (!owned) continue;
+        const MeldFacts& facts = *owned;
         if (facts.naturalRank == rank && facts.cards == kOneShortOfRidavez) return true;
     }
     return false;
@@ -109,8 +111,9 @@ void meldTheDiscardWhenAllowed(PlanRun& run, int check) {
 // The first partnership meld that can take a wild card and still hold more naturals.
 int meldTakingLastWild(const PlanRun& run) {
     for (int meld = 1; meld <= run.g.meldCount; ++meld) {
-        if (!run.records.ownedBy(run.g, meld, run.team)) continue;
-        const MeldFacts facts = run.records.facts(run.g, meld);
+        const std::optional<MeldFacts> owned = run.records.factsIfOwnedBy(run.g, meld, run.team);
+        if (!owned) continue;
+        const MeldFacts& facts = *owned;
         if (facts.cards == 0 || facts.wilds >= kMaxWildsInMeld) continue;
         if (2 * facts.wilds >= facts.cards - 1) continue;
         if (exactSeven(run.g) && facts.cards >= kRidavezSize) continue;

@@ -81,8 +81,9 @@ int placeWildOnNearRidavez(PlanRun& run, int wildSlot, StandingTable& standing) 
     int bestSize = 0;
     int bestRank = 0;
     for (int meld = 1; meld <= run.g.meldCount; ++meld) {
-        if (!run.records.ownedBy(run.g, meld, run.team)) continue;
-        const MeldFacts facts = run.records.facts(run.g, meld);
+        const std::optional<MeldFacts> owned = run.records.factsIfOwnedBy(run.g, meld, run.team);
+        if (!owned) continue;
+        const MeldFacts& facts = *owned;
         const int size = facts.cards + (facts.naturalRank == 0 ? 0 : naturals[facts.naturalRank]);
         if (size >= kRidavezSize - wilds && size - facts.wilds > kNaturalsBeforeWild &&
             size < kRidavezSize && size > bestSize) {

@@ -1,6 +1,7 @@
 // What a planning run asks about the table and the hand as its plan would leave them.
 
 #include <array>
+#include <optional>
 
 #include "computer/going_out.h"
 #include "computer/hand_evaluation.h"
@@ -88,8 +89,9 @@ int largestMeldBelowSeven(const PlanRun& run) {
     int best = 0;
     int bestCards = 0;
     for (int meld = 1; meld <= run.g.meldCount; ++meld) {
-        if (!run.records.ownedBy(run.g, meld, run.team)) continue;
-        const MeldFacts facts = run.records.facts(run.g, meld);
+        const std::optional<MeldFacts> owned = run.records.factsIfOwnedBy(run.g, meld, run.team);
+        if (!owned) continue;
+        const MeldFacts& facts = *owned;
         if (facts.cards >= kRidavezSize || facts.wilds >= kMaxWildsInMeld) continue;
         if (facts.cards > bestCards) {
             best = meld;

@@ -75,7 +75,8 @@ int RecordFactsCache::ridavezCount(const GameState& g, int team) {
     int count = 0;
     for (int meld = 1; meld <= g.meldCount; ++meld) {
         if (tooShortForRidavez(g.meldRecords[static_cast<size_t>(meld)])) continue;
-        if (ownedBy(g, meld, team) && isRidavez(facts(g, meld))) ++count;
+        const std::optional<MeldFacts> owned = factsIfOwnedBy(g, meld, team);
+        if (owned && isRidavez(*owned)) ++count;
     }
     return count;
 }

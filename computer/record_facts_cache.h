@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -36,6 +37,18 @@ class RecordFactsCache {
         Entry& entry = current(g, meld);
         if ((entry.known & (kOwnedBy << team)) == 0) readOwnedBy(entry, team);
         return entry.ownedBy[static_cast<size_t>(team)];
+    }
+    // The facts of a record recordOwnedBy that partnership, nothing for another's.
+    std::optional<MeldFacts> factsIfOwnedBy(const GameState& g, int meld, int team) {
+        if (!knownTeam(team)) {
+            if (!ownedByUnknownTeam(g, meld, team)) return std::nullopt;
+            return facts(g, meld);
+        }
+        Entry& entry = current(g, meld);
+        if ((entry.known & (kOwnedBy << team)) == 0) readOwnedBy(entry, team);
+        if (!entry.ownedBy[static_cast<size_t>(team)]) return std::nullopt;
+        if ((entry.known & kFacts) == 0) readFacts(entry);
+        return entry.facts;
     }
     bool belongsTo(const GameState& g, int meld, int team) {  // meldBelongsTo
         if (!knownTeam(team)) return belongsToUnknownTeam(g, meld, team);
