@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "computer/hand_evaluation.h"
@@ -112,10 +113,14 @@ int wildRoom(const GameState& g, int player, RecordFactsCache* facts) {
     int room = 0;
     for (int meld = 1; meld <= g.meldCount; ++meld) {
         const std::string& record = g.meldRecords[meld];
-        if (facts != nullptr ? !facts->belongsTo(g, meld, team) : !meldBelongsTo(record, team))
-            continue;
-        int meldRoom =
-            kMaxWildsInMeld - (facts != nullptr ? facts->wildCount(g, meld) : wildCountOf(record));
+        std::optional<int> wilds;
+        if (facts != nullptr) {
+            wilds = facts->wildCountIfBelongsTo(g, meld, team);
+        } else if (meldBelongsTo(record, team)) {
+            wilds = wildCountOf(record);
+        }
+        if (!wilds) continue;
+        int meldRoom = kMaxWildsInMeld - *wilds;
         if (g.settings.exactSevenRidavez != kFalse) {
             const int cards = facts != nullptr ? facts->cardCount(g, meld) : cardCountOf(record);
             meldRoom = std::min(meldRoom, kRidavezSize - cards);

@@ -113,8 +113,12 @@ bool giveBackOne(PlanRun& run) {
 
 PlanRun::PlanRun(GameState& game, Port& p, int seat, int answer, RecordFactsCache& facts)
     : g(game), port(p), player(seat), team(teamOf(seat)), readyAnswer(answer), records(facts) {
-    laidHand.assign(static_cast<size_t>(g.hands.handCapacity) + 1, 0);
-    heldSlots.reserve(static_cast<size_t>(g.hands.handCapacity));
+    const auto capacity = static_cast<size_t>(g.hands.handCapacity);
+    laidHand.assign(capacity + 1, 0);
+    heldSlots.reserve(capacity);
+    std::vector<int> laidRanks;  // of the held slots, in their order
+    laidRanks.reserve(capacity);
+    ranksGrouped = true;
     for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
         const int rank = g.hands.handRank(slot, player);
         if (rank == 0) continue;
@@ -122,22 +126,20 @@ PlanRun::PlanRun(GameState& game, Port& p, int seat, int answer, RecordFactsCach
         laidHand[slot] =
             makeCode(rank, g.hands.handSuit(slot, player), g.hands.handCopy(slot, player));
         heldSlots.push_back(slot);
+        laidRanks.push_back(rank);
+        ranksGrouped = ranksGrouped && rank > 0 && rank <= kWildRank;
     }
     // Ranks never exceed the wild rank, so a counting sort groups the slots by rank.
-    const auto laidRank = [&](int slot) { return g.hands.handRank(slot, player); };
-    ranksGrouped = std::all_of(heldSlots.begin(), heldSlots.end(), [&](int slot) {
-        return laidRank(slot) >= 0 && laidRank(slot) <= kWildRank;
-    });
     if (!ranksGrouped) return;
-    for (const int slot : heldSlots)
-        ++rankStart[static_cast<size_t>(laidRank(slot)) + 1];
+    for (const int rank : laidRanks)
+        ++rankStart[static_cast<size_t>(rank) + 1];
     for (size_t rank = 1; rank < rankStart.size(); ++rank)
         rankStart[rank] += rankStart[rank - 1];
     slotsByRank.resize(heldSlots.size());
     std::array<int, kWildRank + 1> next{};
     std::copy(rankStart.begin(), rankStart.end() - 1, next.begin());
-    for (const int slot : heldSlots)
-        slotsByRank[static_cast<size_t>(next[static_cast<size_t>(laidRank(slot))]++)] = slot;
+    for (size_t i = 0; i < heldSlots.size(); ++i)
+        slotsByRank[static_cast<size_t>(next[static_cast<size_t>(laidRanks[i])]++)] = heldSlots[i];
 }
 
 std::span<const int> laidSlotsOfRank(const PlanRun& run, int rank) {

@@ -50,6 +50,18 @@ class RecordFactsCache {
         if ((entry.known & kFacts) == 0) readFacts(entry);
         return entry.facts;
     }
+    // The wildCountOf a record that meldBelongsTo that partnership, nothing for another's.
+    std::optional<int> wildCountIfBelongsTo(const GameState& g, int meld, int team) {
+        if (!knownTeam(team)) {
+            if (!belongsToUnknownTeam(g, meld, team)) return std::nullopt;
+            return wildCount(g, meld);
+        }
+        Entry& entry = current(g, meld);
+        if ((entry.known & (kBelongsTo << team)) == 0) readBelongsTo(entry, team);
+        if (!entry.belongsTo[static_cast<size_t>(team)]) return std::nullopt;
+        if ((entry.known & kWildCount) == 0) readWildCount(entry);
+        return entry.wildCount;
+    }
     bool belongsTo(const GameState& g, int meld, int team) {  // meldBelongsTo
         if (!knownTeam(team)) return belongsToUnknownTeam(g, meld, team);
         Entry& entry = current(g, meld);
