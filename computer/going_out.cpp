@@ -1,5 +1,6 @@
 #include "computer/going_out.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -62,12 +63,14 @@ struct HandView {
     int naturals = 0;
     int wilds = 0;
     int wildsOutsidePlan = 0;
-    int placeable = 0;  // natural cards outside the plan that a partnership meld takes
+    // The natural cards outside the plan: their count, and how many of each rank.
+    int naturalsOutsidePlan = 0;
+    std::array<int, kWildRank + 1> outsidePlanByRank{};
+    std::vector<int> outsidePlanOddRanks;  // ranks beyond the wild rank, one per card
 };
 
-HandView viewHand(const GameState& g, int player, const PlanView& plan, RecordFactsCache* facts) {
+HandView viewHand(const GameState& g, int player, const PlanView& plan) {
     HandView hand;
-    std::optional<NaturalMelds> naturalMelds;
     for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
         // Every slot of the loop is in the hand: an empty one is all slotHoldsCard asks.
         const int rank = g.hands.handRank(slot, player);
@@ -80,10 +83,32 @@ HandView viewHand(const GameState& g, int player, const PlanView& plan, RecordFa
         }
         ++hand.naturals;
         if (plan.holds(slot)) continue;
-        if (!naturalMelds) naturalMelds.emplace(g, facts);
-        if (naturalMelds->meldFor(rank, teamOf(player)) != 0) ++hand.placeable;
+        ++hand.naturalsOutsidePlan;
+        if (rank > 0 && rank <= kWildRank) {
+            ++hand.outsidePlanByRank[static_cast<size_t>(rank)];
+        } else {
+            hand.outsidePlanOddRanks.push_back(rank);
+        }
     }
     return hand;
+}
+
+// The natural cards outside the plan that no partnership meld takes, counted until they
+// exceed `enough`: past that the count is not needed.
+int unplaceableNaturals(const GameState& g, int player, const HandView& hand,
+                        RecordFactsCache* facts, int enough) {
+    if (hand.naturalsOutsidePlan == 0) return 0;
+    NaturalMelds naturalMelds(g, facts);
+    const int team = teamOf(player);
+    int unplaceable = 0;
+    for (int rank = 0; rank <= kWildRank && unplaceable <= enough; ++rank) {
+        const int cards = hand.outsidePlanByRank[static_cast<size_t>(rank)];
+        if (cards != 0 && naturalMelds.meldFor(rank, team) == 0) unplaceable += cards;
+    }
+    for (size_t i = 0; i < hand.outsidePlanOddRanks.size() && unplaceable <= enough; ++i) {
+        if (naturalMelds.meldFor(hand.outsidePlanOddRanks[i], team) == 0) ++unplaceable;
+    }
+    return unplaceable;
 }
 
 struct TwoLargest {
@@ -261,12 +286,20 @@ int goOutCheck(GameState& g, Port& port, int player, const std::string& plan, in
     }
     if (g.turn.goOutBarredThisTurn != kFalse) return kNotNow;
 
-    HandView hand = viewHand(g, player, planView, facts);
+    HandView hand = viewHand(g, player, planView);
+    // Too many natural cards left in the hand: the natural cards outside the plan that no
+    // meld takes, and the wild cards the melds have no room for. Both only add, so once
+    // the first are too many the rest is not measured.
+    const int allowed = 1 - mode;
+    const int others = hand.naturals - planView.naturals - hand.naturalsOutsidePlan;
+    const int unplaceable = unplaceableNaturals(g, player, hand, facts, allowed - others);
+    if (others + unplaceable > allowed) return kCannotGoOut;
+    const int placeable = hand.naturalsOutsidePlan - unplaceable;
     int naturals = hand.naturals;
     // The room is never below zero, so a hand without wild cards need not measure it.
     const int room = hand.wilds > 0 ? wildRoom(g, player, facts) : 0;
     if (room < hand.wilds) naturals += hand.wilds - room;
-    if (naturals - planView.naturals - hand.placeable > 1 - mode) return kCannotGoOut;
+    if (naturals - planView.naturals - placeable > allowed) return kCannotGoOut;
     if (g.meldCount == 0) return kCannotGoOut;
 
     if (isHuman(g, player) && g.turn.mayGoOutThisTurn != kFalse && g.playerCount > kTwoPlayers) {
