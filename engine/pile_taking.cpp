@@ -170,10 +170,12 @@ bool goingOutBarred(const GameState& g) {
 }
 
 // The human cannot go out, took the pile into a small hand and is stuck with the upcard.
+// Cards laid since the pile was taken and taken back again do not count as melded: the hand
+// has not shrunk, and holding that against the player would leave no legal move.
 bool stuckWithUpcard(GameState& g, int human, int upcardSlot) {
     if (!goingOutBarred(g)) return false;
-    if (g.turn.handCountAfterPileTake >= kSmallHandAfterTake || g.turn.meldedSincePileTake)
-        return false;
+    const bool meldedSinceTake = handCount(g, human) < g.turn.handCountAfterPileTake;
+    if (g.turn.handCountAfterPileTake >= kSmallHandAfterTake || meldedSinceTake) return false;
     return handCount(g, human) <= kStuckHandCards ||
            findMeldForCard(g, human, upcardSlot, teamOf(human)) == 0;
 }
@@ -253,7 +255,6 @@ void takeDiscardPile(GameState& g, Port& port, int seat) {
     if (human) {
         g.turn.pickedUpUpcard = cardSpriteIndex(g, upcard);
         g.turn.upcardTakenCode = upcard;
-        g.turn.meldedSincePileTake = false;
     }
     while (d.discardTop <= d.deckSize) {
         const int position = d.discardTop;

@@ -136,7 +136,9 @@ struct TurnState {
     CardCode upcardTakenCode = 0;
     int pileRankCount = 0;
     int handCountAfterPileTake = 0;
-    bool meldedSincePileTake = false;
+    // Sprites the human laid on melds this turn while the play record was full, so they
+    // stay movable like the logged ones.
+    std::vector<int> unloggedHumanLays;
 
     bool operator==(const TurnState&) const = default;
 };

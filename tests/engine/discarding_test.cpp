@@ -257,6 +257,27 @@ TEST_F(HumanDiscard, AStuckHumanIsForgivenTheUpcard) {
     EXPECT_EQ(g.turn.pileRankCount, 0);
 }
 
+// Laying a card and taking it back again leaves the hand as it was after the take: the
+// player is still stuck and still forgiven. A card left on a meld ends the forgiveness.
+TEST_F(HumanDiscard, ACardLaidAndTakenBackKeepsTheUpcardForgiven) {
+    constexpr CardCode kKingOfDiamonds = 1330;
+    g.settings.mustAskPartner = kTrue;
+    olderKings();
+    giveHand(g, human, {kFourOfSpades, kNineOfClubs, kKingOfDiamonds});
+    g.turn.pickedUpUpcard = cardSpriteIndex(g, kFourOfSpades);
+    g.turn.upcardTakenCode = kFourOfSpades;
+    g.turn.handCountAfterPileTake = 3;
+    ASSERT_TRUE(drop(kKingOfDiamonds, leftOf(1)));
+    EXPECT_FALSE(discard(kNineOfClubs));
+    EXPECT_NE(g.turn.pickedUpUpcard, 0);
+
+    port.clearMessages();
+    ASSERT_NE(takeBackIntoHand(g, port, cardSpriteIndex(g, kKingOfDiamonds)), 0);
+    EXPECT_TRUE(discard(kNineOfClubs));
+    EXPECT_EQ(g.turn.pickedUpUpcard, 0);
+    EXPECT_EQ(port.messages().at(0).text.rfind("You have not got permission", 0), 0u);
+}
+
 }  // namespace
 }  // namespace ridavez
 
