@@ -98,7 +98,7 @@ MoveResult handleMeldPick(GameState& g, Port& port, int sprite) {
     if (const int slot = humanSlotOfSprite(g, sprite); slot != 0) {
         return dropHandCard(g, port, sprite, slot, zone);
     }
-    if (sprite != stockpileSprite(g) && playedThisTurn(g, sprite) == kTrue) {
+    if (sprite != stockpileSprite(g) && humanLaidThisTurn(g, sprite)) {
         return dropMeldedCard(g, port, sprite, zone);
     }
     if (sprite != stockpileSprite(g)) returnPickedCard(g, port, sprite);

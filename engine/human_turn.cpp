@@ -57,6 +57,7 @@ void beginTurn(GameState& g, Port& port) {
     TurnState& t = g.turn;
     t.firstMeldThisTurn = 0;
     t.pickedUpUpcard = 0;
+    t.unloggedHumanLays.clear();
     t.firstMeldMode = 0;
     g.input.tableLocked = kFalse;
     port.enableControl(kKnockButton, g.playerCount >= kKnockMinPlayers);

@@ -1,5 +1,6 @@
 #include "engine/melding.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -70,14 +71,13 @@ void afterHumanLaidCard(GameState& g, Port& port, int slot, int meld, bool isTak
     g.turn.playersWhoMelded |= 1 << human;
     leaveTrace(g, human, slot);
     layoutMeld(g, port, meld, kMeldPlace);
-    if (!isTakenUpcard) {
-        g.turn.meldedSincePileTake = true;
-        if (g.playerCount > 2) port.enableControl(kKnockButton, false);
-    }
+    if (!isTakenUpcard && g.playerCount > 2) port.enableControl(kKnockButton, false);
     redrawTable(g, port, kRedrawHumanHand);
 }
 
 void logHumanMeldMove(GameState& g, int sprite, int meld, int slot, int top) {
+    if (g.record.cardsPlayedCounter >= g.record.capacity())
+        g.turn.unloggedHumanLays.push_back(sprite);
     logMove(g, sprite, kPlaceMeld, meld, g.playerCount, slot, meldLeftPosition(g.meldRecords[meld]),
             top);
 }
@@ -285,6 +285,11 @@ void layHumanCardAsNewMeld(GameState& g, Port& port, int slot) {
     layAsNewMeld(g, port, slot, true);
 }
 
+bool humanLaidThisTurn(const GameState& g, int sprite) {
+    return playedThisTurn(g, sprite) == kTrue ||
+           std::ranges::find(g.turn.unloggedHumanLays, sprite) != g.turn.unloggedHumanLays.end();
+}
+
 int takeBackIntoHand(GameState& g, Port& port, int sprite, int* fromMeld) {
     const int human = g.playerCount;
     CardCode code = 0;
@@ -294,6 +299,7 @@ int takeBackIntoHand(GameState& g, Port& port, int sprite, int* fromMeld) {
     int slot = traceSlotOf(g, human, code);
     if (slot == 0) slot = firstEmptySlot(g, human);
     if (slot == 0) return 0;
+    std::erase(g.turn.unloggedHumanLays, sprite);
     if (removeFromMeld(g, meld, code)) {
         renumberRecordAbove(g, meld);
         if (g.turn.firstMeldThisTurn > g.meldCount) g.turn.firstMeldThisTurn = 0;

@@ -31,6 +31,8 @@ void layHumanCardAsNewMeld(GameState& g, Port& port, int slot);
 // where the rules ask for it, the partner's permission. Shows the refusal's message.
 bool humanMayMeldOut(GameState& g, Port& port);
 
+// A card the human laid on a meld in this turn, which the human may move again.
+bool humanLaidThisTurn(const GameState& g, int sprite);
 // Puts a card the human laid on a meld this turn back into the slot that holds its trace,
 // taking it out of its meld; gives that slot (0 when the sprite is on no meld) and the
 // meld it left through `fromMeld`.

@@ -179,10 +179,14 @@ TEST_F(Melding, TakingBackACardOfThisTurnReturnsItToItsSlot) {
 
 // The upcard taken with the pile starts a meld of its own; moved onto the partnership's
 // older meld of its rank it must land there, even though the hand's fan is laid out again
-// to make room for it on the way.
-TEST_F(Melding, ACardOfThisTurnMovedOntoAnotherMeldJoinsIt) {
+// to make room for it on the way, and even when the play record had no room to log the lay.
+class MovingALaidCard : public Melding, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MovingALaidCard, OntoAnotherMeldJoinsIt) {
+    const bool recordFull = GetParam();
     const int kings = olderMeld({kKingOfSpades, kKingOfClubs, kKingOfHearts});
     giveHand(g, human, {kFourOfSpades, kSevenOfSpades, kNineOfClubs, kKingOfSpades + 1});
+    if (recordFull) g.record.cardsPlayedCounter = g.record.capacity();
     ASSERT_TRUE(drop(kKingOfSpades + 1, farLeft()));
     g.layout.handFanSlots = handCount(g, human);
     const int sprite = cardSpriteIndex(g, kKingOfSpades + 1);
@@ -192,6 +196,9 @@ TEST_F(Melding, ACardOfThisTurnMovedOntoAnotherMeldJoinsIt) {
     EXPECT_EQ(meldEntries(g.meldRecords[kings]).size(), 4u);
     EXPECT_EQ(slotOf(kKingOfSpades + 1), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(PlayRecord, MovingALaidCard, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Full" : "WithRoom"; });
 
 TEST_F(Melding, ComputerMeldsItsPlanGroupByGroup) {
     const int seat = 1;
