@@ -10,6 +10,7 @@
 #include "engine/headless_port.h"
 #include "engine/human_turn.h"
 #include "engine/meld_record.h"
+#include "engine/melding.h"
 #include "engine/play_record.h"
 #include "engine/table_state.h"
 #include "table/control_names.h"
@@ -35,7 +36,10 @@ constexpr int kPicksBeforeGivingUp = 300;
 // first comes again.
 constexpr int kTryWithPlanner = 0;
 constexpr int kTryWithPilePlan = 1;
-constexpr int kTries = 3;
+// The taken upcard comes back to the hand as well, and the pilot only discards: when going
+// out is barred and a hand this short is stuck with the upcard, the rules let it stay.
+constexpr int kTryWithUpcardBack = 3;
+constexpr int kTries = 4;
 // Unless the human may go out, a card stays for the discard and one more after it.
 constexpr int kCardsKeptInHand = 2;
 // The upcard and two natural cards of its rank, when taking the pile needs a pair.
@@ -83,14 +87,18 @@ std::vector<int> teamMeldsOfRank(const GameState& g, int rank, int except) {
     return melds;
 }
 
-// A meld of that rank the partnership started this turn that is not yet complete: the
-// discard would recall it.
-bool shortMeldOfThisTurn(const GameState& g, int rank) {
-    if (g.turn.firstMeldThisTurn == 0) return false;
+// A meld of that rank the partnership started this turn that is not yet complete (the
+// discard would recall it), 0 when there is none.
+int shortMeldOfThisTurn(const GameState& g, int rank) {
+    if (g.turn.firstMeldThisTurn == 0) return 0;
     for (int meld : teamMeldsOfRank(g, rank, 0)) {
-        if (meld >= g.turn.firstMeldThisTurn && meldIsValid(g, meld, false) != 1) return true;
+        if (meld >= g.turn.firstMeldThisTurn && meldIsValid(g, meld, false) != 1) return meld;
     }
-    return false;
+    return 0;
+}
+
+int naturalsIn(const GameState& g, int meld) {
+    return static_cast<int>(meldEntries(g.meldRecords[meld]).size()) - wildCount(g, meld);
 }
 
 }  // namespace
@@ -252,6 +260,7 @@ void HumanPilot::meldPhaseMove() {
 bool HumanPilot::properMove(Drop& drop) {
     if (takingBack_ && takeBackMove(drop)) return true;
     takingBack_ = false;
+    if (tries_ == kTryWithUpcardBack) return false;
     if (layUpcardMove(drop) || mergeShortMeld(drop)) return true;
     if (!pilePlanned_) {
         pilePlanned_ = true;
@@ -309,13 +318,15 @@ bool HumanPilot::tookPile() const {
     return g_.turn.pickedUpUpcard != 0;
 }
 
-// A card laid this turn goes back to the hand; the upcard taken with the pile stays.
+// A card laid this turn goes back to the hand; the upcard taken with the pile stays but in
+// the last try.
 bool HumanPilot::takeBackMove(Drop& drop) {
-    const CardCode upcard = tookPile() ? g_.turn.upcardTakenCode : 0;
+    const bool upcardStays = tookPile() && tries_ != kTryWithUpcardBack;
+    const CardCode upcard = upcardStays ? g_.turn.upcardTakenCode : 0;
     for (int meld = g_.meldCount; meld >= 1; --meld) {
         for (const MeldEntry& entry : meldEntries(g_.meldRecords[meld])) {
             const int sprite = cardSpriteIndex(g_, entry.ownCode());
-            if (entry.ownCode() == upcard || playedThisTurn(g_, sprite) != kTrue) continue;
+            if (entry.ownCode() == upcard || !humanLaidThisTurn(g_, sprite)) continue;
             // A card the rules kept on the table is not asked for again in this try.
             if (!takeBackTried_.insert(sprite).second) continue;
             drop = dropBelowMelds(sprite);
@@ -372,27 +383,27 @@ bool HumanPilot::obligationMove(Drop& drop) {
     const bool madeThisTurn = g_.turn.firstMeldThisTurn != 0 && meld >= g_.turn.firstMeldThisTurn;
     const int rank = rankOf(upcard);
     // A meld of this turn is recalled whole at the discard unless it is complete.
-    const bool meldShort = madeThisTurn && meldIsValid(g_, meld, false) != 1;
-    const int naturalsInMeld =
-        static_cast<int>(meldEntries(g_.meldRecords[meld]).size()) - wildCount(g_, meld);
+    const int shortMeld =
+        madeThisTurn && meldIsValid(g_, meld, false) != 1 ? meld : shortMeldOfThisTurn(g_, rank);
+    const bool wildForPair = g_.turn.pileNeedsWild != 0 && madeThisTurn && wildCount(g_, meld) == 0;
     const bool wildOwed =
-        (g_.turn.pileNeedsWild != 0 && madeThisTurn && wildCount(g_, meld) == 0) ||
-        (meldShort && naturalsInMeld >= kNaturalsInMeld &&
-         naturalsOfRank(g_, g_.playerCount, rank) == 0);
+        wildForPair || (shortMeld != 0 && naturalsOfRank(g_, g_.playerCount, rank) == 0 &&
+                        naturalsIn(g_, shortMeld) >= kNaturalsInMeld);
     const int pairMelded = g_.turn.pileRankCount - naturalsOfRank(g_, g_.playerCount, rank);
-    const bool pairOwed = (g_.turn.pileRankCount > 0 && pairMelded < kPairAndUpcard) || meldShort ||
-                          shortMeldOfThisTurn(g_, rank);
+    const bool pairOwed =
+        (g_.turn.pileRankCount > 0 && pairMelded < kPairAndUpcard) || shortMeld != 0;
     // A natural card the upcard's meld refuses (a full seven under the exact-seven rule)
     // goes onto another meld of the rank, or starts one.
     std::vector<int> naturalTargets = teamMeldsOfRank(g_, rank, meld);
     naturalTargets.insert(naturalTargets.begin(), meld);
     naturalTargets.push_back(0);
+    const int wildTarget = wildForPair ? meld : shortMeld;
     for (int slot = 1; slot <= g_.hands.handCapacity; ++slot) {
         if (!slotHoldsCard(g_, g_.playerCount, slot)) continue;
         const CardCode code = handCode(g_, g_.playerCount, slot);
         const bool wild = isWild(code);
         if (!(wild ? wildOwed : pairOwed && rankOf(code) == rank)) continue;
-        for (int target : wild ? std::vector<int>{meld} : naturalTargets) {
+        for (int target : wild ? std::vector<int>{wildTarget} : naturalTargets) {
             if (refused(code, target)) continue;
             drop = dropOnMeldBand(code, target);
             return true;
