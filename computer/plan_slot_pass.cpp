@@ -149,8 +149,7 @@ int planNaturalCard(PlanRun& run, int slot, StandingTable& standing) {
         return 0;
     }
     const bool counted = rank > 0 && rank < kWildRank;
-    if (counted && standing.naturalsByRank()[static_cast<size_t>(rank)] < kFewestCardsForMeld)
-        return 0;
+    if (counted && cardsOfRank(run, rank) < kFewestCardsForMeld) return 0;
     CollectedMeld& collected = standing.collected();
     collectMeldInRun(run, rank, collected);
     if (!collected.makesMeld()) return 0;

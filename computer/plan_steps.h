@@ -36,6 +36,8 @@ int firstWildSlot(const PlanRun& run);
 // collectMeld for the run's hand, into `meld` (its storage is used again).
 void collectMeldInRun(const PlanRun& run, int rank, CollectedMeld& meld);
 int wildsInHand(const PlanRun& run);
+// The hand's cards of the rank.
+int cardsOfRank(const PlanRun& run, int rank);
 int naturalsInHand(const PlanRun& run);
 std::array<int, kWildRank + 1> naturalsByRank(const PlanRun& run);
 int firstOccupiedSlot(const PlanRun& run);

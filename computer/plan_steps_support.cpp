@@ -41,11 +41,16 @@ int goOut(PlanRun& run, int mode) {
 }
 
 int wildsInHand(const PlanRun& run) {
-    int wilds = 0;
-    for (const int slot : run.heldSlots) {
-        if (isWildRank(rankInSlot(run, slot))) ++wilds;
+    return cardsOfRank(run, kWildRank);
+}
+
+int cardsOfRank(const PlanRun& run, int rank) {
+    int cards = 0;
+    // Only a slot that held a card of the rank can hold one now.
+    for (const int slot : laidSlotsOfRank(run, rank)) {
+        if (rankInSlot(run, slot) == rank) ++cards;
     }
-    return wilds;
+    return cards;
 }
 
 int naturalsInHand(const PlanRun& run) {
