@@ -116,6 +116,8 @@ PlanRun::PlanRun(GameState& game, Port& p, int seat, int answer, RecordFactsCach
     const auto capacity = static_cast<size_t>(g.hands.handCapacity);
     laidHand.assign(capacity + 1, 0);
     heldSlots.reserve(capacity);
+    // A hand lays at most a group for every three cards.
+    groups.reserve(capacity / static_cast<size_t>(kMinMeldSize) + 1);
     std::vector<int> laidRanks;  // of the held slots, in their order
     laidRanks.reserve(capacity);
     ranksGrouped = true;
@@ -181,7 +183,8 @@ int pointsInHand(const PlanRun& run) {
 }
 
 int startGroup(PlanRun& run, const std::vector<int>& slots) {
-    std::string entries;
+    std::string& entries = run.entryText;
+    entries.clear();
     bool wild = false;
     for (const int slot : slots) {
         appendMeldEntry(entries, run.laidHand[slot], run.team);

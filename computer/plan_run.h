@@ -62,6 +62,9 @@ struct PlanRun {
     std::array<int, kWildRank + 2> rankStart{};  // rank r: slotsByRank[rankStart[r] ..
                                                  // rankStart[r + 1])
 
+    // The entries of a new meld's record as they are written, kept from group to group.
+    std::string entryText;
+
     std::vector<PlannedGroup> groups;
     std::vector<PlannedAddition> additions;
     int candidate = 0;  // the card held out of the hand as the likely discard
