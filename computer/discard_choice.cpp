@@ -133,8 +133,9 @@ int deadCardForExactSeven(const GameState& g, int player) {
 }
 
 int chooseDiscard(const GameState& g, int player, RecordFactsCache* facts) {
-    if (handCount(g, player) == 0) return 0;
     const std::vector<DiscardCandidate> hand = describeHand(g, player, facts);
+    // describeHand lists every card of the hand.
+    if (hand.empty()) return 0;
     if (pileFrozenAgainstPlayer(g)) {
         if (const int slot = frozenPileDiscard(g, player, hand); slot != 0) return slot;
     } else if (static_cast<int>(hand.size()) < kBlackThreeHandLimit) {
