@@ -36,6 +36,9 @@ constexpr int kPicksBeforeGivingUp = 300;
 // first comes again.
 constexpr int kTryWithPlanner = 0;
 constexpr int kTryWithPilePlan = 1;
+// Every card that fits a meld of the partnership is laid off, down to the last: melding
+// out may be the only way to end the turn, and the rules refuse it when it is not.
+constexpr int kTryLayingOff = 2;
 // The taken upcard comes back to the hand as well, and the pilot only discards: when going
 // out is barred and a hand this short is stuck with the upcard, the rules let it stay.
 constexpr int kTryWithUpcardBack = 3;
@@ -287,7 +290,20 @@ bool HumanPilot::properMove(Drop& drop) {
             keepCardsInHand(g_, plan_, cardsToKeep());
         }
     }
-    return nextPlannedDrop(drop);
+    return nextPlannedDrop(drop) || (tries_ == kTryLayingOff && layOffMove(drop));
+}
+
+bool HumanPilot::layOffMove(Drop& drop) {
+    const int human = g_.playerCount;
+    for (int slot = 1; slot <= g_.hands.handCapacity; ++slot) {
+        if (!slotHoldsCard(g_, human, slot)) continue;
+        const CardCode code = handCode(g_, human, slot);
+        const int meld = findMeldForCard(g_, human, slot, teamOf(human));
+        if (meld == 0 || refused(code, meld)) continue;
+        drop = dropOnMeldBand(code, meld);
+        return true;
+    }
+    return false;
 }
 
 // Asking first keeps the chance to go out; a card melded before asking loses it.

@@ -73,6 +73,7 @@ class HumanPilot {
     bool layUpcardMove(Drop& drop);
     bool mergeShortMeld(Drop& drop);
     bool obligationMove(Drop& drop);
+    bool layOffMove(Drop& drop);
     bool nextPlannedDrop(Drop& drop);
     int meldOfGroup(int group) const;
     Drop discardDrop();
