@@ -72,6 +72,17 @@ int meldForNatural(const GameState& g, int rank, int team) {
     return 0;
 }
 
+// meldForNatural with the records read through the planning call's cache: the planner
+// asks this for every natural card of every run while most records stand still.
+int meldForNatural(const GameState& g, int rank, int team, RecordFactsCache& records) {
+    for (int meld = 1; meld <= g.meldCount; ++meld) {
+        if (records.firstNaturalRank(g, meld) != rank) continue;
+        if (records.ownedBy(g, meld, team) && factsTakeNatural(g, records.facts(g, meld), rank))
+            return meld;
+    }
+    return 0;
+}
+
 int meldForWild(const GameState& g, int player, int team, RecordFactsCache* records) {
     const std::array<int, kHighestRank + 1> joining = joiningNaturals(g, player, team);
     const bool permitted = g.teams.refusedPlayer[team] != 0 || g.turn.goOutPermission == player;
@@ -172,7 +183,7 @@ int findMeldForCard(const GameState& g, int player, int slot, int team, RecordFa
         // can find it a meld.
         return g.meldCount > 0 ? meldForWild(g, player, team, facts) : 0;
     }
-    return meldForNatural(g, rank, team);
+    return facts != nullptr ? meldForNatural(g, rank, team, *facts) : meldForNatural(g, rank, team);
 }
 
 }  // namespace ridavez
