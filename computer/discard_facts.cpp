@@ -154,10 +154,10 @@ std::vector<DiscardCandidate> describeHand(const GameState& g, int player,
         c.safe = rankCounted ? rankCounts.nextHolds[static_cast<size_t>(rank)] < kCardsToTakePile
                              : isSafeDiscard(g, player, slot);
         c.ownMeld = c.natural ? naturalMelds.meldFor(rank, teamOf(player))
-                              : findMeldForCard(g, player, slot, teamOf(player), facts);
-        c.opponentMeld = c.natural
-                             ? naturalMelds.meldFor(rank, opponentTeamOf(player))
-                             : findMeldForCard(g, player, slot, opponentTeamOf(player), facts);
+                              : findMeldForWild(g, player, teamOf(player), held.count, facts);
+        c.opponentMeld =
+            c.natural ? naturalMelds.meldFor(rank, opponentTeamOf(player))
+                      : findMeldForWild(g, player, opponentTeamOf(player), held.count, facts);
         c.pileHasPair = rankCounted
                             ? rankCounts.inPile[static_cast<size_t>(rank)] >= kCardsToTakePile
                             : pileHasPair(g, player, slot);

@@ -44,6 +44,13 @@ int pileHoldsWildOrRedThree(const GameState& g);
 int findMeldForCard(const GameState& g, int player, int slot, int team,
                     RecordFactsCache* facts = nullptr);
 
+// findMeldForCard for a wild card of the hand, for a caller that has counted the hand's
+// cards by rank (index = rank, every card with a rank from 1 to kWildRank): the hand is
+// not scanned again for them.
+int findMeldForWild(const GameState& g, int player, int team,
+                    const std::array<int, kWildRank + 1>& heldByRank,
+                    RecordFactsCache* facts = nullptr);
+
 // findMeldForCard for the natural cards of a hand, for a caller that asks about many cards
 // while the table stands still: each record's rank is read once, and each rank's meld
 // when it is first asked for. Valid only until the table changes.

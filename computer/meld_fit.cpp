@@ -83,8 +83,8 @@ int meldForNatural(const GameState& g, int rank, int team, RecordFactsCache& rec
     return 0;
 }
 
-int meldForWild(const GameState& g, int player, int team, RecordFactsCache* records) {
-    const std::array<int, kHighestRank + 1> joining = joiningNaturals(g, player, team);
+int meldForWild(const GameState& g, int player, int team, RecordFactsCache* records,
+                const std::array<int, kHighestRank + 1>& joining) {
     const bool permitted = g.teams.refusedPlayer[team] != 0 || g.turn.goOutPermission == player;
     std::array<int, kTierCount> best{};
     std::array<int, kTierCount> bestSize{};
@@ -123,7 +123,24 @@ int meldForWild(const GameState& g, int player, int team, RecordFactsCache* reco
     return 0;
 }
 
+// joiningNaturals from the hand's cards already counted by rank: without the exact-seven
+// filter every natural card joins, so the counts are those of the hand but the wild rank's.
+std::array<int, kHighestRank + 1> joiningNaturals(const GameState& g, int player, int team,
+                                                  const std::array<int, kWildRank + 1>& held) {
+    if (exactSeven(g) && g.turn.firstMeldThisTurn == 0) return joiningNaturals(g, player, team);
+    std::array<int, kHighestRank + 1> counts = held;
+    counts[kWildRank] = 0;
+    return counts;
+}
+
 }  // namespace
+
+int findMeldForWild(const GameState& g, int player, int team,
+                    const std::array<int, kWildRank + 1>& heldByRank, RecordFactsCache* facts) {
+    return g.meldCount > 0
+               ? meldForWild(g, player, team, facts, joiningNaturals(g, player, team, heldByRank))
+               : 0;
+}
 
 NaturalMelds::NaturalMelds(const GameState& g, RecordFactsCache* facts) : g_(g), facts_(facts) {
     records_.resize(static_cast<size_t>(g.meldCount) + 1);
@@ -181,7 +198,9 @@ int findMeldForCard(const GameState& g, int player, int slot, int team, RecordFa
     if (isWildRank(rank)) {
         // No record has a natural card of the wild rank, so only the wild card's own rules
         // can find it a meld.
-        return g.meldCount > 0 ? meldForWild(g, player, team, facts) : 0;
+        return g.meldCount > 0
+                   ? meldForWild(g, player, team, facts, joiningNaturals(g, player, team))
+                   : 0;
     }
     return facts != nullptr ? meldForNatural(g, rank, team, *facts) : meldForNatural(g, rank, team);
 }
