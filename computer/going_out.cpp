@@ -1,5 +1,6 @@
 #include "computer/going_out.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -31,13 +32,18 @@ struct PlanView {
     int naturals = 0;
     int wilds = 0;
     int points = 0;
+    // The slots of a hand the plan holds, looked up for every card of the hand.
+    std::array<bool, kMaxHandCapacity + 1> inPlan{};
 
-    bool holds(int slot) const {
-        for (int s : slots) {
-            if (s == slot) return true;
-        }
-        return false;
+    void add(int slot) {
+        slots.push_back(slot);
+        if (inHandRange(slot)) inPlan[static_cast<size_t>(slot)] = true;
     }
+    bool holds(int slot) const {
+        if (inHandRange(slot)) return inPlan[static_cast<size_t>(slot)];
+        return std::find(slots.begin(), slots.end(), slot) != slots.end();
+    }
+    static bool inHandRange(int slot) { return slot >= 0 && slot <= kMaxHandCapacity; }
 };
 
 PlanView viewPlan(const GameState& g, int player, const std::string& plan) {
@@ -46,7 +52,7 @@ PlanView viewPlan(const GameState& g, int player, const std::string& plan) {
         if (part.mark == kPlanGroupMark)
             view.groupSizes.push_back(static_cast<int>(part.slots.size()));
         for (int slot : part.slots) {
-            view.slots.push_back(slot);
+            view.add(slot);
             if (!slotHoldsCard(g, player, slot)) continue;
             if (isWildRank(g.hands.handRank(slot, player)))
                 ++view.wilds;

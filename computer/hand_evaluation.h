@@ -66,18 +66,37 @@ class NaturalMelds {
 
   private:
     static constexpr int kNotAsked = -1;
-    // One record as far as it has been read.
+    // Records kept without allocating: a table of two packs has room for 37 melds, and the
+    // planner builds one of these for every run. Larger tables spill into a vector.
+    static constexpr int kInlineRecords = 48;
+    // One record as far as it has been read. No member initialisers: the inline records
+    // are set as they come into use, not each time the whole array is made.
     struct Record {
-        int firstNaturalRank = 0;
-        std::optional<bool> takesNatural;  // once asked, whoever owns it
+        int firstNaturalRank;
+        int nextOfRank;  // the next record of the same first natural rank
+        // Whether it takes a natural card of its rank, once asked, whoever owns it.
+        bool asked;
+        bool takesNatural;
     };
+    Record& record(int meld) {
+        return meld < kInlineRecords ? inline_[static_cast<size_t>(meld)]
+                                     : spilled_[static_cast<size_t>(meld - kInlineRecords)];
+    }
+    // Records 1 .. count exist; those beyond the records read so far start unread. True
+    // when records were added.
+    bool holdRecords(int count);
+    // Chains the records of each first natural rank, lowest index first.
+    void linkByRank();
     bool takesNatural(int meld, int rank);
     int firstNaturalRankOfMeld(int meld);
     bool ownedBy(int meld, int team);
 
     const GameState& g_;
     RecordFactsCache* facts_ = nullptr;
-    std::vector<Record> records_;  // index = meld
+    int records_ = 0;  // records held: 1 .. records_
+    std::array<Record, kInlineRecords> inline_;
+    std::vector<Record> spilled_;  // records kInlineRecords and up
+    std::array<int, kWildRank + 1> firstOfRank_{};
     std::array<std::array<int, kWildRank + 1>, kTeamCount> byRank_;
 };
 

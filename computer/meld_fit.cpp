@@ -143,35 +143,62 @@ int findMeldForWild(const GameState& g, int player, int team,
 }
 
 NaturalMelds::NaturalMelds(const GameState& g, RecordFactsCache* facts) : g_(g), facts_(facts) {
-    records_.resize(static_cast<size_t>(g.meldCount) + 1);
+    holdRecords(g.meldCount);
     for (int meld = 1; meld <= g.meldCount; ++meld)
-        records_[meld].firstNaturalRank = firstNaturalRankOfMeld(meld);
+        record(meld).firstNaturalRank = firstNaturalRankOfMeld(meld);
+    linkByRank();
     for (auto& team : byRank_)
         team.fill(kNotAsked);
 }
 
+bool NaturalMelds::holdRecords(int count) {
+    if (count >= kInlineRecords) spilled_.resize(static_cast<size_t>(count - kInlineRecords + 1));
+    const bool added = count > records_;
+    for (int meld = records_ + 1; meld <= count; ++meld)
+        record(meld) = Record{0, 0, false, false};
+    records_ = count;
+    return added;
+}
+
+void NaturalMelds::linkByRank() {
+    firstOfRank_.fill(0);
+    for (int meld = records_; meld >= 1; --meld) {
+        Record& r = record(meld);
+        if (r.firstNaturalRank < 0 || r.firstNaturalRank > kWildRank) continue;
+        int& first = firstOfRank_[static_cast<size_t>(r.firstNaturalRank)];
+        r.nextOfRank = first;
+        first = meld;
+    }
+}
+
 void NaturalMelds::cardsLaidOn(int meld) {
-    records_.resize(static_cast<size_t>(g_.meldCount) + 1);
-    for (Record& record : records_)
-        record.takesNatural.reset();
-    if (meld >= 1 && meld <= g_.meldCount)
-        records_[meld].firstNaturalRank = firstNaturalRankOfMeld(meld);
+    const int before = records_;
+    bool relink = holdRecords(g_.meldCount) || records_ < before;
+    for (int m = 1; m <= records_; ++m)
+        record(m).asked = false;
+    if (meld >= 1 && meld <= g_.meldCount) {
+        const int rank = firstNaturalRankOfMeld(meld);
+        relink = relink || rank != record(meld).firstNaturalRank;
+        record(meld).firstNaturalRank = rank;
+    }
+    if (relink) linkByRank();
     for (auto& team : byRank_)
         team.fill(kNotAsked);
 }
 
 bool NaturalMelds::takesNatural(int meld, int rank) {
-    std::optional<bool>& takes = records_[meld].takesNatural;
-    if (!takes) {
-        takes = facts_ != nullptr ? factsTakeNatural(g_, facts_->facts(g_, meld), rank)
-                                  : meldTakesNatural(g_, g_.meldRecords[meld], rank);
+    Record& r = record(meld);
+    if (!r.asked) {
+        r.takesNatural = facts_ != nullptr ? factsTakeNatural(g_, facts_->facts(g_, meld), rank)
+                                           : meldTakesNatural(g_, g_.meldRecords[meld], rank);
+        r.asked = true;
     }
-    return *takes;
+    return r.takesNatural;
 }
 
 int NaturalMelds::firstNaturalRankOfMeld(int meld) {
     return facts_ != nullptr ? facts_->firstNaturalRank(g_, meld)
-                             : firstNaturalRankOf(g_.meldRecords[meld]);
+                             : firstNaturalRankOf(g_.meldRecords[static_cast<size_t>(meld)]);
 }
 
 bool NaturalMelds::ownedBy(int meld, int team) {
@@ -185,8 +212,8 @@ int NaturalMelds::meldFor(int rank, int team) {
     int& known = byRank_[static_cast<size_t>(team)][static_cast<size_t>(rank)];
     if (known != kNotAsked) return known;
     known = 0;
-    for (int meld = 1; meld <= g_.meldCount && known == 0; ++meld) {
-        if (records_[meld].firstNaturalRank != rank) continue;
+    for (int meld = firstOfRank_[static_cast<size_t>(rank)]; meld != 0 && known == 0;
+         meld = record(meld).nextOfRank) {
         if (ownedBy(meld, team) && takesNatural(meld, rank)) known = meld;
     }
     return known;

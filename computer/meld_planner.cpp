@@ -106,24 +106,38 @@ SavedTable saveTable(const GameState& g, int player) {
     return saved;
 }
 
-// Puts the records back, reusing the strings' storage: this runs once per rotation.
+// Puts the records back, reusing the strings' storage: this runs once per rotation. The
+// records a run added beyond the saved ones are emptied but kept for the next run's new
+// melds; trimRecords drops them when the planning call ends.
 void restoreMelds(GameState& g, const SavedTable& saved) {
-    g.meldRecords.resize(saved.meldRecords.size());
+    if (g.meldRecords.size() < saved.meldRecords.size())
+        g.meldRecords.resize(saved.meldRecords.size());
     for (size_t i = 0; i < saved.meldRecords.size(); ++i) {
         if (g.meldRecords[i] != saved.meldRecords[i]) g.meldRecords[i] = saved.meldRecords[i];
     }
+    for (size_t i = saved.meldRecords.size(); i < g.meldRecords.size(); ++i)
+        g.meldRecords[i].clear();
     g.meldCount = saved.meldCount;
     g.teams.teamHasMelded = saved.teamHasMelded;
     g.teams.teamMeldStatus = saved.teamMeldStatus;
 }
 
+void trimRecords(GameState& g, const SavedTable& saved) {
+    g.meldRecords.resize(saved.meldRecords.size());
+}
+
 void layHand(GameState& g, int player, const SavedTable& saved, int rotation) {
     const int capacity = g.hands.handCapacity;
+    const size_t stride = g.hands.handRank.rowStride();
+    int* rank = g.hands.handRank.columnData(player);
+    int* suit = g.hands.handSuit.columnData(player);
+    int* copy = g.hands.handCopy.columnData(player);
     for (int slot = 1; slot <= capacity; ++slot) {
-        const int home = homeSlot(slot, rotation, capacity);
-        g.hands.handRank(slot, player) = saved.rank[home];
-        g.hands.handSuit(slot, player) = saved.suit[home];
-        g.hands.handCopy(slot, player) = saved.copy[home];
+        const auto home = static_cast<size_t>(homeSlot(slot, rotation, capacity));
+        const size_t cell = static_cast<size_t>(slot) * stride;
+        rank[cell] = saved.rank[home];
+        suit[cell] = saved.suit[home];
+        copy[cell] = saved.copy[home];
     }
 }
 
@@ -184,16 +198,18 @@ int planMelds(GameState& g, Port& port, int player, int& cardsLeft, int& discard
 
     PlanOutcome best;
     RecordFactsCache records;
+    PlanRun run(g, port, player, readyAnswer, records);
     const int capacity = g.hands.handCapacity;
     for (int rotation = 0; rotation < capacity; ++rotation) {
         if (rotation > 0 && saved.rank[rotation + 1] == 0) continue;
         restoreMelds(g, saved);
         layHand(g, player, saved, rotation);
-        PlanRun run(g, port, player, readyAnswer, records);
+        run.begin();
         runOnce(run, rotation, best);
     }
     layHand(g, player, saved, 0);
     restoreMelds(g, saved);
+    trimRecords(g, saved);
 
     if (best.score != kNoPlanScore) {
         plan = joinGroupsToTableMelds(g, player, best.plan);

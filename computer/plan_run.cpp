@@ -1,6 +1,7 @@
 #include "computer/plan_run.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "computer/plan_text.h"
 #include "computer/record_facts_cache.h"
@@ -114,23 +115,44 @@ bool giveBackOne(PlanRun& run) {
 PlanRun::PlanRun(GameState& game, Port& p, int seat, int answer, RecordFactsCache& facts)
     : g(game), port(p), player(seat), team(teamOf(seat)), readyAnswer(answer), records(facts) {
     const auto capacity = static_cast<size_t>(g.hands.handCapacity);
-    laidHand.assign(capacity + 1, 0);
     heldSlots.reserve(capacity);
+    laidRanks.reserve(capacity);
+    slotsByRank.reserve(capacity);
     // A hand lays at most a group for every three cards.
     groups.reserve(capacity / static_cast<size_t>(kMinMeldSize) + 1);
-    std::vector<int> laidRanks;  // of the held slots, in their order
-    laidRanks.reserve(capacity);
+    spareSlotLists.reserve(groups.capacity());
+}
+
+void PlanRun::begin() {
+    for (PlannedGroup& group : groups)
+        spareSlotLists.push_back(std::move(group.slots));
+    groups.clear();
+    additions.clear();
+    candidate = 0;
+    discardSlot = 0;
+    discardValue = 0;
+    q = {};
+    r = {};
+    laidHand.assign(static_cast<size_t>(g.hands.handCapacity) + 1, 0);
+    heldSlots.clear();
+    laidRanks.clear();
     ranksGrouped = true;
+    const size_t stride = g.hands.handRank.rowStride();
+    const int* ranks = g.hands.handRank.columnData(player);
+    const int* suits = g.hands.handSuit.columnData(player);
+    const int* copies = g.hands.handCopy.columnData(player);
     for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
-        const int rank = g.hands.handRank(slot, player);
+        const size_t cell = static_cast<size_t>(slot) * stride;
+        const int rank = ranks[cell];
         if (rank == 0) continue;
         // handCode of an occupied slot.
-        laidHand[slot] =
-            makeCode(rank, g.hands.handSuit(slot, player), g.hands.handCopy(slot, player));
+        laidHand[slot] = makeCode(rank, suits[cell], copies[cell]);
         heldSlots.push_back(slot);
         laidRanks.push_back(rank);
         ranksGrouped = ranksGrouped && rank > 0 && rank <= kWildRank;
     }
+    rankStart.fill(0);
+    slotsByRank.clear();
     // Ranks never exceed the wild rank, so a counting sort groups the slots by rank.
     if (!ranksGrouped) return;
     for (const int rank : laidRanks)
@@ -196,7 +218,13 @@ int startGroup(PlanRun& run, const std::vector<int>& slots) {
     if (wild) normaliseRecord(run, meld);
     for (const int slot : slots)
         takeOutOfHand(run, slot);
-    run.groups.push_back({slots, meld});
+    std::vector<int> list;
+    if (!run.spareSlotLists.empty()) {
+        list = std::move(run.spareSlotLists.back());
+        run.spareSlotLists.pop_back();
+    }
+    list.assign(slots.begin(), slots.end());
+    run.groups.push_back({std::move(list), meld});
     return meld;
 }
 
@@ -233,15 +261,16 @@ bool giveBackCard(PlanRun& run, int slot) {
 
 void giveBackGroup(PlanRun& run, size_t index) {
     if (index >= run.groups.size()) return;
-    const PlannedGroup group = run.groups[index];
+    PlannedGroup group = std::move(run.groups[index]);
+    run.groups.erase(run.groups.begin() + static_cast<long>(index));
     for (size_t i = run.additions.size(); i-- > 0;) {
         if (run.additions[i].meld == group.meld) giveBackCard(run, run.additions[i].slot);
     }
-    run.groups.erase(run.groups.begin() + static_cast<long>(index));
     for (const int slot : group.slots) {
         removeFromRecord(run.g, group.meld, run.laidHand[slot]);
         returnToHand(run, slot);
     }
+    run.spareSlotLists.push_back(std::move(group.slots));
 }
 
 bool giveBackLastPart(PlanRun& run) {

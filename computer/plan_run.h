@@ -64,6 +64,10 @@ struct PlanRun {
 
     // The entries of a new meld's record as they are written, kept from group to group.
     std::string entryText;
+    // Slot lists of groups given back, kept for the next group: a planning call starts a
+    // run for every rotation and the lists' storage outlives them.
+    std::vector<std::vector<int>> spareSlotLists;
+    std::vector<int> laidRanks;  // of the held slots, in their order; begin()'s scratch
 
     std::vector<PlannedGroup> groups;
     std::vector<PlannedAddition> additions;
@@ -73,7 +77,11 @@ struct PlanRun {
     ReservedCard q;
     ReservedCard r;
 
+    // A run with an empty plan; begin() reads the hand.
     PlanRun(GameState& game, Port& p, int seat, int answer, RecordFactsCache& facts);
+    // Starts a new run over the hand as it stands: the plan is emptied and the hand read
+    // again, the storage of the run before kept.
+    void begin();
 };
 
 // --- The hand -----------------------------------------------------------------------

@@ -29,7 +29,9 @@ constexpr int kNaturalsBeforeWild = 3;
 // cards: most slots ask while both stand still.
 class StandingTable {
   public:
-    explicit StandingTable(const PlanRun& run) : run_(run) {}
+    explicit StandingTable(const PlanRun& run) : run_(run) {
+        collected_.slots.reserve(run.heldSlots.size() + 1);
+    }
 
     int meldForNatural(int rank) {
         if (!melds_) melds_.emplace(run_.g, &run_.records);

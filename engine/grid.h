@@ -25,6 +25,12 @@ class Grid {
     T& operator()(int row, int column) { return cells_[index(row, column)]; }
     const T& operator()(int row, int column) const { return cells_[index(row, column)]; }
 
+    // Row 0 of a column; row r of it is r * rowStride() further on. For loops down many
+    // rows, which would otherwise work out every cell's place again.
+    T* columnData(int column) { return cells_.data() + index(0, column); }
+    const T* columnData(int column) const { return cells_.data() + index(0, column); }
+    size_t rowStride() const { return static_cast<size_t>(columns_) + 1; }
+
     int rows() const { return rows_; }
     int columns() const { return columns_; }
     bool operator==(const Grid&) const = default;
