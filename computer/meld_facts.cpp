@@ -84,12 +84,8 @@ int kindOf(const GameState& g, const MeldFacts& facts) {
 }
 
 bool recordOwnedBy(const std::string& record, int team) {
-    const char digit = static_cast<char>('0' + team);
-    const size_t size = record.size();
-    for (size_t at = 0; at + 1 < size; ++at) {
-        if (record[at] == ';' && record[at + 1] == digit) return true;
-    }
-    return false;
+    const char owner[] = {';', static_cast<char>('0' + team)};
+    return record.find(owner, 0, sizeof owner) != std::string::npos;
 }
 
 int ridavezCountOf(const GameState& g, int team) {

@@ -3,7 +3,9 @@
 
 #include "computer/meld_planner.h"
 
+#include <algorithm>
 #include <array>
+#include <cassert>
 
 #include "computer/going_out.h"
 #include "computer/meld_facts.h"
@@ -43,7 +45,7 @@ void keepRun(const PlanRun& run, int score, int rotation, PlanOutcome& best) {
     for (int slot = 0; slot <= capacity; ++slot)
         homeOf[slot] = homeSlot(slot, rotation, capacity);
     best.score = score;
-    best.plan = mapPlanSlots(planText(run), homeOf);
+    best.plan = planText(run, homeOf);
     best.cardsLeft = cardsInHand(run);
     best.discardSlot = homeSlot(run.discardSlot, rotation, capacity);
     best.discardValue = run.discardValue;
@@ -106,17 +108,24 @@ SavedTable saveTable(const GameState& g, int player) {
     return saved;
 }
 
-// Puts the records back, reusing the strings' storage: this runs once per rotation. The
-// records a run added beyond the saved ones are emptied but kept for the next run's new
-// melds; trimRecords drops them when the planning call ends.
-void restoreMelds(GameState& g, const SavedTable& saved) {
-    if (g.meldRecords.size() < saved.meldRecords.size())
-        g.meldRecords.resize(saved.meldRecords.size());
-    for (size_t i = 0; i < saved.meldRecords.size(); ++i) {
-        if (g.meldRecords[i] != saved.meldRecords[i]) g.meldRecords[i] = saved.meldRecords[i];
+// Puts back the records the run changed, reusing the strings' storage: this runs once
+// per rotation. Records a run added beyond the saved ones are emptied but kept for the
+// next run's new melds; trimRecords drops them when the planning call ends.
+void restoreMelds(GameState& g, const SavedTable& saved, PlanRun& run) {
+    for (const int meld : run.changedRecords) {
+        const auto index = static_cast<size_t>(meld);
+        if (index >= g.meldRecords.size()) continue;
+        std::string& record = g.meldRecords[index];
+        if (index >= saved.meldRecords.size()) {
+            record.clear();
+        } else if (record != saved.meldRecords[index]) {
+            record = saved.meldRecords[index];
+        }
+        run.records.recordChanged(meld);
     }
-    for (size_t i = saved.meldRecords.size(); i < g.meldRecords.size(); ++i)
-        g.meldRecords[i].clear();
+    run.changedRecords.clear();
+    assert(std::equal(saved.meldRecords.begin(), saved.meldRecords.end(), g.meldRecords.begin()) &&
+           "a meld record changed without the run knowing");
     g.meldCount = saved.meldCount;
     g.teams.teamHasMelded = saved.teamHasMelded;
     g.teams.teamMeldStatus = saved.teamMeldStatus;
@@ -202,13 +211,13 @@ int planMelds(GameState& g, Port& port, int player, int& cardsLeft, int& discard
     const int capacity = g.hands.handCapacity;
     for (int rotation = 0; rotation < capacity; ++rotation) {
         if (rotation > 0 && saved.rank[rotation + 1] == 0) continue;
-        restoreMelds(g, saved);
+        restoreMelds(g, saved, run);
         layHand(g, player, saved, rotation);
         run.begin();
         runOnce(run, rotation, best);
     }
     layHand(g, player, saved, 0);
-    restoreMelds(g, saved);
+    restoreMelds(g, saved, run);
     trimRecords(g, saved);
 
     if (best.score != kNoPlanScore) {

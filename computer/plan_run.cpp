@@ -17,12 +17,21 @@ namespace {
 constexpr int kLargestUnfinishedGroup = kRidavezSize - 1;
 constexpr int kSmallestSplittableGroup = kMinMeldSize + 1;
 
+// Every record the run changes is told to the planning call's cache, and remembered so
+// the table can be put back record by record.
+void noteRecordChanged(PlanRun& run, int meld) {
+    run.records.recordChanged(meld);
+    run.changedRecords.push_back(meld);
+}
+
 // Takes one card out of a record the run built or added to. A record left without cards
 // is emptied; trailing empty records are dropped so meldCount ends at a real meld.
-void removeFromRecord(GameState& g, int meld, CardCode code) {
+void removeFromRecord(PlanRun& run, int meld, CardCode code) {
+    GameState& g = run.g;
     if (meld < 1 || meld > g.meldCount) return;
     std::string& record = g.meldRecords[meld];
     record = recordWithout(record, code);
+    noteRecordChanged(run, meld);
     if (record.find(',') != std::string::npos) return;
     record.clear();
     while (g.meldCount > 0 && g.meldRecords[g.meldCount].empty())
@@ -34,6 +43,7 @@ void normaliseRecord(PlanRun& run, int meld) {
     if (meld < 1 || meld > run.g.meldCount) return;
     std::string& record = run.g.meldRecords[static_cast<size_t>(meld)];
     record = run.records.normalised(record);
+    noteRecordChanged(run, meld);
 }
 
 // Only a meld with a wild card changes when normalised; the others are left alone, as
@@ -213,6 +223,7 @@ int startGroup(PlanRun& run, const std::vector<int>& slots) {
         wild = wild || isWildSlot(run, slot);
     }
     const int meld = createMeld(run.g, kTrialMeldLeft, entries);
+    noteRecordChanged(run, meld);
     // A new record counts a wild card for each entry of a wild card's own code (no
     // substitute form yet): the record needs normalising exactly when a card is wild.
     if (wild) normaliseRecord(run, meld);
@@ -233,6 +244,7 @@ void addToMeld(PlanRun& run, int slot, int meld) {
     const size_t hash = record.find('#');
     record.insert(hash == std::string::npos ? record.size() : hash,
                   meldEntryText(run.laidHand[slot], run.team));
+    noteRecordChanged(run, meld);
     normaliseIfWild(run, meld);
     takeOutOfHand(run, slot);
     run.additions.push_back({slot, meld});
@@ -241,7 +253,7 @@ void addToMeld(PlanRun& run, int slot, int meld) {
 bool giveBackCard(PlanRun& run, int slot) {
     for (auto it = run.additions.begin(); it != run.additions.end(); ++it) {
         if (it->slot != slot) continue;
-        removeFromRecord(run.g, it->meld, run.laidHand[slot]);
+        removeFromRecord(run, it->meld, run.laidHand[slot]);
         run.additions.erase(it);
         returnToHand(run, slot);
         return true;
@@ -254,7 +266,7 @@ bool giveBackCard(PlanRun& run, int slot) {
         return true;
     }
     group.slots.erase(std::find(group.slots.begin(), group.slots.end(), slot));
-    removeFromRecord(run.g, group.meld, run.laidHand[slot]);
+    removeFromRecord(run, group.meld, run.laidHand[slot]);
     returnToHand(run, slot);
     return true;
 }
@@ -267,7 +279,7 @@ void giveBackGroup(PlanRun& run, size_t index) {
         if (run.additions[i].meld == group.meld) giveBackCard(run, run.additions[i].slot);
     }
     for (const int slot : group.slots) {
-        removeFromRecord(run.g, group.meld, run.laidHand[slot]);
+        removeFromRecord(run, group.meld, run.laidHand[slot]);
         returnToHand(run, slot);
     }
     run.spareSlotLists.push_back(std::move(group.slots));
@@ -303,16 +315,20 @@ bool planIsEmpty(const PlanRun& run) {
     return run.groups.empty() && run.additions.empty();
 }
 
-std::string planText(const PlanRun& run) {
+std::string planText(const PlanRun& run, std::span<const int> slotOf) {
+    const auto written = [&](int slot) {
+        const auto index = static_cast<size_t>(slot);
+        return slot >= 0 && index < slotOf.size() ? slotOf[index] : slot;
+    };
     std::string plan;
     for (const PlannedGroup& group : run.groups) {
         plan += kPlanGroupMark;
         for (const int slot : group.slots)
-            appendSlotText(plan, slot);
+            appendSlotText(plan, written(slot));
     }
     for (const PlannedAddition& entry : run.additions) {
         plan += kPlanAddMark;
-        appendSlotText(plan, entry.slot);
+        appendSlotText(plan, written(entry.slot));
     }
     return plan;
 }

@@ -69,6 +69,10 @@ struct PlanRun {
     std::vector<std::vector<int>> spareSlotLists;
     std::vector<int> laidRanks;  // of the held slots, in their order; begin()'s scratch
 
+    // The records the run changed, in order (a record may be named more than once); whoever
+    // puts the table back after the run reads and empties it.
+    std::vector<int> changedRecords;
+
     std::vector<PlannedGroup> groups;
     std::vector<PlannedAddition> additions;
     int candidate = 0;  // the card held out of the hand as the likely discard
@@ -117,7 +121,8 @@ bool backOffPlan(PlanRun& run);
 // The group holding the slot, or groups.size() when none does.
 size_t groupOf(const PlanRun& run, int slot);
 bool planIsEmpty(const PlanRun& run);
-// The plan in the run's slots: new-meld groups first, then the ";" entries.
-std::string planText(const PlanRun& run);
+// The plan in the run's slots: new-meld groups first, then the ";" entries. With
+// `slotOf`, each slot s is written as slotOf[s].
+std::string planText(const PlanRun& run, std::span<const int> slotOf = {});
 
 }  // namespace ridavez

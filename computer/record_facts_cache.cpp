@@ -27,8 +27,10 @@ RecordFactsCache::Entry& RecordFactsCache::reread(const GameState& g, int meld) 
     const auto index = static_cast<size_t>(meld);
     if (entries_.size() <= index) entries_.resize(std::max(index, g.meldRecords.size()) + 1);
     Entry& entry = entries_[index];
-    entry.text = g.meldRecords[index];
     entry.read = true;
+    // A run's records go back to the table's texts at every rotation: those keep their facts.
+    if (entry.text == g.meldRecords[index]) return entry;
+    entry.text = g.meldRecords[index];
     entry.known = 0;
     return entry;
 }

@@ -2,12 +2,17 @@
 
 // The facts of the table's meld records, kept with the text they were read from for the
 // length of one planning call. A planning call runs its greedy plan once per rotation and
-// ordering of the hand and asks about every record many times per run, while most records
-// stand still: a record is read again only when its text differs from the text it was
-// read from, so whoever changed it, the answers stay those of the text as it stands. Each
-// fact is read the first time it is asked for.
+// ordering of the hand and asks about every record tens of thousands of times, while most
+// records stand still. Even comparing the texts cost more than the answers, so the cache
+// trusts what it read until told otherwise: whatever changes a record for longer than one
+// of its own calls lasts says so with recordChanged (the planner's run and its restoring
+// of the table do). Decisions that change records in thought and put them back before
+// they return need not, as the text is the same when the cache is next asked. Builds with
+// assertions check every answer's text against the record. Each fact is read the first
+// time it is asked for.
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -85,6 +90,12 @@ class RecordFactsCache {
     // normalisedRecord of the text, kept: a planning call lays the same melds in thought
     // again and again.
     const std::string& normalised(const std::string& record);
+    // Record `meld` has a new text (or is new, or was emptied): it is read again when next
+    // asked about.
+    void recordChanged(int meld) {
+        const auto index = static_cast<size_t>(meld);
+        if (meld >= 0 && index < entries_.size()) entries_[index].read = false;
+    }
 
   private:
     // Which facts of an entry have been read, one bit each.
@@ -109,13 +120,16 @@ class RecordFactsCache {
     };
 
     static bool knownTeam(int team) { return team >= 0 && team < kTeamCount; }
-    // The entry of the record, emptied of its facts when the text has changed. The usual
-    // case, a record read before and unchanged, is a comparison of the two texts.
+    // The entry of the record, read again (its facts forgotten) when it has changed.
     Entry& current(const GameState& g, int meld) {
         const auto index = static_cast<size_t>(meld);
         if (index < entries_.size()) {
             Entry& entry = entries_[index];
-            if (entry.read && entry.text == g.meldRecords[index]) return entry;
+            if (entry.read) {
+                assert(entry.text == g.meldRecords[index] &&
+                       "a meld record changed without recordChanged");
+                return entry;
+            }
         }
         return reread(g, meld);
     }

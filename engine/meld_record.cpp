@@ -98,7 +98,8 @@ void appendCode4(std::string& text, CardCode code) {
 void appendNumber(std::string& text, int value) {
     char digits[kIntTextRoom];
     const auto written = std::to_chars(digits, digits + kIntTextRoom, value);
-    text.append(digits, written.ptr);
+    // By length: the iterator-pair append goes through a temporary string.
+    text.append(digits, static_cast<size_t>(written.ptr - digits));
 }
 
 // Entries sort by the card they are: a wild card in substitute form by its own code.

@@ -1,5 +1,5 @@
-// The planning call's memory of the meld records: every answer is the one the record's
-// text gives as it stands, however the text changed since it was last read.
+// The planning call's memory of the meld records: once told a record changed, every answer
+// is the one the record's text gives as it stands, however the text changed.
 
 #include <cstdint>
 #include <string>
@@ -66,7 +66,7 @@ GameState tableOfMelds(std::uint64_t seed) {
     return testing::makeRandomTable(options);
 }
 
-TEST(RecordFactsCache, AnswersFollowEveryChangeOfTheText) {
+TEST(RecordFactsCache, AnswersFollowEveryAnnouncedChangeOfTheText) {
     for (const std::uint64_t seed : kSeeds) {
         SCOPED_TRACE(seed);
         GameState g = tableOfMelds(seed);
@@ -76,6 +76,8 @@ TEST(RecordFactsCache, AnswersFollowEveryChangeOfTheText) {
 
         // Records trade places: same indices, other texts.
         std::swap(g.meldRecords[1], g.meldRecords[2]);
+        cache.recordChanged(1);
+        cache.recordChanged(2);
         expectAnswersOfTheText(cache, g);
 
         // A text changed in place to one of the same length: the other partnership's card.
@@ -83,18 +85,22 @@ TEST(RecordFactsCache, AnswersFollowEveryChangeOfTheText) {
         const size_t team = first.find(';');
         ASSERT_NE(team, std::string::npos);
         first[team + 1] = first[team + 1] == '0' ? '1' : '0';
+        cache.recordChanged(1);
         expectAnswersOfTheText(cache, g);
 
         // A card more, a meld gone, a new meld where it was.
         g.meldRecords[2].insert(g.meldRecords[2].find('#'),
                                 meldEntryText(makeCode(kWildRank, kFirstJokerSuit, 1), 0));
+        cache.recordChanged(2);
         expectAnswersOfTheText(cache, g);
         g.meldRecords[static_cast<size_t>(g.meldCount)].clear();
+        cache.recordChanged(g.meldCount);
         --g.meldCount;
         expectAnswersOfTheText(cache, g);
         testing::addMeld(g, 1,
                          {makeCode(kAceRank, kHearts, 0), makeCode(kAceRank, kSpades, 0),
                           makeCode(kWildRank, kClubs, 0)});
+        cache.recordChanged(g.meldCount);
         expectAnswersOfTheText(cache, g);
     }
 }
@@ -113,6 +119,7 @@ TEST(RecordFactsCache, CountsTheRidavezsOfEachPartnership) {
     EXPECT_EQ(cache.ridavezCount(g, 1), 0);
     // Taken back to six cards in place, the meld is no ridavez any more.
     g.meldRecords[1] = recordWithout(g.meldRecords[1], card(kAceRank, kHearts));
+    cache.recordChanged(1);
     EXPECT_EQ(cache.ridavezCount(g, 0), 0);
     expectAnswersOfTheText(cache, g);
 }
