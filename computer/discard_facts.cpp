@@ -171,9 +171,11 @@ std::vector<DiscardCandidate> describeHand(const GameState& g, int player,
     std::array<std::optional<DiscardCandidate>, kWildRank + 1> byRank;
     std::vector<DiscardCandidate> hand;
     hand.reserve(static_cast<size_t>(g.hands.handCapacity));
+    const int* ranks = g.hands.handRank.columnData(player);
+    const size_t stride = g.hands.handRank.rowStride();
     for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
         // Every slot of the loop is in the hand: an empty one is all slotHoldsCard asks.
-        const int rank = g.hands.handRank(slot, player);
+        const int rank = ranks[static_cast<size_t>(slot) * stride];
         if (rank == 0) continue;
         DiscardCandidate c;
         if (rank > 0 && rank <= kWildRank) {

@@ -77,9 +77,12 @@ struct HandView {
 
 HandView viewHand(const GameState& g, int player, const PlanView& plan) {
     HandView hand;
+    // Read down the seat's column: the hand's cards are counted twice for every plan.
+    const int* ranks = g.hands.handRank.columnData(player);
+    const size_t stride = g.hands.handRank.rowStride();
     for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
         // Every slot of the loop is in the hand: an empty one is all slotHoldsCard asks.
-        const int rank = g.hands.handRank(slot, player);
+        const int rank = ranks[static_cast<size_t>(slot) * stride];
         if (rank == 0) continue;
         ++hand.cards;
         if (isWildRank(rank)) {

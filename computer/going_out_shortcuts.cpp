@@ -29,7 +29,8 @@ void putBack(GameState& g, int player, const std::vector<int>& slots) {
 int meldBlackThreesToGoOut(GameState& g, Port& port, int player, std::vector<int>& slots,
                            int readyAnswer) {
     slots.clear();
-    if (handCount(g, player) <= kMoreCardsThan) return kFalse;
+    // The planner asks this of almost every hand it plans, and nearly every hand holds a
+    // natural card early on: the scan that stops there comes before the hand is counted.
     std::vector<int> threes;
     for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
         if (isBlackThreeSlot(g, player, slot))
@@ -37,6 +38,7 @@ int meldBlackThreesToGoOut(GameState& g, Port& port, int player, std::vector<int
         else if (isNaturalSlot(g, player, slot))
             return kFalse;  // another natural card: the threes cannot take the hand out
     }
+    if (handCount(g, player) <= kMoreCardsThan) return kFalse;
     if (static_cast<int>(threes.size()) < kThreesToMeld || !holdsRidavezsToGoOut(g, player))
         return kFalse;
     const int permissionBefore = g.turn.goOutPermission;
