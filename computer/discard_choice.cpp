@@ -1,5 +1,6 @@
 #include "computer/discard_choice.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "computer/discard_facts.h"
@@ -88,6 +89,9 @@ bool holdsHarmlessNatural(const std::vector<DiscardCandidate>& hand) {
 int wildToFreezePile(const GameState& g, int player, const std::vector<DiscardCandidate>& hand) {
     // The cheap questions come first; none of them changes anything, so the table's points
     // are read only when a reason to freeze the pile was found.
+    // The described hand tells whether there is a wild card at all without a scan.
+    if (std::all_of(hand.begin(), hand.end(), [](const DiscardCandidate& c) { return c.natural; }))
+        return 0;
     const int wild = nthWildSlot(g, player, 1, kFalse);
     if (wild == 0) return 0;
     const bool reason = opponentsCloseToOut(g, player) ||
@@ -133,10 +137,12 @@ int deadCardForExactSeven(const GameState& g, int player) {
 }
 
 int chooseDiscard(const GameState& g, int player, RecordFactsCache* facts) {
-    const std::vector<DiscardCandidate> hand = describeHand(g, player, facts);
+    const bool frozen = pileFrozenAgainstPlayer(g);
+    const std::vector<DiscardCandidate> hand =
+        describeHand(g, player, facts, frozen ? WildMelds::found : WildMelds::leftZero);
     // describeHand lists every card of the hand.
     if (hand.empty()) return 0;
-    if (pileFrozenAgainstPlayer(g)) {
+    if (frozen) {
         if (const int slot = frozenPileDiscard(g, player, hand); slot != 0) return slot;
     } else if (static_cast<int>(hand.size()) < kBlackThreeHandLimit) {
         if (const int slot = firstBlackThree(g, player); slot != 0) return slot;

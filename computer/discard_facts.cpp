@@ -133,8 +133,8 @@ HandRanks handRanksOf(const GameState& g, int player) {
 
 }  // namespace
 
-std::vector<DiscardCandidate> describeHand(const GameState& g, int player,
-                                           RecordFactsCache* facts) {
+std::vector<DiscardCandidate> describeHand(const GameState& g, int player, RecordFactsCache* facts,
+                                           WildMelds wildMelds) {
     // The table stands still while the hand is described: the records' ranks are read once
     // for all the natural cards and both partnerships.
     NaturalMelds naturalMelds(g, facts);
@@ -153,11 +153,13 @@ std::vector<DiscardCandidate> describeHand(const GameState& g, int player,
         const bool rankCounted = RankCounts::counts(rank);
         c.safe = rankCounted ? rankCounts.nextHolds[static_cast<size_t>(rank)] < kCardsToTakePile
                              : isSafeDiscard(g, player, slot);
-        c.ownMeld = c.natural ? naturalMelds.meldFor(rank, teamOf(player))
-                              : findMeldForWild(g, player, teamOf(player), held.count, facts);
-        c.opponentMeld =
-            c.natural ? naturalMelds.meldFor(rank, opponentTeamOf(player))
-                      : findMeldForWild(g, player, opponentTeamOf(player), held.count, facts);
+        if (c.natural) {
+            c.ownMeld = naturalMelds.meldFor(rank, teamOf(player));
+            c.opponentMeld = naturalMelds.meldFor(rank, opponentTeamOf(player));
+        } else if (wildMelds == WildMelds::found) {
+            c.ownMeld = findMeldForWild(g, player, teamOf(player), held.count, facts);
+            c.opponentMeld = findMeldForWild(g, player, opponentTeamOf(player), held.count, facts);
+        }
         c.pileHasPair = rankCounted
                             ? rankCounts.inPile[static_cast<size_t>(rank)] >= kCardsToTakePile
                             : pileHasPair(g, player, slot);

@@ -50,9 +50,15 @@ struct DiscardCandidate {
     bool fitsNoMeld() const { return ownMeld == 0 && opponentMeld == 0; }
 };
 
+// Whether describeHand finds the melds a wild card would join (its ownMeld and
+// opponentMeld). Only the frozen pile's classes read them; the other passes look at
+// natural cards alone, and finding a wild card's meld is the dearest question asked.
+enum class WildMelds { found, leftZero };
+
 // The hand's occupied slots in slot order.
 // With `facts`, the records are read through that cache.
 std::vector<DiscardCandidate> describeHand(const GameState& g, int player,
-                                           RecordFactsCache* facts = nullptr);
+                                           RecordFactsCache* facts = nullptr,
+                                           WildMelds wildMelds = WildMelds::found);
 
 }  // namespace ridavez

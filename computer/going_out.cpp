@@ -107,15 +107,26 @@ HandView viewHand(const GameState& g, int player, const PlanView& plan) {
 int unplaceableNaturals(const GameState& g, int player, const HandView& hand,
                         RecordFactsCache* facts, int enough) {
     if (hand.naturalsOutsidePlan == 0) return 0;
-    NaturalMelds naturalMelds(g, facts);
     const int team = teamOf(player);
+    // Usually one rank settles it: the records are read rank by rank for the first, and
+    // once for all only when more are asked.
+    std::optional<NaturalMelds> naturalMelds;
+    bool askedOnce = false;
+    const auto meldFor = [&](int rank) {
+        if (!askedOnce) {
+            askedOnce = true;
+            return findMeldForNatural(g, rank, team, facts);
+        }
+        if (!naturalMelds) naturalMelds.emplace(g, facts);
+        return naturalMelds->meldFor(rank, team);
+    };
     int unplaceable = 0;
     for (int rank = 0; rank <= kWildRank && unplaceable <= enough; ++rank) {
         const int cards = hand.outsidePlanByRank[static_cast<size_t>(rank)];
-        if (cards != 0 && naturalMelds.meldFor(rank, team) == 0) unplaceable += cards;
+        if (cards != 0 && meldFor(rank) == 0) unplaceable += cards;
     }
     for (size_t i = 0; i < hand.outsidePlanOddRanks.size() && unplaceable <= enough; ++i) {
-        if (naturalMelds.meldFor(hand.outsidePlanOddRanks[i], team) == 0) ++unplaceable;
+        if (meldFor(hand.outsidePlanOddRanks[i]) == 0) ++unplaceable;
     }
     return unplaceable;
 }

@@ -44,6 +44,9 @@ int pileHoldsWildOrRedThree(const GameState& g);
 int findMeldForCard(const GameState& g, int player, int slot, int team,
                     RecordFactsCache* facts = nullptr);
 
+// findMeldForCard for a natural card of that rank, for a caller that knows the rank.
+int findMeldForNatural(const GameState& g, int rank, int team, RecordFactsCache* facts = nullptr);
+
 // findMeldForCard for a wild card of the hand, for a caller that has counted the hand's
 // cards by rank (index = rank, every card with a rank from 1 to kWildRank): the hand is
 // not scanned again for them.

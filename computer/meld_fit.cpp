@@ -229,6 +229,10 @@ int findMeldForCard(const GameState& g, int player, int slot, int team, RecordFa
                    ? meldForWild(g, player, team, facts, joiningNaturals(g, player, team))
                    : 0;
     }
+    return findMeldForNatural(g, rank, team, facts);
+}
+
+int findMeldForNatural(const GameState& g, int rank, int team, RecordFactsCache* facts) {
     return facts != nullptr ? meldForNatural(g, rank, team, *facts) : meldForNatural(g, rank, team);
 }
 

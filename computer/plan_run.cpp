@@ -214,7 +214,27 @@ int pointsInHand(const PlanRun& run) {
     return points;
 }
 
-int startGroup(PlanRun& run, const std::vector<int>& slots) {
+namespace {
+
+constexpr int kBitsPerByte = 8;
+constexpr unsigned kByteMask = 0xFFu;
+
+// The new record of a group of these slots, laid at the end of the records as
+// createMeld would, then normalised when it holds a wild card.
+int layNewRecord(PlanRun& run, const std::vector<int>& slots) {
+    std::string& key = run.groupKey;
+    key.clear();
+    for (const int slot : slots) {
+        const auto code = static_cast<unsigned>(run.laidHand[slot]);
+        key += static_cast<char>(code >> kBitsPerByte);
+        key += static_cast<char>(code & kByteMask);
+    }
+    if (const auto known = run.groupRecords.find(key); known != run.groupRecords.end()) {
+        const int meld = createMeld(run.g, 0);
+        run.g.meldRecords[static_cast<size_t>(meld)] = known->second;
+        noteRecordChanged(run, meld);
+        return meld;
+    }
     std::string& entries = run.entryText;
     entries.clear();
     bool wild = false;
@@ -227,6 +247,14 @@ int startGroup(PlanRun& run, const std::vector<int>& slots) {
     // A new record counts a wild card for each entry of a wild card's own code (no
     // substitute form yet): the record needs normalising exactly when a card is wild.
     if (wild) normaliseRecord(run, meld);
+    run.groupRecords.emplace(key, run.g.meldRecords[static_cast<size_t>(meld)]);
+    return meld;
+}
+
+}  // namespace
+
+int startGroup(PlanRun& run, const std::vector<int>& slots) {
+    const int meld = layNewRecord(run, slots);
     for (const int slot : slots)
         takeOutOfHand(run, slot);
     std::vector<int> list;

@@ -10,6 +10,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/cards.h"
@@ -64,6 +65,11 @@ struct PlanRun {
 
     // The entries of a new meld's record as they are written, kept from group to group.
     std::string entryText;
+    // The record each new group's cards made (their codes in order, two bytes a card, as
+    // the key), kept for the whole planning call: rotation after rotation lays the same
+    // groups again. The seat, and so the partnership, is the call's own.
+    std::unordered_map<std::string, std::string> groupRecords;
+    std::string groupKey;  // startGroup's scratch
     // Slot lists of groups given back, kept for the next group: a planning call starts a
     // run for every rotation and the lists' storage outlives them.
     std::vector<std::vector<int>> spareSlotLists;
