@@ -68,7 +68,6 @@ class NaturalMelds {
     void cardsLaidOn(int meld);
 
   private:
-    static constexpr int kNotAsked = -1;
     // Records kept without allocating: a table of two packs has room for 37 melds, and the
     // planner builds one of these for every run. Larger tables spill into a vector.
     static constexpr int kInlineRecords = 48;
@@ -77,8 +76,9 @@ class NaturalMelds {
     struct Record {
         int firstNaturalRank;
         int nextOfRank;  // the next record of the same first natural rank
-        // Whether it takes a natural card of its rank, once asked, whoever owns it.
-        bool asked;
+        // Whether it takes a natural card of its rank, once asked (in answer round
+        // askedIn), whoever owns it.
+        int askedIn;
         bool takesNatural;
     };
     Record& record(int meld) {
@@ -100,7 +100,14 @@ class NaturalMelds {
     std::array<Record, kInlineRecords> inline_;
     std::vector<Record> spilled_;  // records kInlineRecords and up
     std::array<int, kWildRank + 1> firstOfRank_{};
-    std::array<std::array<int, kWildRank + 1>, kTeamCount> byRank_;
+    // Each lay starts a new round of answers; an answer of an earlier round is not one.
+    // Counting rounds spares clearing every answer at every lay.
+    struct Answer {
+        int round = 0;
+        int meld = 0;
+    };
+    int round_ = 1;
+    std::array<std::array<Answer, kWildRank + 1>, kTeamCount> byRank_{};
 };
 
 // What reclaimForDiscard moved, so the engine can animate and log it.

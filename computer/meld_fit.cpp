@@ -147,15 +147,13 @@ NaturalMelds::NaturalMelds(const GameState& g, RecordFactsCache* facts) : g_(g),
     for (int meld = 1; meld <= g.meldCount; ++meld)
         record(meld).firstNaturalRank = firstNaturalRankOfMeld(meld);
     linkByRank();
-    for (auto& team : byRank_)
-        team.fill(kNotAsked);
 }
 
 bool NaturalMelds::holdRecords(int count) {
     if (count >= kInlineRecords) spilled_.resize(static_cast<size_t>(count - kInlineRecords + 1));
     const bool added = count > records_;
     for (int meld = records_ + 1; meld <= count; ++meld)
-        record(meld) = Record{0, 0, false, false};
+        record(meld) = Record{0, 0, 0, false};
     records_ = count;
     return added;
 }
@@ -174,24 +172,21 @@ void NaturalMelds::linkByRank() {
 void NaturalMelds::cardsLaidOn(int meld) {
     const int before = records_;
     bool relink = holdRecords(g_.meldCount) || records_ < before;
-    for (int m = 1; m <= records_; ++m)
-        record(m).asked = false;
     if (meld >= 1 && meld <= g_.meldCount) {
         const int rank = firstNaturalRankOfMeld(meld);
         relink = relink || rank != record(meld).firstNaturalRank;
         record(meld).firstNaturalRank = rank;
     }
     if (relink) linkByRank();
-    for (auto& team : byRank_)
-        team.fill(kNotAsked);
+    ++round_;
 }
 
 bool NaturalMelds::takesNatural(int meld, int rank) {
     Record& r = record(meld);
-    if (!r.asked) {
+    if (r.askedIn != round_) {
         r.takesNatural = facts_ != nullptr ? factsTakeNatural(g_, facts_->facts(g_, meld), rank)
                                            : meldTakesNatural(g_, g_.meldRecords[meld], rank);
-        r.asked = true;
+        r.askedIn = round_;
     }
     return r.takesNatural;
 }
@@ -209,14 +204,14 @@ bool NaturalMelds::ownedBy(int meld, int team) {
 int NaturalMelds::meldFor(int rank, int team) {
     if (rank < 0 || rank > kWildRank || team < 0 || team >= static_cast<int>(byRank_.size()))
         return meldForNatural(g_, rank, team);
-    int& known = byRank_[static_cast<size_t>(team)][static_cast<size_t>(rank)];
-    if (known != kNotAsked) return known;
-    known = 0;
-    for (int meld = firstOfRank_[static_cast<size_t>(rank)]; meld != 0 && known == 0;
+    Answer& known = byRank_[static_cast<size_t>(team)][static_cast<size_t>(rank)];
+    if (known.round == round_) return known.meld;
+    known = {round_, 0};
+    for (int meld = firstOfRank_[static_cast<size_t>(rank)]; meld != 0 && known.meld == 0;
          meld = record(meld).nextOfRank) {
-        if (ownedBy(meld, team) && takesNatural(meld, rank)) known = meld;
+        if (ownedBy(meld, team) && takesNatural(meld, rank)) known.meld = meld;
     }
-    return known;
+    return known.meld;
 }
 
 int findMeldForCard(const GameState& g, int player, int slot, int team, RecordFactsCache* facts) {
