@@ -102,33 +102,50 @@ HandView viewHand(const GameState& g, int player, const PlanView& plan) {
     return hand;
 }
 
+// The natural cards outside the plan that no partnership meld takes, by rank (ranks
+// beyond the wild rank one card at a time), in the order they are asked about.
+struct RankQuestion {
+    int rank = 0;
+    int cards = 0;
+};
+
+RankQuestion questionAt(const HandView& hand, size_t index) {
+    if (index <= static_cast<size_t>(kWildRank))
+        return {static_cast<int>(index), hand.outsidePlanByRank[index]};
+    return {hand.outsidePlanOddRanks[index - kWildRank - 1], 1};
+}
+
+// The questions from `next` on, with the records read once for all of them.
+int unplaceableFrom(const GameState& g, int team, const HandView& hand, RecordFactsCache* facts,
+                    int enough, size_t next, int unplaceable) {
+    NaturalMelds naturalMelds(g, facts);
+    const size_t questions = kWildRank + 1 + hand.outsidePlanOddRanks.size();
+    for (size_t i = next; i < questions && unplaceable <= enough; ++i) {
+        const RankQuestion q = questionAt(hand, i);
+        if (q.cards != 0 && naturalMelds.meldFor(q.rank, team) == 0) unplaceable += q.cards;
+    }
+    return unplaceable;
+}
+
 // The natural cards outside the plan that no partnership meld takes, counted until they
-// exceed `enough`: past that the count is not needed.
+// exceed `enough`: past that the count is not needed. Usually the first rank asked about
+// settles it, so that one is asked of the records directly.
 int unplaceableNaturals(const GameState& g, int player, const HandView& hand,
                         RecordFactsCache* facts, int enough) {
     if (hand.naturalsOutsidePlan == 0) return 0;
     const int team = teamOf(player);
-    // Usually one rank settles it: the records are read rank by rank for the first, and
-    // once for all only when more are asked.
-    std::optional<NaturalMelds> naturalMelds;
-    bool askedOnce = false;
-    const auto meldFor = [&](int rank) {
-        if (!askedOnce) {
-            askedOnce = true;
-            return findMeldForNatural(g, rank, team, facts);
-        }
-        if (!naturalMelds) naturalMelds.emplace(g, facts);
-        return naturalMelds->meldFor(rank, team);
-    };
-    int unplaceable = 0;
-    for (int rank = 0; rank <= kWildRank && unplaceable <= enough; ++rank) {
-        const int cards = hand.outsidePlanByRank[static_cast<size_t>(rank)];
-        if (cards != 0 && meldFor(rank) == 0) unplaceable += cards;
-    }
-    for (size_t i = 0; i < hand.outsidePlanOddRanks.size() && unplaceable <= enough; ++i) {
-        if (meldFor(hand.outsidePlanOddRanks[i]) == 0) ++unplaceable;
-    }
-    return unplaceable;
+    const size_t questions = kWildRank + 1 + hand.outsidePlanOddRanks.size();
+    size_t first = 0;
+    while (first < questions && questionAt(hand, first).cards == 0)
+        ++first;
+    if (first == questions || enough < 0) return 0;
+    const RankQuestion q = questionAt(hand, first);
+    const int unplaceable = findMeldForNatural(g, q.rank, team, facts) == 0 ? q.cards : 0;
+    size_t next = first + 1;
+    while (next < questions && questionAt(hand, next).cards == 0)
+        ++next;
+    if (unplaceable > enough || next == questions) return unplaceable;
+    return unplaceableFrom(g, team, hand, facts, enough, next, unplaceable);
 }
 
 struct TwoLargest {
