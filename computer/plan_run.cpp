@@ -46,12 +46,6 @@ void normaliseRecord(PlanRun& run, int meld) {
     noteRecordChanged(run, meld);
 }
 
-// Only a meld with a wild card changes when normalised; the others are left alone, as
-// the planner builds many of them.
-void normaliseIfWild(PlanRun& run, int meld) {
-    if (wildCountOf(run.g.meldRecords[static_cast<size_t>(meld)]) > 0) normaliseRecord(run, meld);
-}
-
 bool isWildSlot(const PlanRun& run, int slot) {
     return isWild(run.laidHand[slot]);
 }
@@ -268,12 +262,16 @@ int startGroup(PlanRun& run, const std::vector<int>& slots) {
 }
 
 void addToMeld(PlanRun& run, int slot, int meld) {
+    // Only a meld with a wild card changes when normalised; the others are left alone, as
+    // the planner builds many of them. The entry joins before the "#", so the record
+    // holds a wild card after it exactly when it held one before or the card is wild.
+    const CardCode code = run.laidHand[slot];
+    const bool wild = isWild(code) || run.records.wildCount(run.g, meld) > 0;
     std::string& record = run.g.meldRecords[meld];
     const size_t hash = record.find('#');
-    record.insert(hash == std::string::npos ? record.size() : hash,
-                  meldEntryText(run.laidHand[slot], run.team));
+    record.insert(hash == std::string::npos ? record.size() : hash, meldEntryText(code, run.team));
     noteRecordChanged(run, meld);
-    normaliseIfWild(run, meld);
+    if (wild) normaliseRecord(run, meld);
     takeOutOfHand(run, slot);
     run.additions.push_back({slot, meld});
 }
