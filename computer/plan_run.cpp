@@ -194,17 +194,23 @@ void returnToHand(PlanRun& run, int slot) {
 }
 
 int cardsInHand(const PlanRun& run) {
+    const int* ranks = run.g.hands.handRank.columnData(run.player);
+    const size_t stride = run.g.hands.handRank.rowStride();
     int count = 0;
     for (const int slot : run.heldSlots) {
-        if (run.g.hands.handRank(slot, run.player) != 0) ++count;
+        if (ranks[static_cast<size_t>(slot) * stride] != 0) ++count;
     }
     return count;
 }
 
 int pointsInHand(const PlanRun& run) {
+    // A held slot that holds a card holds the card it held when the run began.
+    const int* ranks = run.g.hands.handRank.columnData(run.player);
+    const size_t stride = run.g.hands.handRank.rowStride();
     int points = 0;
-    for (const int slot : run.heldSlots)
-        points += handCardPoints(run.g, run.player, slot);
+    for (const int slot : run.heldSlots) {
+        if (ranks[static_cast<size_t>(slot) * stride] != 0) points += laidValue(run, slot);
+    }
     return points;
 }
 
