@@ -141,8 +141,10 @@ void PlanRun::begin() {
     heldSlots.clear();
     laidRanks.clear();
     ranksGrouped = true;
-    const size_t stride = g.hands.handRank.rowStride();
-    const int* ranks = g.hands.handRank.columnData(player);
+    rankColumn = g.hands.handRank.columnData(player);
+    rankStride = g.hands.handRank.rowStride();
+    const size_t stride = rankStride;
+    const int* ranks = rankColumn;
     const int* suits = g.hands.handSuit.columnData(player);
     const int* copies = g.hands.handCopy.columnData(player);
     for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
@@ -184,7 +186,10 @@ int laidValue(const PlanRun& run, int slot) {
 }
 
 void takeOutOfHand(PlanRun& run, int slot) {
-    if (slotHoldsCard(run.g, run.player, slot)) leaveTrace(run.g, run.player, slot);
+    // slotHoldsCard, read down the run's column.
+    const bool holds = slot >= 1 && slot <= run.g.hands.handCapacity &&
+                       run.rankColumn[static_cast<size_t>(slot) * run.rankStride] != 0;
+    if (holds) leaveTrace(run.g, run.player, slot);
 }
 
 void returnToHand(PlanRun& run, int slot) {

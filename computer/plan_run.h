@@ -51,6 +51,10 @@ struct PlanRun {
     RecordFactsCache& records;
     // The card each slot held when the run began (index = slot; 0 for an empty slot).
     std::vector<CardCode> laidHand;
+    // The seat's column of handRank (row 0 first, rows rankStride apart), read for every
+    // slot the run looks at. The table is not resized while a planning call lasts.
+    const int* rankColumn = nullptr;
+    size_t rankStride = 0;
     // The slots that held a card when the run began, lowest first. A run only takes cards
     // out of the hand and puts them back where they were, so no other slot ever holds a
     // card during the run: the hand's scans read these slots alone.

@@ -5,6 +5,7 @@
 // these; the order of the steps is planMelds' business.
 
 #include <array>
+#include <cassert>
 
 #include "computer/meld_planner.h"
 #include "computer/plan_run.h"
@@ -28,7 +29,8 @@ bool stockEmpty(const GameState& g);
 // goOutCheck with an empty plan and the partner's answer asked once for the whole call.
 int goOut(PlanRun& run, int mode);
 inline int rankInSlot(const PlanRun& run, int slot) {
-    return run.g.hands.handRank(slot, run.player);
+    assert(run.rankColumn == run.g.hands.handRank.columnData(run.player));
+    return run.rankColumn[static_cast<size_t>(slot) * run.rankStride];
 }
 // nthWildSlot(g, player, 1, kTrue) of the run's hand: the first joker, else the first
 // other wild card, 0 when the hand holds none.
