@@ -1,5 +1,6 @@
 #include "computer/discard_facts.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -90,11 +91,15 @@ int sameRankCount(const GameState& g, int player, int slot) {
 
 namespace {
 
+// The hand's cards: their slots in order with their ranks, and how many of each rank.
 struct HandRanks {
     std::array<int, kWildRank + 1> count{};
+    std::array<int, kMaxHandCapacity> slots;  // the first `cards` are the hand's
+    std::array<int, kMaxHandCapacity> ranks;
+    int cards = 0;
 
     bool counts(int rank) const { return rank > 0 && rank <= kWildRank; }
-    int cards(int rank) const { return count[static_cast<size_t>(rank)]; }
+    int cardsOf(int rank) const { return count[static_cast<size_t>(rank)]; }
 };
 
 // The next player's known cards and the discard pile, counted by rank in one pass each.
@@ -122,13 +127,21 @@ RankCounts rankCountsOf(const GameState& g, int player) {
     return counts;
 }
 
+// One pass down the seat's column finds the hand's cards for every later question.
 HandRanks handRanksOf(const GameState& g, int player) {
-    HandRanks ranks;
-    for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
-        const int rank = g.hands.handRank(slot, player);
-        if (rank > 0 && rank <= kWildRank) ++ranks.count[static_cast<size_t>(rank)];
+    HandRanks held;
+    const int* ranks = g.hands.handRank.columnData(player);
+    const size_t stride = g.hands.handRank.rowStride();
+    const int capacity = std::min(g.hands.handCapacity, kMaxHandCapacity);
+    for (int slot = 1; slot <= capacity; ++slot) {
+        const int rank = ranks[static_cast<size_t>(slot) * stride];
+        if (rank == 0) continue;
+        held.slots[static_cast<size_t>(held.cards)] = slot;
+        held.ranks[static_cast<size_t>(held.cards)] = rank;
+        ++held.cards;
+        if (held.counts(rank)) ++held.count[static_cast<size_t>(rank)];
     }
-    return ranks;
+    return held;
 }
 
 }  // namespace
@@ -148,8 +161,9 @@ std::vector<DiscardCandidate> describeHand(const GameState& g, int player, Recor
         c.rank = rank;
         c.natural = !isWildRank(rank);
         const bool counted = held.counts(rank);
-        c.setMember = counted ? rank != kThreeRank && c.natural && held.cards(rank) >= kCardsForSet
-                              : setMember(g, player, slot);
+        c.setMember = counted
+                          ? rank != kThreeRank && c.natural && held.cardsOf(rank) >= kCardsForSet
+                          : setMember(g, player, slot);
         const bool rankCounted = RankCounts::counts(rank);
         c.safe = rankCounted ? rankCounts.nextHolds[static_cast<size_t>(rank)] < kCardsToTakePile
                              : isSafeDiscard(g, player, slot);
@@ -164,7 +178,7 @@ std::vector<DiscardCandidate> describeHand(const GameState& g, int player, Recor
                             ? rankCounts.inPile[static_cast<size_t>(rank)] >= kCardsToTakePile
                             : pileHasPair(g, player, slot);
         // The slot holds a card of the rank; the others are the rest of that rank.
-        c.sameRankCount = counted ? held.cards(rank) - 1 : sameRankCount(g, player, slot);
+        c.sameRankCount = counted ? held.cardsOf(rank) - 1 : sameRankCount(g, player, slot);
         c.recentlyRefused = c.natural && refused.has(rank);
         return c;
     };
@@ -172,13 +186,10 @@ std::vector<DiscardCandidate> describeHand(const GameState& g, int player, Recor
     // the hand as a whole), so each rank is looked at once.
     std::array<std::optional<DiscardCandidate>, kWildRank + 1> byRank;
     std::vector<DiscardCandidate> hand;
-    hand.reserve(static_cast<size_t>(g.hands.handCapacity));
-    const int* ranks = g.hands.handRank.columnData(player);
-    const size_t stride = g.hands.handRank.rowStride();
-    for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
-        // Every slot of the loop is in the hand: an empty one is all slotHoldsCard asks.
-        const int rank = ranks[static_cast<size_t>(slot) * stride];
-        if (rank == 0) continue;
+    hand.reserve(static_cast<size_t>(held.cards));
+    for (int i = 0; i < held.cards; ++i) {
+        const int slot = held.slots[static_cast<size_t>(i)];
+        const int rank = held.ranks[static_cast<size_t>(i)];
         DiscardCandidate c;
         if (rank > 0 && rank <= kWildRank) {
             std::optional<DiscardCandidate>& known = byRank[static_cast<size_t>(rank)];
