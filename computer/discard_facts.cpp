@@ -6,6 +6,7 @@
 
 #include "computer/hand_evaluation.h"
 #include "computer/recently_refused.h"
+#include "computer/record_facts_cache.h"
 #include "engine/hands.h"
 #include "engine/table_state.h"
 
@@ -154,7 +155,8 @@ std::vector<DiscardCandidate> describeHand(const GameState& g, int player, Recor
     // So are the hand's cards of each rank, for the set and same-rank questions.
     const HandRanks held = handRanksOf(g, player);
     // And the ranks the next player turned down lately, holds, and the pile holds.
-    const RefusedRanks refused = recentlyRefusedRanks(g, player);
+    const RefusedRanks refused =
+        facts != nullptr ? facts->refusedRanks(g, player) : recentlyRefusedRanks(g, player);
     const RankCounts rankCounts = rankCountsOf(g, player);
     const auto describe = [&](int slot, int rank) {
         DiscardCandidate c;

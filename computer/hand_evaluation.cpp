@@ -42,19 +42,47 @@ int nthWildSlot(const GameState& g, int player, int n, int jokersFirst) {
     return 0;
 }
 
-int highestCardSlot(const GameState& g, int player, int allowWild) {
+namespace {
+
+// highestCardSlot over the slots `forEachSlot` visits in ascending order.
+template <typename ForEachSlot>
+int highestCardSlotOf(const GameState& g, int player, int allowWild, ForEachSlot forEachSlot) {
     int best = 0;
     int bestValue = 0;
-    for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
+    int firstDeuce = 0;
+    int firstJoker = 0;
+    forEachSlot([&](int slot) {
         const int rank = g.hands.handRank(slot, player);
-        if (rank == 0 || isWildRank(rank)) continue;
+        if (rank == 0) return;
+        if (isWildRank(rank)) {
+            int& first = isJokerSlot(g, player, slot) ? firstJoker : firstDeuce;
+            if (first == 0) first = slot;
+            return;
+        }
         if (rankingValue(rank) > bestValue) {
             best = slot;
             bestValue = rankingValue(rank);
         }
-    }
+    });
     if (best != 0 || allowWild != 1) return best;
-    return nthWildSlot(g, player, 1, kFalse);
+    // nthWildSlot(g, player, 1, kFalse): the other wild cards before jokers.
+    return firstDeuce != 0 ? firstDeuce : firstJoker;
+}
+
+}  // namespace
+
+int highestCardSlot(const GameState& g, int player, int allowWild) {
+    return highestCardSlotOf(g, player, allowWild, [&](auto visit) {
+        for (int slot = 1; slot <= g.hands.handCapacity; ++slot)
+            visit(slot);
+    });
+}
+
+int highestCardSlot(const GameState& g, int player, int allowWild, std::span<const int> slots) {
+    return highestCardSlotOf(g, player, allowWild, [&](auto visit) {
+        for (const int slot : slots)
+            visit(slot);
+    });
 }
 
 int pileHoldsWildOrRedThree(const GameState& g) {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/cards.h"
@@ -32,6 +33,9 @@ int nthWildSlot(const GameState& g, int player, int n, int jokersFirst);
 // wins ties). With none and allowWild = 1: the first wild card, deuces before jokers.
 // Else 0.
 int highestCardSlot(const GameState& g, int player, int allowWild);
+// The same over these slots alone, lowest first, for a caller that knows every slot that
+// may hold a card.
+int highestCardSlot(const GameState& g, int player, int allowWild, std::span<const int> slots);
 
 // kTrue when any card of the discard pile (discardTop .. deckSize) is wild or a red three.
 int pileHoldsWildOrRedThree(const GameState& g);

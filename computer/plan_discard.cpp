@@ -44,7 +44,7 @@ void takeBackReserved(PlanRun& run, int slot, bool keepGroupWhole) {
 bool keepADiscard(PlanRun& run) {
     const int check = goOut(run, kModeKeepDiscard);
     if (cardsInHand(run) > 1) {
-        run.candidate = highestCardSlot(run.g, run.player, 1);
+        run.candidate = highestCardSlot(run.g, run.player, 1, run.heldSlots);
         takeOutOfHand(run, run.candidate);
         return true;
     }

@@ -1,6 +1,7 @@
 #include "computer/record_facts_cache.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/cards.h"
 #include "engine/meld_record.h"
@@ -88,6 +89,15 @@ const std::string& RecordFactsCache::normalised(const std::string& record) {
     if (known == normalised_.end())
         known = normalised_.emplace(record, normalisedRecord(record)).first;
     return known->second;
+}
+
+RefusedRanks RecordFactsCache::refusedRanks(const GameState& g, int player) {
+    if (player < 0 || player > kMaxSeats) return recentlyRefusedRanks(g, player);
+    std::optional<RefusedRanks>& known = refused_[static_cast<size_t>(player)];
+    if (!known) known = recentlyRefusedRanks(g, player);
+    assert(known->refused == recentlyRefusedRanks(g, player).refused &&
+           "the play record changed during a planning call");
+    return *known;
 }
 
 bool RecordFactsCache::holdsRidavezsToGoOut(const GameState& g, int team) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "computer/meld_facts.h"
+#include "computer/recently_refused.h"
 #include "engine/table_state.h"
 
 namespace ridavez {
@@ -90,6 +91,10 @@ class RecordFactsCache {
     // normalisedRecord of the text, kept: a planning call lays the same melds in thought
     // again and again.
     const std::string& normalised(const std::string& record);
+    // recentlyRefusedRanks of the seat, read from the play record once: nothing is logged
+    // while a planning call lasts.
+    RefusedRanks refusedRanks(const GameState& g, int player);
+
     // Record `meld` has a new text (or is new, or was emptied): it is read again when next
     // asked about.
     void recordChanged(int meld) {
@@ -143,7 +148,8 @@ class RecordFactsCache {
     static bool ownedByUnknownTeam(const GameState& g, int meld, int team);
     static bool belongsToUnknownTeam(const GameState& g, int meld, int team);
 
-    std::vector<Entry> entries_;  // index = meld
+    std::vector<Entry> entries_;                                      // index = meld
+    std::array<std::optional<RefusedRanks>, kMaxSeats + 1> refused_;  // index = seat
     std::unordered_map<std::string, std::string> normalised_;
 };
 
