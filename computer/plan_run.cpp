@@ -228,11 +228,11 @@ constexpr unsigned kByteMask = 0xFFu;
 // createMeld would, then normalised when it holds a wild card.
 int layNewRecord(PlanRun& run, const std::vector<int>& slots) {
     std::string& key = run.groupKey;
-    key.clear();
-    for (const int slot : slots) {
-        const auto code = static_cast<unsigned>(run.laidHand[slot]);
-        key += static_cast<char>(code >> kBitsPerByte);
-        key += static_cast<char>(code & kByteMask);
+    key.resize(slots.size() * 2);
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const auto code = static_cast<unsigned>(run.laidHand[static_cast<size_t>(slots[i])]);
+        key[2 * i] = static_cast<char>(code >> kBitsPerByte);
+        key[2 * i + 1] = static_cast<char>(code & kByteMask);
     }
     if (const auto known = run.groupRecords.find(key); known != run.groupRecords.end()) {
         const int meld = createMeld(run.g, 0);
