@@ -124,5 +124,16 @@ TEST(RecordFactsCache, CountsTheRidavezsOfEachPartnership) {
     expectAnswersOfTheText(cache, g);
 }
 
+// A change nobody announced is a fault of the planner; builds with assertions stop there
+// rather than plan with the old text's facts.
+TEST(RecordFactsCacheDeathTest, AnUnannouncedChangeStopsABuildWithAssertions) {
+    GameState g = tableOfMelds(kSeeds[0]);
+    RecordFactsCache cache;
+    cache.facts(g, 1);
+    std::string& record = g.meldRecords[1];
+    record.insert(record.find('#'), meldEntryText(makeCode(kWildRank, kFirstJokerSuit, 1), 0));
+    EXPECT_DEBUG_DEATH(cache.facts(g, 1), "without recordChanged");
+}
+
 }  // namespace
 }  // namespace ridavez
