@@ -8,7 +8,6 @@
 // Seats, slots and melds are 1-based. Flags in the rules' style are -1 (kTrue) / 0.
 
 #include <array>
-#include <optional>
 #include <span>
 #include <vector>
 
