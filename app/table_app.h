@@ -11,7 +11,7 @@
 
 #include "app/app_options.h"
 #include "app/table_watcher.h"
-#include "engine/table_state.h"
+#include "model/table_state.h"
 #include "table/qt/form_can.h"
 #include "table/qt/qt_port.h"
 #include "table/qt/table_input.h"

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "engine/table_state.h"
+#include "model/table_state.h"
 #include "table/qt/form_can.h"
 #include "table/qt/qt_port.h"
 #include "table/table_surface.h"

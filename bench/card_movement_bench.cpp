@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/headless_port.h"
-#include "engine/table_state.h"
+#include "model/headless_port.h"
+#include "model/table_state.h"
 #include "table/card_movement.h"
 #include "table/layout_geometry.h"
 #include "table/seat_backs.h"

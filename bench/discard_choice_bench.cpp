@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "computer/discard_choice.h"
-#include "engine/table_state.h"
+#include "model/table_state.h"
 #include "random_table.h"
 
 namespace ridavez {

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "computer/meld_planner.h"
-#include "engine/hands.h"
-#include "engine/headless_port.h"
-#include "engine/table_state.h"
+#include "model/hands.h"
+#include "model/headless_port.h"
+#include "model/table_state.h"
 #include "random_table.h"
 
 namespace ridavez {

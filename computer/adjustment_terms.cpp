@@ -3,8 +3,8 @@
 #include "computer/decision_counts.h"
 #include "computer/plan_adjustments.h"
 #include "computer/plan_text.h"
-#include "engine/hands.h"
-#include "engine/table_state.h"
+#include "model/hands.h"
+#include "model/table_state.h"
 
 namespace ridavez {
 

@@ -9,9 +9,9 @@
 #include "computer/ordinary_discard.h"
 #include "computer/partnership_state.h"
 #include "computer/ridavez_shortfall.h"
-#include "engine/hands.h"
-#include "engine/meld_record.h"
-#include "engine/table_state.h"
+#include "model/hands.h"
+#include "model/meld_record.h"
+#include "model/table_state.h"
 
 namespace ridavez {
 

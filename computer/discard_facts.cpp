@@ -7,8 +7,8 @@
 #include "computer/hand_evaluation.h"
 #include "computer/recently_refused.h"
 #include "computer/record_facts_cache.h"
-#include "engine/hands.h"
-#include "engine/table_state.h"
+#include "model/hands.h"
+#include "model/table_state.h"
 
 namespace ridavez {
 

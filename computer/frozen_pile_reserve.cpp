@@ -9,7 +9,7 @@
 #include "computer/meld_facts.h"
 #include "computer/plan_adjustments.h"
 #include "computer/plan_text.h"
-#include "engine/table_state.h"
+#include "model/table_state.h"
 
 namespace ridavez {
 

@@ -8,10 +8,10 @@
 #include "computer/partner_permission.h"
 #include "computer/partnership_state.h"
 #include "computer/plan_text.h"
-#include "engine/hands.h"
-#include "engine/meld_record.h"
-#include "engine/port.h"
-#include "engine/table_state.h"
+#include "model/hands.h"
+#include "model/meld_record.h"
+#include "model/port.h"
+#include "model/table_state.h"
 #include "sound/sound_events.h"
 
 namespace ridavez {

@@ -4,8 +4,8 @@
 #include "computer/going_out.h"
 #include "computer/meld_planner.h"
 #include "computer/partnership_state.h"
-#include "engine/hands.h"
-#include "engine/table_state.h"
+#include "model/hands.h"
+#include "model/table_state.h"
 
 namespace ridavez {
 

@@ -1,7 +1,7 @@
 #include "computer/hand_evaluation.h"
 
-#include "engine/hands.h"
-#include "engine/table_state.h"
+#include "model/hands.h"
+#include "model/table_state.h"
 
 namespace ridavez {
 

@@ -11,8 +11,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/cards.h"
-#include "engine/table_state.h"
+#include "model/cards.h"
+#include "model/table_state.h"
 
 namespace ridavez {
 

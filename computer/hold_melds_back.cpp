@@ -5,9 +5,9 @@
 #include "computer/plan_adjustments.h"
 #include "computer/plan_text.h"
 #include "computer/ridavez_shortfall.h"
-#include "engine/hands.h"
-#include "engine/meld_record.h"
-#include "engine/table_state.h"
+#include "model/hands.h"
+#include "model/meld_record.h"
+#include "model/table_state.h"
 
 namespace ridavez {
 

@@ -1,9 +1,9 @@
 #include "computer/meld_facts.h"
 
-#include "engine/cards.h"
-#include "engine/hands.h"
-#include "engine/meld_record.h"
-#include "engine/table_state.h"
+#include "model/cards.h"
+#include "model/hands.h"
+#include "model/meld_record.h"
+#include "model/table_state.h"
 
 namespace ridavez {
 

@@ -4,8 +4,8 @@
 #include <climits>
 #include <optional>
 
-#include "engine/meld_record.h"
-#include "engine/table_state.h"
+#include "model/meld_record.h"
+#include "model/table_state.h"
 
 namespace ridavez {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/meld_record.h"
-#include "engine/table_state.h"
+#include "model/meld_record.h"
+#include "model/table_state.h"
 
 namespace ridavez {
 

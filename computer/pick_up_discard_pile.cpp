@@ -11,10 +11,10 @@
 #include "computer/pile_trial.h"
 #include "computer/plan_text.h"
 #include "computer/trial_snapshot.h"
-#include "engine/hands.h"
-#include "engine/meld_record.h"
-#include "engine/pile_taking.h"
-#include "engine/table_state.h"
+#include "model/hands.h"
+#include "model/meld_record.h"
+#include "model/pile_facts.h"
+#include "model/table_state.h"
 
 namespace ridavez {
 

@@ -6,7 +6,7 @@
 // use it.
 
 #include "computer/pile_decision.h"
-#include "engine/cards.h"
+#include "model/cards.h"
 
 namespace ridavez {
 

@@ -5,9 +5,9 @@
 
 #include "computer/meld_planner.h"
 #include "computer/plan_text.h"
-#include "engine/hands.h"
-#include "engine/port.h"
-#include "engine/table_state.h"
+#include "model/hands.h"
+#include "model/port.h"
+#include "model/table_state.h"
 
 namespace ridavez {
 

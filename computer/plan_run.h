@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/cards.h"
+#include "model/cards.h"
 
 namespace ridavez {
 

@@ -9,8 +9,8 @@
 
 #include "computer/meld_planner.h"
 #include "computer/plan_run.h"
-#include "engine/cards.h"
-#include "engine/table_state.h"
+#include "model/cards.h"
+#include "model/table_state.h"
 
 namespace ridavez {
 

@@ -9,9 +9,9 @@
 #include "computer/plan_run.h"
 #include "computer/plan_steps.h"
 #include "computer/record_facts_cache.h"
-#include "engine/hands.h"
-#include "engine/meld_record.h"
-#include "engine/table_state.h"
+#include "model/hands.h"
+#include "model/meld_record.h"
+#include "model/table_state.h"
 
 namespace ridavez::planning {
 

@@ -1,8 +1,8 @@
 #include "computer/recently_refused.h"
 
 #include "computer/discard_facts.h"
-#include "engine/play_record.h"
-#include "engine/table_state.h"
+#include "model/play_record.h"
+#include "model/table_state.h"
 
 namespace ridavez {
 

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "engine/cards.h"
+#include "model/cards.h"
 
 namespace ridavez {
 

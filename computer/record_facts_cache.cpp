@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
-#include "engine/cards.h"
-#include "engine/meld_record.h"
+#include "model/cards.h"
+#include "model/meld_record.h"
 
 namespace ridavez {
 

@@ -21,7 +21,7 @@
 
 #include "computer/meld_facts.h"
 #include "computer/recently_refused.h"
-#include "engine/table_state.h"
+#include "model/table_state.h"
 
 namespace ridavez {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/table_state.h"
+#include "model/table_state.h"
 
 namespace ridavez {
 

@@ -2,15 +2,15 @@
 
 #include <vector>
 
-#include "engine/hands.h"
-#include "engine/meld_record.h"
 #include "engine/melding.h"
 #include "engine/pile_counters.h"
 #include "engine/pile_taking.h"
-#include "engine/play_record.h"
-#include "engine/port.h"
 #include "engine/rule_text.h"
-#include "engine/table_state.h"
+#include "model/hands.h"
+#include "model/meld_record.h"
+#include "model/play_record.h"
+#include "model/port.h"
+#include "model/table_state.h"
 #include "sound/sound_events.h"
 #include "table/card_movement.h"
 #include "table/control_names.h"

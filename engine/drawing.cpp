@@ -3,14 +3,15 @@
 #include "computer/meld_planner.h"
 #include "computer/pile_decision.h"
 #include "engine/discarding.h"
-#include "engine/hands.h"
 #include "engine/laying_red_threes.h"
 #include "engine/pile_counters.h"
 #include "engine/pile_taking.h"
-#include "engine/play_record.h"
-#include "engine/port.h"
 #include "engine/rule_text.h"
-#include "engine/table_state.h"
+#include "model/hands.h"
+#include "model/pile_facts.h"
+#include "model/play_record.h"
+#include "model/port.h"
+#include "model/table_state.h"
 #include "sound/sound_events.h"
 #include "table/card_movement.h"
 #include "table/hand_display.h"
@@ -181,9 +182,8 @@ bool humanEmptyStockpileEndsHand(GameState& g, Port& port) {
     computePileFrozen(g, human);
     PilePlan plan;
     const bool noPlan = pilePlannerVerdict(g, port, human, plan) != PileTakeVerdict::allowed;
-    const bool pairNeeded = g.turn.pileFrozen == kTrue || g.settings.twoNaturalsAlways != 0;
-    const bool noPair =
-        pairNeeded && naturalsOfRank(g, human, cardRank(g, g.deck.discardTop)) < kNaturalPair;
+    const bool noPair = naturalPairNeeded(g) &&
+                        naturalsOfRank(g, human, cardRank(g, g.deck.discardTop)) < kNaturalPair;
     // The take's other refusals: with nothing to draw instead, the human could never move.
     const bool refused = g.turn.blackThreeOnPile == kTrue ||
                          checkFilledRidavezOnPickup(g, human) != kTrue || !pileFitsHand(g, human);

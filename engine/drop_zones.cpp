@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "engine/table_state.h"
+#include "model/table_state.h"
 
 namespace ridavez {
 

@@ -1,9 +1,9 @@
 #include "engine/first_meld_progress.h"
 
-#include "engine/meld_record.h"
-#include "engine/port.h"
 #include "engine/rule_text.h"
-#include "engine/table_state.h"
+#include "model/meld_record.h"
+#include "model/port.h"
+#include "model/table_state.h"
 #include "table/control_names.h"
 
 namespace ridavez {

@@ -1,10 +1,10 @@
 #include "engine/game_end.h"
 
-#include "engine/port.h"
 #include "engine/rule_text.h"
-#include "engine/score_table.h"
 #include "engine/scoring.h"
-#include "engine/table_state.h"
+#include "model/port.h"
+#include "model/score_table.h"
+#include "model/table_state.h"
 #include "persistence/settings_file.h"
 #include "sound/sound_events.h"
 

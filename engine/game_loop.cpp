@@ -2,10 +2,10 @@
 
 #include "engine/computer_turn.h"
 #include "engine/human_turn.h"
-#include "engine/play_record.h"
 #include "engine/polling.h"
-#include "engine/table_state.h"
 #include "engine/turn_cycle.h"
+#include "model/play_record.h"
+#include "model/table_state.h"
 #include "persistence/data_folder.h"
 #include "persistence/settings_file.h"
 #include "sound/sound_cues.h"

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/port.h"
+#include "model/port.h"
 
 namespace ridavez {
 

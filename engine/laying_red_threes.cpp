@@ -1,9 +1,9 @@
 #include "engine/laying_red_threes.h"
 
-#include "engine/hands.h"
-#include "engine/play_record.h"
-#include "engine/port.h"
-#include "engine/table_state.h"
+#include "model/hands.h"
+#include "model/play_record.h"
+#include "model/port.h"
+#include "model/table_state.h"
 #include "table/card_movement.h"
 #include "table/red_threes.h"
 #include "table/sprites.h"

@@ -3,15 +3,16 @@
 #include "computer/hand_evaluation.h"
 #include "computer/pile_decision.h"
 #include "engine/drawing.h"
-#include "engine/hands.h"
 #include "engine/laying_red_threes.h"
-#include "engine/meld_record.h"
 #include "engine/melding.h"
 #include "engine/pile_counters.h"
-#include "engine/play_record.h"
-#include "engine/port.h"
 #include "engine/rule_text.h"
-#include "engine/table_state.h"
+#include "model/hands.h"
+#include "model/meld_record.h"
+#include "model/pile_facts.h"
+#include "model/play_record.h"
+#include "model/port.h"
+#include "model/table_state.h"
 #include "sound/sound_events.h"
 #include "table/card_movement.h"
 #include "table/control_names.h"
@@ -24,48 +25,10 @@ namespace ridavez {
 
 namespace {
 
-constexpr int kCardsToFinishAndStartMeld = 10;
-constexpr int kFinishingMeldMin = 5;
-constexpr int kFinishingMeldMax = 6;
 // The human's take is forgiven only for a small hand; at most this many cards after it.
 constexpr int kSmallHandAfterTake = 5;
 constexpr int kStuckHandCards = 2;
 constexpr int kPairAndUpcard = 3;
-
-bool pileHoldsWildOrRedThreeCard(const GameState& g) {
-    for (int p = g.deck.discardTop; p <= g.deck.deckSize; ++p) {
-        const CardCode code = g.deck.deckArray[p];
-        if (isWild(code) || isRedThree(code)) return true;
-    }
-    return false;
-}
-
-int pileCountWhere(const GameState& g, bool (*match)(CardCode, int), int rank) {
-    int count = 0;
-    for (int p = g.deck.discardTop; p <= g.deck.deckSize; ++p) {
-        if (match(g.deck.deckArray[p], rank)) ++count;
-    }
-    return count;
-}
-
-bool hasRank(CardCode code, int rank) {
-    return rankOf(code) == rank;
-}
-bool isWildCode(CardCode code, int) {
-    return isWild(code);
-}
-
-int handCountWhere(const GameState& g, int seat, bool (*match)(CardCode, int), int rank) {
-    int count = 0;
-    for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
-        if (slotHoldsCard(g, seat, slot) && match(handCode(g, seat, slot), rank)) ++count;
-    }
-    return count;
-}
-
-bool pairNeeded(const GameState& g) {
-    return g.turn.pileFrozen == kTrue || g.settings.twoNaturalsAlways != 0;
-}
 
 void refuseBlackThree(GameState& g, Port& port) {
     playSoundFor(g, port, SoundEvent::blackThreeRefused);
@@ -192,30 +155,6 @@ void forgiveUnmeldedUpcard(GameState& g, Port& port) {
 
 }  // namespace
 
-void computePileFrozen(GameState& g, int seat) {
-    const bool noMeld = teamRidavezStatus(g, seat) == 0;
-    g.turn.pileFrozen = noMeld || pileHoldsWildOrRedThreeCard(g) ? kTrue : kFalse;
-}
-
-int checkFilledRidavezOnPickup(GameState& g, int seat) {
-    if (g.settings.exactSevenRidavez == 0 || !pairNeeded(g)) return kTrue;
-    const int rank = cardRank(g, g.deck.discardTop);
-    const int team = teamOf(seat);
-    for (int meld = 1; meld <= g.meldCount; ++meld) {
-        if (!meldBelongsTo(g.meldRecords[meld], team)) continue;
-        const MeldInfo info = parseMeld(g, meld);
-        if (info.meldRank != rank) continue;
-        if (info.cardCount == kRidavezSize) return kFalse;
-        if (info.cardCount >= kFinishingMeldMin && info.cardCount <= kFinishingMeldMax) {
-            const int supply =
-                handCountWhere(g, seat, hasRank, rank) + pileCountWhere(g, hasRank, rank) +
-                handCountWhere(g, seat, isWildCode, 0) + pileCountWhere(g, isWildCode, 0);
-            return supply >= kCardsToFinishAndStartMeld - info.cardCount ? kTrue : kFalse;
-        }
-    }
-    return kTrue;
-}
-
 bool tryTakeDiscardPile(GameState& g, Port& port, int seat) {
     const bool human = isHuman(g, seat);
     if (g.turn.blackThreeOnPile == kTrue) {
@@ -226,7 +165,7 @@ bool tryTakeDiscardPile(GameState& g, Port& port, int seat) {
         return false;
     }
     const int upcardRank = cardRank(g, g.deck.discardTop);
-    if (pairNeeded(g)) {
+    if (naturalPairNeeded(g)) {
         if (naturalsOfRank(g, seat, upcardRank) < kNaturalPair) {
             if (human) refuseWithoutPair(g, port);
             return false;
@@ -239,8 +178,8 @@ bool tryTakeDiscardPile(GameState& g, Port& port, int seat) {
     if (!human) return true;
     if (!humanPlannerAllows(g, port, seat)) return false;
     g.turn.pileRankCount =
-        pairNeeded(g) ? naturalsOfRank(g, seat, upcardRank) + pileCountWhere(g, hasRank, upcardRank)
-                      : 0;
+        naturalPairNeeded(g) ? naturalsOfRank(g, seat, upcardRank) + pileCardsOfRank(g, upcardRank)
+                             : 0;
     return true;
 }
 

@@ -1,23 +1,13 @@
 #pragma once
 
-// Taking the discard pile: whether the pile is frozen, the hard rules that allow or
-// refuse the take (in their order, with the human's messages), the take itself for any
+// Taking the discard pile (the pile's own facts are in model/pile_facts.h): the hard rules that
+// allow or refuse the take (in their order, with the human's messages), the take itself for any
 // seat, and what the human owes after taking it.
 
 namespace ridavez {
 
 struct GameState;
 class Port;
-
-// A frozen pile (or the two-naturals rule) needs this many natural cards of the upcard's rank.
-inline constexpr int kNaturalPair = 2;
-
-// pileFrozen for the seat's turn: its partnership has no meld, or the pile holds a wild
-// card or a red three.
-void computePileFrozen(GameState& g, int seat);
-
-// The exact-seven rule for taking the pile: kTrue allowed, kFalse refused.
-int checkFilledRidavezOnPickup(GameState& g, int seat);
 
 // The hard rules in order. Any seat: the black three (a computer seat then clears
 // blackThreeOnPile), the natural pair, the exact-seven rule. The human also: a plan that

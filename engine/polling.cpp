@@ -1,6 +1,6 @@
 #include "engine/polling.h"
 
-#include "engine/table_state.h"
+#include "model/table_state.h"
 
 namespace ridavez {
 

@@ -4,7 +4,7 @@
 // its handlers once, sleep 10 ms. A request that ends the hand or the program unwinds
 // the loop by exception from wherever it waits, so no rule needs to check for it.
 
-#include "engine/port.h"
+#include "model/port.h"
 
 namespace ridavez {
 

@@ -1,6 +1,6 @@
 #include "engine/rule_text.h"
 
-#include "engine/cards.h"
+#include "model/cards.h"
 
 namespace ridavez {
 

@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "engine/hands.h"
-#include "engine/meld_record.h"
 #include "engine/rule_text.h"
-#include "engine/score_table.h"
-#include "engine/table_state.h"
+#include "model/hands.h"
+#include "model/meld_record.h"
+#include "model/score_table.h"
+#include "model/table_state.h"
 
 namespace ridavez {
 

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "engine/port.h"
-#include "engine/table_state.h"
+#include "model/port.h"
+#include "model/table_state.h"
 #include "persistence/file_names.h"
 
 namespace ridavez {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/play_record.h"
-#include "engine/port.h"
-#include "engine/table_state.h"
+#include "model/play_record.h"
+#include "model/port.h"
+#include "model/table_state.h"
 #include "persistence/data_folder.h"
 #include "persistence/file_names.h"
 #include "persistence/file_write.h"

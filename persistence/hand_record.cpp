@@ -1,7 +1,7 @@
 #include "persistence/hand_record.h"
 
-#include "engine/play_record.h"
-#include "engine/table_state.h"
+#include "model/play_record.h"
+#include "model/table_state.h"
 
 namespace ridavez {
 

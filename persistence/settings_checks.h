@@ -4,7 +4,7 @@
 // its set means the file is corrupt; the names, the colour, the tally of games won and the
 // spare fields are taken as they are.
 
-#include "persistence/settings.h"
+#include "model/settings.h"
 
 namespace ridavez {
 

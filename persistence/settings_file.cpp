@@ -3,8 +3,8 @@
 #include <fstream>
 #include <system_error>
 
-#include "engine/port.h"
-#include "engine/table_state.h"
+#include "model/port.h"
+#include "model/table_state.h"
 #include "persistence/data_folder.h"
 #include "persistence/file_names.h"
 #include "persistence/settings_checks.h"

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "model/settings.h"
 #include "persistence/file_write.h"
-#include "persistence/settings.h"
 
 namespace ridavez {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "persistence/settings.h"
+#include "model/settings.h"
 
 namespace ridavez {
 

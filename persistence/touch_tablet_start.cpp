@@ -1,6 +1,6 @@
 #include "persistence/touch_tablet_start.h"
 
-#include "engine/table_state.h"
+#include "model/table_state.h"
 #include "persistence/settings_file.h"
 
 namespace ridavez {

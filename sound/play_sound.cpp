@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/port.h"
-#include "engine/table_state.h"
+#include "model/port.h"
+#include "model/table_state.h"
 #include "sound/sound_cues.h"
 
 namespace ridavez {

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "engine/table_state.h"
+#include "model/table_state.h"
 #include "sound/play_sound.h"
 
 namespace ridavez {

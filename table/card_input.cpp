@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/hands.h"
-#include "engine/port.h"
-#include "engine/table_state.h"
+#include "model/hands.h"
+#include "model/port.h"
+#include "model/table_state.h"
 #include "table/card_movement.h"
 #include "table/hand_display.h"
 #include "table/key_codes.h"

@@ -5,7 +5,7 @@
 // the card on the screen and set pickedCard (with where the card lay before), and the
 // game loop judges the move from where the card lies when it reads the pick.
 
-#include "table/table_layout.h"
+#include "model/table_layout.h"
 
 namespace ridavez {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "table/table_layout.h"
+#include "model/table_layout.h"
 
 namespace ridavez {
 

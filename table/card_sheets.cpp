@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/table_state.h"
+#include "model/table_state.h"
 #include "table/screen_class.h"
 #include "table/seat_backs.h"
 #include "table/sprites.h"

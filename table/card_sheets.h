@@ -3,8 +3,8 @@
 // The card picture sheets: which one a screen class and card size use, and the
 // rectangles of faces, backs and replay buttons inside each.
 
-#include "engine/port.h"
-#include "table/table_layout.h"
+#include "model/port.h"
+#include "model/table_layout.h"
 
 namespace ridavez {
 

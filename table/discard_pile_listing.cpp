@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "engine/cards.h"
-#include "engine/hands.h"
-#include "engine/table_state.h"
+#include "model/cards.h"
+#include "model/hands.h"
+#include "model/table_state.h"
 
 namespace ridavez {
 

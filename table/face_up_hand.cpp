@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "engine/hands.h"
-#include "engine/port.h"
-#include "engine/table_state.h"
+#include "model/hands.h"
+#include "model/port.h"
+#include "model/table_state.h"
 #include "table/hand_display.h"
 #include "table/layout_geometry.h"
 #include "table/seat_backs.h"

@@ -3,8 +3,8 @@
 // The human's hand: the fan at the bottom of the table, its display order (sorting), the
 // F-key labels under it, and single cards placed on the table.
 
-#include "engine/cards.h"
-#include "table/table_layout.h"
+#include "model/cards.h"
+#include "model/table_layout.h"
 
 namespace ridavez {
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/port.h"
-#include "engine/table_state.h"
+#include "model/port.h"
+#include "model/table_state.h"
 #include "table/card_movement.h"
 #include "table/card_sheets.h"
 #include "table/control_names.h"

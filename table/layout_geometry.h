@@ -3,7 +3,7 @@
 // From the screen size to the scale factors, and from the 640 x 480 design layout to the
 // real table: every region in twips, snapped to whole pixels.
 
-#include "table/table_layout.h"
+#include "model/table_layout.h"
 
 namespace ridavez {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/meld_record.h"
-#include "engine/play_record.h"
-#include "engine/port.h"
-#include "engine/table_state.h"
+#include "model/meld_record.h"
+#include "model/play_record.h"
+#include "model/port.h"
+#include "model/table_state.h"
 #include "table/layout_geometry.h"
 #include "table/sprites.h"
 

@@ -4,8 +4,8 @@
 // compressed when the area overflows, with a ridavez sign over a meld of seven or more
 // cards and tool tips naming the meld's size.
 
-#include "engine/cards.h"
-#include "table/table_layout.h"
+#include "model/cards.h"
+#include "model/table_layout.h"
 
 namespace ridavez {
 

@@ -1,7 +1,7 @@
 #include "table/red_threes.h"
 
-#include "engine/port.h"
-#include "engine/table_state.h"
+#include "model/port.h"
+#include "model/table_state.h"
 #include "table/layout_geometry.h"
 
 namespace ridavez {

@@ -2,7 +2,7 @@
 
 // The red-three box in the upper left corner of the table.
 
-#include "table/table_layout.h"
+#include "model/table_layout.h"
 
 namespace ridavez {
 

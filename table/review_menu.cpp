@@ -1,7 +1,7 @@
 #include "table/review_menu.h"
 
-#include "engine/port.h"
-#include "engine/table_state.h"
+#include "model/port.h"
+#include "model/table_state.h"
 #include "persistence/settings_file.h"
 #include "table/control_names.h"
 #include "table/discard_pile_listing.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/port.h"
-#include "engine/table_state.h"
+#include "model/port.h"
+#include "model/table_state.h"
 #include "table/control_names.h"
 
 namespace ridavez {

@@ -2,7 +2,7 @@
 
 // The five screen classes a table is laid out for and how a real screen falls into one.
 
-#include "table/table_layout.h"
+#include "model/table_layout.h"
 
 namespace ridavez {
 

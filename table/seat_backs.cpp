@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/hands.h"
-#include "engine/port.h"
-#include "engine/table_state.h"
+#include "model/hands.h"
+#include "model/port.h"
+#include "model/table_state.h"
 #include "table/card_sheets.h"
 #include "table/control_names.h"
 #include "table/layout_geometry.h"

@@ -2,7 +2,7 @@
 
 // Where each computer player sits and how the backs of its hand are fanned at that seat.
 
-#include "table/table_layout.h"
+#include "model/table_layout.h"
 
 namespace ridavez {
 

@@ -1,6 +1,6 @@
 #include "table/sort_commands.h"
 
-#include "engine/table_state.h"
+#include "model/table_state.h"
 #include "table/hand_display.h"
 #include "table/table_redraw.h"
 

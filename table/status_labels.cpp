@@ -1,8 +1,8 @@
 #include "table/status_labels.h"
 
-#include "engine/hands.h"
-#include "engine/port.h"
-#include "engine/table_state.h"
+#include "model/hands.h"
+#include "model/port.h"
+#include "model/table_state.h"
 #include "table/control_names.h"
 
 namespace ridavez {

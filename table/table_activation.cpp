@@ -1,7 +1,7 @@
 #include "table/table_activation.h"
 
-#include "engine/port.h"
-#include "engine/table_state.h"
+#include "model/port.h"
+#include "model/table_state.h"
 #include "table/control_names.h"
 #include "table/table_surface.h"
 

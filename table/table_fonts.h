@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/port.h"
-#include "table/table_layout.h"
+#include "model/port.h"
+#include "model/table_layout.h"
 
 namespace ridavez {
 

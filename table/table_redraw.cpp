@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/hands.h"
-#include "engine/meld_record.h"
-#include "engine/port.h"
-#include "engine/table_state.h"
+#include "model/hands.h"
+#include "model/meld_record.h"
+#include "model/port.h"
+#include "model/table_state.h"
 #include "table/control_names.h"
 #include "table/hand_display.h"
 #include "table/layout_geometry.h"

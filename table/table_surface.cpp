@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/table_state.h"
+#include "model/table_state.h"
 #include "table/control_names.h"
 #include "table/hand_display.h"
 #include "table/seat_backs.h"

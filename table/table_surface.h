@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/port.h"
+#include "model/port.h"
 
 namespace ridavez {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/port.h"
-#include "engine/table_state.h"
+#include "model/port.h"
+#include "model/table_state.h"
 #include "table/control_names.h"
 #include "table/hand_display.h"
 #include "table/layout_geometry.h"

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "engine/port.h"
+#include "model/port.h"
 #include "table/qt/scroll_message.h"
 
 class QLabel;

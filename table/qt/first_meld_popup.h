@@ -7,8 +7,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "model/table_layout.h"
 #include "table/qt/scroll_message.h"
-#include "table/table_layout.h"
 
 class QLabel;
 

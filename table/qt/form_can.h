@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/port.h"
+#include "model/port.h"
+#include "model/table_layout.h"
 #include "table/qt/control_kind.h"
 #include "table/qt/table_events.h"
-#include "table/table_layout.h"
 
 class QPushButton;
 

@@ -14,7 +14,7 @@
 
 #include <string>
 
-#include "engine/port.h"
+#include "model/port.h"
 
 namespace ridavez {
 

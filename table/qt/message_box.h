@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "engine/port.h"
+#include "model/port.h"
 
 namespace ridavez {
 

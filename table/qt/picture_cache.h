@@ -10,7 +10,7 @@
 #include <QPixmap>
 #include <QString>
 
-#include "engine/port.h"
+#include "model/port.h"
 
 namespace ridavez {
 

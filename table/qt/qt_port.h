@@ -8,7 +8,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 
-#include "engine/port.h"
+#include "model/port.h"
 #include "table/qt/picture_cache.h"
 #include "table/qt/scroll_message.h"
 

@@ -8,7 +8,7 @@
 #include <QFont>
 #include <QString>
 
-#include "engine/port.h"
+#include "model/port.h"
 
 namespace ridavez {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "engine/table_state.h"
+#include "model/table_state.h"
 #include "table/control_names.h"
 #include "table/qt/form_can.h"
 #include "table/review_menu.h"

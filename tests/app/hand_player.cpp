@@ -10,10 +10,10 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/cards.h"
-#include "engine/hands.h"
-#include "engine/meld_record.h"
-#include "engine/table_state.h"
+#include "model/cards.h"
+#include "model/hands.h"
+#include "model/meld_record.h"
+#include "model/table_state.h"
 #include "table/hand_display.h"
 #include "table/qt/end_of_hand_box.h"
 #include "table/qt/form_can.h"

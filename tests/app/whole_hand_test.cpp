@@ -13,9 +13,9 @@
 #include <filesystem>
 
 #include "app/table_app.h"
-#include "engine/headless_port.h"
+#include "model/headless_port.h"
+#include "model/settings.h"
 #include "persistence/app_folder.h"
-#include "persistence/settings.h"
 #include "persistence/settings_file.h"
 #include "tests/app/hand_player.h"
 

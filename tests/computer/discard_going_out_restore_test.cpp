@@ -13,9 +13,9 @@
 #include "computer/going_out_shortcuts.h"
 #include "computer/partner_permission.h"
 #include "computer/ridavez_shortfall.h"
-#include "engine/hands.h"
-#include "engine/headless_port.h"
-#include "engine/table_state.h"
+#include "model/hands.h"
+#include "model/headless_port.h"
+#include "model/table_state.h"
 #include "random_table.h"
 #include "table_difference.h"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "computer/meld_facts.h"
-#include "engine/hands.h"
-#include "engine/meld_record.h"
-#include "engine/table_state.h"
+#include "model/hands.h"
+#include "model/meld_record.h"
+#include "model/table_state.h"
 #include "planner_tables.h"
 #include "random_table.h"
 #include "test_game.h"

@@ -13,9 +13,9 @@
 #include "computer/hand_evaluation.h"
 #include "computer/plan_run.h"
 #include "computer/plan_text.h"
-#include "engine/hands.h"
-#include "engine/meld_record.h"
-#include "engine/table_state.h"
+#include "model/hands.h"
+#include "model/meld_record.h"
+#include "model/table_state.h"
 #include "planner_tables.h"
 
 namespace ridavez {

@@ -8,10 +8,10 @@
 
 #include "computer/plan_adjustments.h"
 #include "computer/plan_text.h"
-#include "engine/hands.h"
-#include "engine/headless_port.h"
-#include "engine/meld_record.h"
-#include "engine/table_state.h"
+#include "model/hands.h"
+#include "model/headless_port.h"
+#include "model/meld_record.h"
+#include "model/table_state.h"
 #include "test_game.h"
 
 namespace ridavez {

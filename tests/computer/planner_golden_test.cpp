@@ -18,8 +18,8 @@
 
 #include "computer/discard_choice.h"
 #include "computer/meld_planner.h"
-#include "engine/headless_port.h"
-#include "engine/table_state.h"
+#include "model/headless_port.h"
+#include "model/table_state.h"
 #include "random_planner_tables.h"
 
 namespace ridavez {

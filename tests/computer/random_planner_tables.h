@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "engine/hands.h"
-#include "engine/table_state.h"
+#include "model/hands.h"
+#include "model/table_state.h"
 #include "random_table.h"
 
 namespace ridavez::testing {

@@ -8,8 +8,8 @@
 
 #include "computer/meld_facts.h"
 #include "computer/record_facts_cache.h"
-#include "engine/meld_record.h"
-#include "engine/table_state.h"
+#include "model/meld_record.h"
+#include "model/table_state.h"
 #include "random_table.h"
 #include "test_game.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/deal.h"
 #include "engine/drawing.h"
-#include "engine/play_record.h"
-#include "engine/table_invariants.h"
+#include "model/play_record.h"
+#include "model/table_invariants.h"
 #include "rules_fixture.h"
 #include "table/control_names.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/discarding.h"
 #include "engine/drawing.h"
-#include "engine/play_record.h"
 #include "engine/turn_cycle.h"
+#include "model/play_record.h"
 #include "rules_fixture.h"
 #include "table/control_names.h"
 

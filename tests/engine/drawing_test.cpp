@@ -2,7 +2,7 @@
 
 #include "engine/drawing.h"
 #include "engine/pile_taking.h"
-#include "engine/play_record.h"
+#include "model/play_record.h"
 #include "rules_fixture.h"
 #include "table/sprites.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/discarding.h"
 #include "engine/going_out.h"
-#include "engine/play_record.h"
+#include "model/play_record.h"
 #include "rules_fixture.h"
 #include "table/control_names.h"
 

@@ -3,7 +3,7 @@
 #include "engine/first_meld_progress.h"
 #include "engine/human_meld_pick.h"
 #include "engine/melding.h"
-#include "engine/play_record.h"
+#include "model/play_record.h"
 #include "rules_fixture.h"
 #include "table/control_names.h"
 #include "table/sprites.h"

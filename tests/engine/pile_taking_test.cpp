@@ -3,7 +3,8 @@
 #include "engine/discarding.h"
 #include "engine/melding.h"
 #include "engine/pile_taking.h"
-#include "engine/play_record.h"
+#include "model/pile_facts.h"
+#include "model/play_record.h"
 #include "rules_fixture.h"
 #include "table/sprites.h"
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/hands.h"
-#include "engine/headless_port.h"
-#include "engine/meld_record.h"
 #include "engine/melding.h"
-#include "engine/table_state.h"
+#include "model/hands.h"
+#include "model/headless_port.h"
+#include "model/meld_record.h"
+#include "model/table_state.h"
 #include "sound/sound_cues.h"
 #include "table/layout_geometry.h"
 #include "table/meld_display.h"

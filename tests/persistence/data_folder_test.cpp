@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/headless_port.h"
-#include "engine/table_state.h"
+#include "model/headless_port.h"
+#include "model/table_state.h"
 #include "persistence/data_folder.h"
 #include "persistence/file_names.h"
 #include "persistence/settings_file.h"

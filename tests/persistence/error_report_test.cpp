@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "engine/headless_port.h"
-#include "engine/play_record.h"
+#include "model/headless_port.h"
+#include "model/play_record.h"
 #include "persistence/error_report.h"
 #include "persistence/file_names.h"
 #include "persistence/hand_record.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/play_record.h"
+#include "model/play_record.h"
 #include "persistence/hand_record.h"
 #include "test_game.h"
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/headless_port.h"
+#include "model/headless_port.h"
 #include "persistence/file_names.h"
 #include "persistence/settings_file.h"
 #include "persistence/settings_line.h"

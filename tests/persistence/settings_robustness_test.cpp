@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "engine/headless_port.h"
-#include "engine/random.h"
+#include "model/headless_port.h"
+#include "model/random.h"
 #include "persistence/file_names.h"
 #include "persistence/settings_checks.h"
 #include "persistence/settings_file.h"

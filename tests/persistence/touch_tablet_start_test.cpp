@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/headless_port.h"
-#include "engine/table_state.h"
+#include "model/headless_port.h"
+#include "model/table_state.h"
 #include "persistence/file_names.h"
 #include "persistence/settings_file.h"
 #include "persistence/settings_line.h"

@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "engine/game_loop.h"
-#include "engine/headless_port.h"
-#include "engine/table_state.h"
 #include "human_pilot.h"
+#include "model/headless_port.h"
+#include "model/table_state.h"
 #include "sim_observer.h"
 #include "sim_summary.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/headless_port.h"
-#include "engine/table_state.h"
+#include "model/headless_port.h"
+#include "model/table_state.h"
 #include "sound/play_sound.h"
 #include "sound/sound_cues.h"
 #include "sound/sound_events.h"

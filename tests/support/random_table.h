@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/hands.h"
-#include "engine/meld_record.h"
-#include "engine/play_record.h"
-#include "engine/table_state.h"
+#include "model/hands.h"
+#include "model/meld_record.h"
+#include "model/play_record.h"
+#include "model/table_state.h"
 #include "test_game.h"
 
 namespace ridavez::testing {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/table_state.h"
+#include "model/table_state.h"
 
 namespace ridavez::testing {
 

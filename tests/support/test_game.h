@@ -5,9 +5,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "engine/hands.h"
-#include "engine/meld_record.h"
-#include "engine/table_state.h"
+#include "model/hands.h"
+#include "model/meld_record.h"
+#include "model/table_state.h"
 
 namespace ridavez::testing {
 

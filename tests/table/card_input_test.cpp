@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/drop_zones.h"
-#include "engine/hands.h"
+#include "model/hands.h"
 #include "table/card_input.h"
 #include "table/hand_display.h"
 #include "table/key_codes.h"

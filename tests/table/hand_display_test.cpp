@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/hands.h"
+#include "model/hands.h"
 #include "table/control_names.h"
 #include "table/hand_display.h"
 #include "table/sprites.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/meld_record.h"
-#include "engine/play_record.h"
+#include "model/meld_record.h"
+#include "model/play_record.h"
 #include "table/meld_display.h"
 #include "table/sprites.h"
 #include "table_fixture.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/hands.h"
+#include "model/hands.h"
 #include "table/card_movement.h"
 #include "table/card_sheets.h"
 #include "table/control_names.h"

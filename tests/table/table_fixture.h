@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/headless_port.h"
+#include "model/headless_port.h"
 #include "table/layout_geometry.h"
 #include "table/meld_display.h"
 #include "table/seat_backs.h"

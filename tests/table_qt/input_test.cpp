@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "engine/hands.h"
+#include "model/hands.h"
 #include "table/control_names.h"
 #include "table/discard_pile_listing.h"
 #include "table/hand_display.h"

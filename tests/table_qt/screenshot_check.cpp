@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <functional>
 
-#include "engine/headless_port.h"
-#include "engine/table_state.h"
-#include "persistence/settings.h"
+#include "model/headless_port.h"
+#include "model/settings.h"
+#include "model/table_state.h"
 #include "table/hand_display.h"
 #include "table/layout_geometry.h"
 #include "table/window_layout.h"

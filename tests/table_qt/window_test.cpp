@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "engine/table_state.h"
+#include "model/table_state.h"
 #include "table/qt/form_can.h"
 #include "table/qt/table_input.h"
 #include "table/qt/table_scene.h"

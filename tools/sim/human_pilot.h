@@ -18,8 +18,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/port.h"
-#include "engine/random.h"
+#include "model/port.h"
+#include "model/random.h"
 #include "pilot_plan.h"
 #include "sim_options.h"
 

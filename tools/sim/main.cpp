@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/game_loop.h"
-#include "engine/headless_port.h"
-#include "engine/table_state.h"
 #include "human_pilot.h"
+#include "model/headless_port.h"
+#include "model/table_state.h"
 #include "persistence/app_folder.h"
 #include "sim_observer.h"
 #include "sim_options.h"

@@ -6,9 +6,9 @@
 #include "computer/meld_planner.h"
 #include "computer/pile_decision.h"
 #include "computer/plan_text.h"
-#include "engine/hands.h"
-#include "engine/headless_port.h"
-#include "engine/table_state.h"
+#include "model/hands.h"
+#include "model/headless_port.h"
+#include "model/table_state.h"
 
 namespace ridavez::sim {
 

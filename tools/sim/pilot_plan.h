@@ -8,7 +8,7 @@
 #include <deque>
 #include <string>
 
-#include "engine/cards.h"
+#include "model/cards.h"
 
 namespace ridavez {
 struct GameState;

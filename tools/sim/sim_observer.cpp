@@ -2,11 +2,11 @@
 
 #include <sstream>
 
-#include "engine/hands.h"
-#include "engine/meld_record.h"
-#include "engine/table_invariants.h"
-#include "engine/table_state.h"
 #include "human_pilot.h"
+#include "model/hands.h"
+#include "model/meld_record.h"
+#include "model/table_invariants.h"
+#include "model/table_state.h"
 #include "persistence/settings_file.h"
 
 namespace ridavez::sim {

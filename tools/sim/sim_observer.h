@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/game_loop.h"
-#include "engine/random.h"
+#include "model/random.h"
 #include "sim_options.h"
 
 namespace ridavez::sim {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "persistence/settings.h"
+#include "model/settings.h"
 
 namespace ridavez::sim {
 

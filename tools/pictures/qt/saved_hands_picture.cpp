@@ -2,7 +2,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 
-#include "engine/random.h"
+#include "model/random.h"
 #include "tools/pictures/periodic_noise.h"
 #include "tools/pictures/qt/small_pictures.h"
 #include "tools/pictures/qt/suit_shapes.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <functional>
 
-#include "engine/random.h"
+#include "model/random.h"
 #include "tools/pictures/periodic_noise.h"
 #include "tools/pictures/qt/flatten.h"
 #include "tools/pictures/qt/small_pictures.h"

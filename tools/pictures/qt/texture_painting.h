@@ -11,7 +11,7 @@
 #include <functional>
 #include <initializer_list>
 
-#include "engine/random.h"
+#include "model/random.h"
 #include "tools/pictures/periodic_noise.h"
 #include "tools/pictures/texture_catalogue.h"
 

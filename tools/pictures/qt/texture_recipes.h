@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "engine/random.h"
+#include "model/random.h"
 
 namespace ridavez {
 

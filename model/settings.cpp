@@ -1,4 +1,4 @@
-#include "persistence/settings.h"
+#include "model/settings.h"
 
 namespace ridavez {
 

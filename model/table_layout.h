@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "engine/grid.h"
+#include "model/grid.h"
 
 namespace ridavez {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/hands.h"
-#include "engine/meld_record.h"
+#include "model/hands.h"
+#include "model/meld_record.h"
 #include "test_game.h"
 
 namespace ridavez {

@@ -1,8 +1,8 @@
-#include "engine/hands.h"
+#include "model/hands.h"
 
 #include <algorithm>
 
-#include "engine/table_state.h"
+#include "model/table_state.h"
 
 namespace ridavez {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/headless_port.h"
+#include "model/headless_port.h"
 
 namespace ridavez {
 namespace {

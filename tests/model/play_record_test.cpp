@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/play_record.h"
-#include "engine/score_table.h"
+#include "model/play_record.h"
+#include "model/score_table.h"
 #include "test_game.h"
 
 namespace ridavez {

@@ -1,4 +1,4 @@
-#include "engine/meld_record.h"
+#include "model/meld_record.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/hands.h"
-#include "engine/table_state.h"
+#include "model/hands.h"
+#include "model/table_state.h"
 
 namespace ridavez {
 

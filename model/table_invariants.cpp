@@ -1,11 +1,11 @@
-#include "engine/table_invariants.h"
+#include "model/table_invariants.h"
 
 #include <map>
 #include <sstream>
 
-#include "engine/hands.h"
-#include "engine/meld_record.h"
-#include "engine/table_state.h"
+#include "model/hands.h"
+#include "model/meld_record.h"
+#include "model/table_state.h"
 
 namespace ridavez {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/hands.h"
-#include "engine/table_state.h"
+#include "model/hands.h"
+#include "model/table_state.h"
 #include "test_game.h"
 
 namespace ridavez {

@@ -1,4 +1,4 @@
-#include "engine/headless_port.h"
+#include "model/headless_port.h"
 
 namespace ridavez {
 

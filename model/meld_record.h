@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/cards.h"
+#include "model/cards.h"
 
 namespace ridavez {
 

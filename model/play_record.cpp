@@ -1,8 +1,8 @@
-#include "engine/play_record.h"
+#include "model/play_record.h"
 
 #include <algorithm>
 
-#include "engine/table_state.h"
+#include "model/table_state.h"
 
 namespace ridavez {
 

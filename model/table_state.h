@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/cards.h"
-#include "engine/grid.h"
-#include "engine/random.h"
-#include "persistence/settings.h"
-#include "table/table_layout.h"
+#include "model/cards.h"
+#include "model/grid.h"
+#include "model/random.h"
+#include "model/settings.h"
+#include "model/table_layout.h"
 
 namespace ridavez {
 

@@ -1,10 +1,10 @@
-#include "engine/table_state.h"
+#include "model/table_state.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/hands.h"
-#include "engine/play_record.h"
+#include "model/hands.h"
+#include "model/play_record.h"
 
 namespace ridavez {
 

@@ -1,6 +1,6 @@
-#include "engine/score_table.h"
+#include "model/score_table.h"
 
-#include "engine/table_state.h"
+#include "model/table_state.h"
 
 namespace ridavez {
 

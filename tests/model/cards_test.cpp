@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "engine/cards.h"
-#include "engine/hands.h"
+#include "model/cards.h"
+#include "model/hands.h"
 #include "test_game.h"
 
 namespace ridavez {

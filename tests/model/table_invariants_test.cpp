@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/table_invariants.h"
+#include "model/table_invariants.h"
 #include "test_game.h"
 
 namespace ridavez {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/port.h"
+#include "model/port.h"
 
 namespace ridavez {
 

@@ -1,4 +1,4 @@
-#include "engine/cards.h"
+#include "model/cards.h"
 
 namespace ridavez {
 

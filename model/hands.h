@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/cards.h"
+#include "model/cards.h"
 
 namespace ridavez {
 

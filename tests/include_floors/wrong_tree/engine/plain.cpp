@@ -1,0 +1,2 @@
+#include <QString>
+#include "computer/meld_planner.h"

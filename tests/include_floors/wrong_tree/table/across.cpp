@@ -1,0 +1,2 @@
+#include "computer/meld_planner.h"
+#include "model/cards.h"
