@@ -25,11 +25,13 @@ bool keepingApplies(const GameState& g, int player) {
            g.settings.drawTwo == 0 && g.deck.stockCount >= g.playerCount;
 }
 
+// The cards trimmed so far are counted once: they left the plan and stay in the hand,
+// which the hand's count already holds.
 bool playerHoldsEnough(const GameState& g, int player, const std::string& plan, int protectedSlot,
                        int shortfall, int trimmed) {
     const int hand = handCount(g, player);
     if (protectedSlot != 0) return shortfall + kSpareCardsKeptProtected < hand + trimmed + 1;
-    return shortfall + kSpareCardsKept < hand + trimmed - planSlotCount(plan);
+    return shortfall + kSpareCardsKept < hand - planSlotCount(plan);
 }
 
 bool partnerHoldsEnough(const GameState& g, int player, int shortfall) {

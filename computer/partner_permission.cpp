@@ -67,11 +67,14 @@ void layOff(GameState& g, int player, int slot, int meld, std::string& laidOff) 
     laidOff += kPlanAddMark + slotText(slot);
 }
 
+// The meld a wild card laid off in thought goes onto: the one with the most cards below
+// seven that may still take a wild card, as the planner chooses.
 int largestMeldBelowSeven(const GameState& g, int team) {
     int best = 0;
     int bestCards = 0;
     for (int meld : meldsOfTeam(g, team)) {
         const int cards = parseMeld(g, meld).cardCount;
+        if (wildCount(g, meld) >= kMaxWildsInMeld) continue;
         if (cards < kRidavezSize && cards > bestCards) {
             best = meld;
             bestCards = cards;

@@ -30,6 +30,8 @@ constexpr CardCode c(int rank, int suit, int pack = 0) {
 }
 constexpr CardCode kJoker = kFirstJokerBase;
 constexpr CardCode kDeuce = kWildDeuceBase + kClubs * 10;
+constexpr CardCode kSpadeDeuce = kWildDeuceBase + kSpades * 10;
+constexpr CardCode kHeartDeuce = kWildDeuceBase + kHearts * 10;
 
 // Seats 1 and 3 against 2 and 4 (the human); everybody holds eleven cards, the
 // stockpile is well filled.
@@ -410,6 +412,15 @@ TEST(CanAddMakesRidavez, LaysOffInThoughtOnly) {
          kFalse,
          ";01"},
         {"nothing to lay off on", [](GameState&) {}, {c(12, kHearts, 1)}, kFalse, ""},
+        // The nines hold their three wild cards: the joker goes past them to the kings.
+        {"a joker skips a meld that holds three wild cards",
+         [](GameState& g) {
+             addMeld(g, 0, {c(9, 1), c(9, 2), c(9, 3), kDeuce, kSpadeDeuce, kHeartDeuce});
+             addMeld(g, 0, {c(13, 1), c(13, 2), c(13, 3), c(13, 4), c(13, 1, 1), c(13, 2, 1)});
+         },
+         {kJoker, c(5, kDiamonds)},
+         kTrue,
+         ";01"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -424,6 +435,22 @@ TEST(CanAddMakesRidavez, LaysOffInThoughtOnly) {
         EXPECT_EQ(laidOff, k.laidOff);
         EXPECT_EQ(tableDifference(before, g), "");
     }
+}
+
+TEST(PartnerAnswer, APartnerWhoseJokerCompletesTheKingsRefuses) {
+    GameState g = fourPlayers();
+    g.settings.mustAskPartner = kTrue;
+    sevenKings(g, 0);
+    addMeld(g, 0, {c(9, 1), c(9, 2), c(9, 3), kDeuce, kSpadeDeuce, kHeartDeuce});
+    addMeld(g, 0, {c(12, 1), c(12, 2), c(12, 3), c(12, 4), c(12, 1, 1), c(12, 2, 1)});
+    teamRidavezStatus(g, 1);
+    g.hands.handRank.fill(0);
+    setHandCard(g, 1, 1, kJoker);
+    setHandCard(g, 1, 2, c(5, kDiamonds));
+    setHandCard(g, 3, 1, c(6, kDiamonds));
+    setHandCard(g, 3, 2, c(8, kDiamonds));
+    EXPECT_EQ(partnerAnswer(g, 3), kFalse);
+    EXPECT_EQ(g.teams.refusedPlayer[0], 3);
 }
 
 TEST(WildRoom, ThreePerMeldAndTheRoomBelowSevenUnderExactSeven) {

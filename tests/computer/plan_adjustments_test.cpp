@@ -375,6 +375,23 @@ TEST(KeepCardsInHand, TrimsWhileThePartnershipNeedsCardsAndHoldsFew) {
     }
 }
 
+TEST(KeepCardsInHand, TrimsGroupAfterGroupUntilEnoughCardsStay) {
+    // Seat 1 holds nine cards with a plan of three fives, three eights and a king for the
+    // three kings: the kings then lack three cards of a ridavez. Trimming the fives keeps
+    // five cards, no more than the three short and two to spare; the eights go as well.
+    GameState g = table();
+    g.settings.playStyle = 1;
+    meldForTeam(g, 0, {c(kKing, 1), c(kKing, 2), c(kKing, 3)});
+    giveHand(
+        g, kPlayer,
+        {c(5, 1), c(5, 2), c(5, 3), c(8, 1), c(8, 2), c(8, 3), c(kKing, 1, 1), c(9, 2), c(10, 3)});
+    giveHand(g, 3, {});
+    fillHand(g, 3, 1);
+    std::string plan = ",010203,040506;07";
+    EXPECT_EQ(keepCardsInHand(g, kPlayer, plan, 0, TurnPlanContext{}), kTrue);
+    EXPECT_EQ(plan, ";07");
+}
+
 // --- checkForFirstMeldPoints ---------------------------------------------------------------
 
 class FirstMeldRepairTest : public ::testing::Test {
