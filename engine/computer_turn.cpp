@@ -112,7 +112,10 @@ void finishFirstMeldWithWilds(ComputerTurn& t, int preferredMeld) {
         const int wild = nthWildSlot(t.g, t.seat, 1, kTrue);
         if (wild == 0) return;
         int meld = preferredMeld;
-        if (meld == 0 && handCount(t.g, t.seat) == 2) meld = reclaimForDiscard(t.g, t.seat);
+        if (meld == 0 && handCount(t.g, t.seat) == 2) {
+            meld = computerReclaimForDiscard(t.g, t.port, t.seat);
+            t.moved();
+        }
         if (meld == 0) meld = findMeldForCard(t.g, t.seat, wild, t.team());
         if (meld == 0) return;
         layCard(t, wild, meld);

@@ -358,6 +358,23 @@ void computerLayCard(GameState& g, Port& port, int seat, int slot, int meld) {
     redrawTable(g, port, kRedrawBacks, seat);
 }
 
+int computerReclaimForDiscard(GameState& g, Port& port, int seat) {
+    ReclaimedCard card;
+    const int meld = reclaimForDiscard(g, seat, &card);
+    if (card.code == 0) return meld;
+    const int sprite = cardSpriteIndex(g, card.code);
+    clearMeldToolTip(g, port, card.code);
+    const Point to = handPoint(g, seat);
+    moveCard(g, port, sprite, to.left, to.top, kComputerTakeBackSteps);
+    port.showSprite(sprite, false);
+    noteKnownCard(g, seat, rankOf(card.code), suitOf(card.code), kNoteAdd);
+    logMove(g, sprite, seat, card.slot, kPlaceMeld, card.fromMeld, 0, 0);
+    teamRidavezStatus(g, seat);
+    settleMeld(g, port, card.fromMeld);
+    redrawTable(g, port, kRedrawBacks, seat);
+    return meld;
+}
+
 void computerMeldPlan(GameState& g, Port& port, int seat, const std::string& plan,
                       bool finishFirstMeldOnly) {
     const int team = teamOf(seat);

@@ -57,6 +57,11 @@ void computerMeldPlan(GameState& g, Port& port, int seat, const std::string& pla
 // Lays one card of a computer seat onto a meld (the meld is not normalised here).
 void computerLayCard(GameState& g, Port& port, int seat, int slot, int meld);
 
+// The seat takes a natural card back from its partnership's melds to keep a discard
+// (reclaimForDiscard): the card flies to the hand, the move is logged and the meld closes
+// up. Gives the meld a wild card should go onto, as reclaimForDiscard does.
+int computerReclaimForDiscard(GameState& g, Port& port, int seat);
+
 // A new, empty meld of the seat's partnership in a fresh column; gives its index.
 int computerStartMeld(GameState& g, Port& port, int seat);
 

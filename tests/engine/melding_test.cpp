@@ -5,7 +5,9 @@
 #include "engine/melding.h"
 #include "model/play_record.h"
 #include "rules_fixture.h"
+#include "table/card_movement.h"
 #include "table/control_names.h"
+#include "table/meld_display.h"
 #include "table/sprites.h"
 
 namespace ridavez {
@@ -227,6 +229,33 @@ TEST_F(Melding, ComputerStopsOnceItsFirstMeldIsComplete) {
     computerMeldPlan(g, port, seat, ",010203", true);
     EXPECT_EQ(g.meldCount, 1);  // 80 points are not short of 50: nothing more is melded
     EXPECT_EQ(handCount(g, seat), 4);
+}
+
+TEST_F(Melding, AComputerCardTakenBackFromItsMeldFliesHomeAndIsLogged) {
+    const int seat = 1;
+    const int fives =
+        addMeld(g, teamOf(seat), {510, 520, 530, 540}, g.layout.meldArea[teamOf(seat)].left + 600);
+    layoutMeld(g, port, fives, kMeldPlace);
+    giveHand(g, seat, {kJoker});
+    const int logged = g.record.cardsPlayedCounter;
+    EXPECT_EQ(computerReclaimForDiscard(g, port, seat), fives);
+    ASSERT_EQ(handCount(g, seat), 2);
+    const CardCode taken = handCode(g, seat, 2);
+    EXPECT_EQ(rankOf(taken), 5);
+    const int sprite = cardSpriteIndex(g, taken);
+    ASSERT_EQ(g.record.cardsPlayedCounter, logged + 1);
+    const int entry = g.record.cardsPlayedCounter;
+    EXPECT_EQ(g.record.playRecord(kRowSprite, entry), sprite);
+    EXPECT_EQ(g.record.playRecord(kRowDestination, entry), placeCode(seat, 2));
+    EXPECT_EQ(g.record.playRecord(kRowSource, entry), placeCode(kPlaceMeld, fives));
+    // The card went to the seat's hand and is no longer drawn on the meld, which closed up.
+    EXPECT_FALSE(port.sprite(sprite).visible);
+    EXPECT_EQ(port.sprite(sprite).left, handPoint(g, seat).left);
+    const std::vector<MeldEntry> left = meldEntries(g.meldRecords[fives]);
+    ASSERT_EQ(left.size(), 3u);
+    for (size_t row = 0; row < left.size(); ++row)
+        EXPECT_EQ(port.sprite(cardSpriteIndex(g, left[row].ownCode())).top,
+                  meldRowTop(g, static_cast<int>(row)));
 }
 
 }  // namespace
