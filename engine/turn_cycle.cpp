@@ -148,7 +148,9 @@ TurnOutcome endTurn(GameState& g, Port& port) {
     if (wentOut && !isHuman(g, seat)) showComputerWentOutMessage(g, port, seat);
     if (wentOut) return TurnOutcome::handEnds;
     hideThirdDiscard(g, port);
-    if (isHuman(g, nextSeat(seat, g.playerCount))) g.input.tableLocked = kFalse;
+    // The table stays locked through the pause before the human's turn: the turn's start
+    // forgets any pick, so a key or click taken now would move a card on the screen only.
+    // The human's turn unlocks it when it begins.
     waitSinceTurnStart(g, port, g.settings.displayDelay);
     if (seat == nextSeat(g.dealer, g.playerCount)) ++g.turn.turnRound;
     return TurnOutcome::next;

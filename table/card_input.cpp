@@ -19,8 +19,10 @@ constexpr int kFunctionKeyCount = 12;
 
 }  // namespace
 
+// A pick the game loop has not finished with owns the table until it has: a second press
+// would overwrite where the picked card came from, and a second pick would replace it.
 bool CardInput::cardsLocked() const {
-    return replayPanelVisible_ || g_.input.tableLocked != kFalse;
+    return replayPanelVisible_ || g_.input.tableLocked != kFalse || g_.input.pickedCard != 0;
 }
 
 bool CardInput::beyondClickSlop(const CardPointer& pointer) const {
@@ -56,8 +58,8 @@ void CardInput::mouseMove(const CardPointer& pointer) {
 }
 
 bool CardInput::mouseUp(const CardPointer& pointer) {
-    if (cardsLocked()) return false;
     dragging_ = false;
+    if (cardsLocked()) return false;
     if (pointer.right) return true;
     if (g_.input.engineBusy == 0) g_.input.pickedCard = pointer.sprite;
     return false;

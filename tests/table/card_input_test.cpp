@@ -88,6 +88,20 @@ TEST_F(CardInputTest, ALockedTableOrABusyEngineIgnoresTheCards) {
     EXPECT_EQ(g.input.pickedCard, 0);
 }
 
+// An F-key's card is still flying (or the loop is judging it) when the mouse takes another
+// card: the second card stays put and the first one's home is kept for its way back.
+TEST_F(CardInputTest, APickAwaitingTheLoopKeepsTheTableUntilItIsHandled) {
+    ASSERT_TRUE(input.keyReleased(kKeyF1 + 1));
+    const int picked = g.input.pickedCard;
+    const Point home{g.input.pickedCardLeft, g.input.pickedCardTop};
+    const int other = sprite(handCode(g, 4, slotAtDisplayPosition(g, 3)));
+    const Point otherAt = at(other);
+    drag(other, 900, -1500);
+    EXPECT_EQ(at(other), otherAt);
+    EXPECT_EQ(g.input.pickedCard, picked);
+    EXPECT_EQ((Point{g.input.pickedCardLeft, g.input.pickedCardTop}), home);
+}
+
 TEST_F(CardInputTest, TheRightButtonAsksForTheMenuAndPicksNothing) {
     const int card = sprite(510);
     input.mouseDown({card, false, true, 10, 10});
