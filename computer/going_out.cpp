@@ -357,7 +357,8 @@ int goOutCheck(GameState& g, Port& port, int player, const std::string& plan, in
 
     if (!isHuman(g, player)) {
         if (!askOrAnnounce(g, port, player, readyAnswer)) return refuse(g, player);
-        ++g.teams.permissionsGranted[team];
+        // Only leave a partner gave can go unused; a seat's own decision costs nothing.
+        if (partnerGivesLeave(g, player)) ++g.teams.permissionsGranted[team];
     }
     return grant(g, player);
 }

@@ -169,4 +169,12 @@ int partnerAnswer(GameState& g, int player) {
     return kTrue;
 }
 
+bool partnerGivesLeave(const GameState& g, int player) {
+    if (g.settings.mustAskPartner == kFalse) return false;
+    for (int seat = 1; seat <= g.playerCount; ++seat) {
+        if (seat != player && teamOf(seat) == teamOf(player)) return true;
+    }
+    return false;
+}
+
 }  // namespace ridavez

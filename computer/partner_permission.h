@@ -16,6 +16,10 @@ class RecordFactsCache;
 // out for the rest of the turn. The table window asks it for the human's knock too.
 int partnerAnswer(GameState& g, int player);
 
+// Under mustAskPartner a seat with a partner goes out only on the partner's leave; any
+// other going out is the seat's own decision and no leave is given or counted.
+bool partnerGivesLeave(const GameState& g, int player);
+
 // kTrue when a computer seat (mustAskPartner off) should go out at once: the opponents
 // are about to make a ridavez, or hold many cards while its partners hold few.
 int goOutNowAttractive(const GameState& g, int player);

@@ -26,6 +26,10 @@ namespace {
 
 constexpr int kFirstMeldFromHand = 1;
 constexpr int kFirstMeldWithPile = 2;
+constexpr const char* kNoDiscardAfterLastRedThree =
+    "The last card from the Stockpile was a red 3, so there is no discard: this card stays in "
+    "your hand.   Have you finished melding?";
+constexpr const char* kNoDiscardTitle = "Meld all you can, then the game ends";
 
 void showDiscardWithoutRidavezs(GameState& g, Port& port) {
     playSoundFor(g, port, SoundEvent::goingOutRefused);
@@ -70,8 +74,9 @@ bool goingOutTestsPass(GameState& g, Port& port) {
             showDiscardWithoutRidavezs(g, port);
             return false;
         }
-        if (g.settings.mustAskPartner != 0 && g.turn.mayGoOutThisTurn == kFalse &&
-            g.playerCount > 2) {
+        const bool unasked = g.settings.mustAskPartner != 0 && g.turn.mayGoOutThisTurn == kFalse;
+        const bool refused = g.turn.goOutBarredThisTurn == kTrue;
+        if ((unasked || refused) && g.playerCount > 2) {
             showDiscardWithoutPermission(g, port);
             return false;
         }
@@ -166,19 +171,44 @@ bool resolveIncompleteMelds(GameState& g, Port& port) {
     return true;
 }
 
+namespace {
+
+// Recalled melds may have rearranged the hand: the card goes to its own place.
+void returnToHandPlace(GameState& g, Port& port, int slot, int sprite) {
+    const Point home = handPosition(g, port, slot, kSlotResizing);
+    moveCard(g, port, sprite, home.left, home.top, humanMoveSteps(g.settings.cardSpeed));
+}
+
+bool meldsPassDiscardTests(GameState& g, Port& port) {
+    const bool startedMeld = g.turn.firstMeldThisTurn != 0;
+    return (!startedMeld || humanMeldsWellFormed(g, port)) &&
+           (!startedMeld || resolveIncompleteMelds(g, port)) && !firstMeldShortAtDiscard(g, port);
+}
+
+// After a red three as the last stockpile card the human melds without discarding; a drop
+// on the pile says the melding is done, and the card stays in the hand.
+bool finishMeldingInsteadOfDiscard(GameState& g, Port& port) {
+    playSoundFor(g, port, SoundEvent::goingOutRefused);
+    const MessageAnswer answer = port.messageBox(kNoDiscardAfterLastRedThree, kNoDiscardTitle,
+                                                 MessageButtons::yesNo, MessageIcon::question);
+    return answer == MessageAnswer::yes && meldsPassDiscardTests(g, port);
+}
+
+}  // namespace
+
 bool humanDiscard(GameState& g, Port& port, int slot) {
     const int human = g.playerCount;
     if (!slotHoldsCard(g, human, slot)) return false;
     const int sprite = cardSpriteIndex(g, handCode(g, human, slot));
-    const bool startedMeld = g.turn.firstMeldThisTurn != 0;
-    const bool passes = (!startedMeld || humanMeldsWellFormed(g, port)) &&
-                        (!startedMeld || resolveIncompleteMelds(g, port)) &&
-                        !firstMeldShortAtDiscard(g, port) && goingOutTestsPass(g, port) &&
+    if (g.turn.lastStockRedThree == kTrue) {
+        const bool finished = finishMeldingInsteadOfDiscard(g, port);
+        returnToHandPlace(g, port, slot, sprite);
+        return finished;
+    }
+    const bool passes = meldsPassDiscardTests(g, port) && goingOutTestsPass(g, port) &&
                         checkPileObligations(g, port);
     if (!passes) {
-        // Recalled melds may have rearranged the hand: the card goes to its own place.
-        const Point home = handPosition(g, port, slot, kSlotResizing);
-        moveCard(g, port, sprite, home.left, home.top, humanMoveSteps(g.settings.cardSpeed));
+        returnToHandPlace(g, port, slot, sprite);
         return false;
     }
     discardCard(g, port, human, slot);

@@ -12,7 +12,9 @@ class Port;
 void discardCard(GameState& g, Port& port, int seat, int slot);
 
 // The human dropped the card of `slot` on the discard pile: the tests in order, then the
-// discard. A refused card goes back into the hand. Gives true when it was discarded.
+// discard. A refused card goes back into the hand. Gives true when the turn is over: the
+// card was discarded, or, after a red three as the last stockpile card (no discard then),
+// the human said the melding is done and the card stayed in the hand.
 bool humanDiscard(GameState& g, Port& port, int slot);
 
 // The melds the human made this turn must be complete; the human may have them recalled

@@ -20,8 +20,6 @@ namespace ridavez {
 namespace {
 
 constexpr int kPartnerlessPlayers = 2;
-constexpr int kThreePlayers = 3;
-constexpr int kFourPlayers = 4;
 constexpr int kLayOffFloor = 2;
 
 void showPartnersAnswer(GameState& g, Port& port, bool granted) {
@@ -30,15 +28,23 @@ void showPartnersAnswer(GameState& g, Port& port, bool granted) {
                                 "   for you to", "      go out now."}));
 }
 
-bool isHumansNamedPartner(const GameState& g, int seat) {
-    return (g.playerCount == kFourPlayers && seat == 2) ||
-           (g.playerCount == kThreePlayers && seat == 1);
+// The human answered the seat's question and needs no word on it.
+bool isHumansPartner(const GameState& g, int seat) {
+    return !isHuman(g, seat) && teamOf(seat) == teamOf(g.playerCount);
 }
 
 }  // namespace
 
 bool hasRidavezsToGoOut(GameState& g, int seat) {
     return teamRidavezStatus(g, seat) >= kRidavezStatusBase + g.settings.ridavezsToGoOut;
+}
+
+bool computerMayGoOut(GameState& g, int seat) {
+    if (!hasRidavezsToGoOut(g, seat)) return false;
+    if (g.playerCount <= kPartnerlessPlayers) return true;
+    if (g.turn.goOutPermission == kPermissionRefused || g.teams.refusedPlayer[teamOf(seat)] == seat)
+        return false;
+    return g.settings.mustAskPartner == 0 || g.turn.goOutPermission == seat;
 }
 
 int humansAskedPartner(const GameState& g) {
@@ -74,6 +80,8 @@ void askPartnerToGoOut(GameState& g, Port& port) {
     showPartnersAnswer(g, port, false);
     g.turn.goOutPermission = kPermissionRefused;
     g.turn.mayGoOutThisTurn = kFalse;
+    // A refusal binds for the rest of the turn whether or not asking was required.
+    g.turn.goOutBarredThisTurn = kTrue;
 }
 
 int layOffInsteadOfDiscard(GameState& g, int seat, int slot) {
@@ -90,6 +98,7 @@ int layOffInsteadOfDiscard(GameState& g, int seat, int slot) {
 
 bool computerDiscardStep(GameState& g, Port& port, int seat, int slot, bool plannerNamedDiscard) {
     const bool holdsPermission = g.turn.goOutPermission == seat;
+    if (handCount(g, seat) < 2 && !computerMayGoOut(g, seat)) return false;
     if (handCount(g, seat) < 2 && !holdsPermission) {
         const bool keepsCard = (g.settings.mustAskPartner != 0 && !plannerNamedDiscard) ||
                                !slotHoldsCard(g, seat, slot) ||
@@ -106,10 +115,9 @@ bool computerDiscardStep(GameState& g, Port& port, int seat, int slot, bool plan
 void showComputerWentOutMessage(GameState& g, Port& port, int seat) {
     if (handCount(g, seat) != 0 || isHuman(g, seat)) return;
     const std::string name = g.playerNames(1, seat);
-    const bool mustAsk = g.settings.mustAskPartner != 0;
-    if (mustAsk && isHumansNamedPartner(g, seat)) {
+    if (partnerGivesLeave(g, seat) && isHumansPartner(g, seat)) {
         port.showMessage(joinLines({name, "   has ", "    gone out"}));
-    } else if (mustAsk && g.turn.goOutPermission != seat) {
+    } else if (partnerGivesLeave(g, seat) && g.turn.goOutPermission == seat) {
         port.showMessage(joinLines({name, "   has ", "    gone out with permission"}));
     } else if (g.turn.goOutQuestionSettled == kFalse) {
         port.showMessage(joinLines({name, "   has ", "    gone out"}));

@@ -12,6 +12,10 @@ class Port;
 // The partnership holds the ridavezs the rules ask for going out.
 bool hasRidavezsToGoOut(GameState& g, int seat);
 
+// A computer seat may go out now: the partnership holds its ridavezs; where the partner
+// must be asked, the seat holds leave; and no partner refused it this turn.
+bool computerMayGoOut(GameState& g, int seat);
+
 // The knock button: the question, the partner's answer and its message. The button is
 // disabled while asking; a No enables it again, a refusal leaves it disabled.
 void askPartnerToGoOut(GameState& g, Port& port);

@@ -138,12 +138,14 @@ TurnOutcome endTurn(GameState& g, Port& port) {
     const int seat = g.currentPlayer;
     g.input.tableLocked = kTrue;
     if (isHuman(g, seat)) sortHand(g, port);
+    // Counted before the hand can end here: melding everything on the turn of a last red
+    // three is still going out concealed.
+    if (g.turn.laidCardsThisTurn == 1) ++g.meldTurns[seat];
     if (g.turn.lastStockRedThree == kTrue) return TurnOutcome::handEnds;
     layDownRedThrees(g, port, seat);
     g.turn.blackThreeOnPile = cardRank(g, g.deck.discardTop) == kThreeRank ? kTrue : kFalse;
     updateFrozenNotice(g, port);
     g.turn.turnStartTime = port.timer();
-    if (g.turn.laidCardsThisTurn == 1) ++g.meldTurns[seat];
     const bool wentOut = handCount(g, seat) == 0;
     if (wentOut && !isHuman(g, seat)) showComputerWentOutMessage(g, port, seat);
     if (wentOut) return TurnOutcome::handEnds;

@@ -174,6 +174,40 @@ TEST(GoOutCheck, HumansPartnerAsksOncePerTurn) {
     }
 }
 
+// A going out the seat decided alone (two players, a seat without a partner, or no
+// need to ask) is no leave granted, so it can never cost the unused-permission penalty.
+TEST(GoOutCheck, CountsOnlyLeaveAPartnerGave) {
+    struct Case {
+        int players;
+        int mustAsk;
+        int seat;
+        int granted;
+    };
+    const Case cases[] = {
+        {2, kTrue, 1, 0}, {3, kTrue, 2, 0}, {4, kFalse, 1, 0}, {4, kFalse, 2, 0}, {4, kTrue, 1, 1},
+        {4, kTrue, 2, 1}, {3, kTrue, 1, 1}, {6, kTrue, 3, 1},  {6, kFalse, 3, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << k.players << " players, mustAsk " << k.mustAsk << ", seat " << k.seat);
+        GameState g = makeGame(k.players, 11);
+        g.deck.stockCount = 40;
+        g.teams.firstMeldTarget = {50, 50};
+        g.settings.mustAskPartner = k.mustAsk;
+        for (int seat = 1; seat <= k.players; ++seat) {
+            for (int slot = 1; slot <= 11; ++slot)
+                setHandCard(g, seat, slot, c(4 + slot % 5, kSpades, 1));
+        }
+        sevenKings(g, teamOf(k.seat));
+        giveHand(g, k.seat, {c(5, kDiamonds)});
+        HeadlessPort port;
+        port.setDefaultAnswer([](const ShownMessage&) { return MessageAnswer::yes; });
+
+        EXPECT_EQ(goOutCheck(g, port, k.seat, "", kModeKeepDiscard, kAskPartner), kGoesOut);
+        EXPECT_EQ(g.teams.permissionsGranted[teamOf(k.seat)], k.granted);
+    }
+}
+
 struct CheckCase {
     std::string name;
     std::function<void(GameState&)> setUp;

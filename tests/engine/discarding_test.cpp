@@ -2,6 +2,7 @@
 
 #include "engine/discarding.h"
 #include "engine/drawing.h"
+#include "engine/going_out.h"
 #include "engine/turn_cycle.h"
 #include "model/play_record.h"
 #include "rules_fixture.h"
@@ -286,6 +287,56 @@ namespace {
 
 // A red three was the last stockpile card and the human melds without discarding: a meld
 // left short this turn is recalled (or kept for mending) before the hand can end.
+// A partner's refusal binds the human for the rest of the turn even when asking was not
+// required: neither a last discard nor the last card on a meld takes the human out.
+TEST_F(HumanDiscard, APartnersRefusalBindsWithoutMustAsk) {
+    g.settings.mustAskPartner = kFalse;
+    olderRidavez();
+    const int queens = olderMeld({1211, 1221, 1231, 1241, 1212, 1222});
+    teamRidavezStatus(g, human);
+    // The partner can still finish the queens, holds too many cards to want the hand over,
+    // and the stockpile is far from empty: he refuses.
+    giveHand(g, 2, {1242, kFourOfSpades, kSevenOfClubs, kNineOfClubs, 510, 520});
+    setPiles(std::vector<CardCode>(20, kSevenOfClubs), {kSevenOfHearts});
+    giveHand(g, human, {1342});
+    port.queueAnswer(MessageAnswer::yes);
+    askPartnerToGoOut(g, port);
+    ASSERT_EQ(g.turn.goOutPermission, kPermissionRefused);
+    port.clearMessages();
+
+    EXPECT_FALSE(discard(1342));
+    ASSERT_EQ(port.messages().size(), 1u);
+    EXPECT_EQ(port.messages()[0].text.rfind("You cannot meld out now, as you", 0), 0u);
+    EXPECT_FALSE(drop(1342, leftOf(1)));
+    EXPECT_EQ(handCount(g, human), 1);
+    EXPECT_EQ(parseMeld(g, queens).cardCount, 6);
+    EXPECT_EQ(parseMeld(g, 1).cardCount, 7);
+}
+
+// After a red three as the last stockpile card nothing is discarded: a drop on the pile
+// asks whether the melding is done, and the card stays in the hand either way.
+TEST_F(HumanDiscard, NoDiscardAfterALastRedThreeWithMeldingOut) {
+    for (const MessageAnswer answer : {MessageAnswer::no, MessageAnswer::yes}) {
+        SCOPED_TRACE(answer == MessageAnswer::yes ? "finished" : "melding on");
+        layOut();
+        olderKings();
+        g.settings.red3LastCardMeldOut = kTrue;
+        g.turn.lastStockRedThree = kTrue;
+        setPiles({}, {kSevenOfHearts});
+        giveHand(g, human, {kFourOfSpades, kNineOfClubs});
+        port.queueAnswer(answer);
+        EXPECT_EQ(discard(kNineOfClubs), answer == MessageAnswer::yes);
+        EXPECT_EQ(handCount(g, human), 2);
+        EXPECT_EQ(upcard(), kSevenOfHearts);
+        EXPECT_EQ(g.deck.discardCount(), 1);
+        ASSERT_EQ(port.messages().size(), 1u);
+        EXPECT_EQ(port.messages()[0].title, "Meld all you can, then the game ends");
+        EXPECT_EQ(port.messages()[0].text,
+                  "The last card from the Stockpile was a red 3, so there is no discard: this "
+                  "card stays in your hand.   Have you finished melding?");
+    }
+}
+
 struct ShortMeldAtLastRedThreeCase {
     const char* name;
     MessageAnswer answer;

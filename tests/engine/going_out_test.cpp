@@ -36,17 +36,42 @@ TEST_F(GoingOut, AComputerDiscardTravelsAndIsLoggedAndForgotten) {
               "Pile Frozen to Both Teams");
 }
 
-TEST_F(GoingOut, AComputerKeepsItsLastCardWithoutPermissionUnderMustAsk) {
-    g.settings.mustAskPartner = kTrue;
-    giveHand(g, 1, {kFourOfSpades});
-    setPiles({kNineOfClubs}, {kNineOfClubs});
-    EXPECT_FALSE(computerDiscardStep(g, port, 1, 1, false));
-    EXPECT_EQ(handCount(g, 1), 1);
-
-    g.settings.mustAskPartner = 0;
-    EXPECT_TRUE(computerDiscardStep(g, port, 1, 1, true));
-    EXPECT_EQ(handCount(g, 1), 0);
-    EXPECT_EQ(port.control(controlName(kMessageLabel, kCentreMessage)).text, "Bilbo is going out");
+// A seat's last card leaves its hand only when going out is allowed: the partnership's
+// ridavezs, and leave where the partner must be asked. Otherwise the seat keeps it.
+TEST_F(GoingOut, AComputerDiscardsItsLastCardOnlyWhenItMayGoOut) {
+    struct Case {
+        const char* name;
+        int players;
+        int mustAsk;
+        bool ridavez;
+        int permission;
+        bool plannerNamedDiscard;
+        bool goesOut;
+    };
+    const Case cases[] = {
+        {"three jacks but no ridavez", 4, kFalse, false, 0, true, false},
+        {"six players, three jacks but no ridavez", 6, kFalse, false, 0, true, false},
+        {"leave held but no ridavez", 4, kTrue, false, 1, true, false},
+        {"no ridavez with two players", 2, kTrue, false, 0, true, false},
+        {"the ridavez without need to ask", 4, kFalse, true, 0, true, true},
+        {"the ridavez and leave", 4, kTrue, true, 1, true, true},
+        {"the ridavez but no leave where it must be asked", 4, kTrue, true, 0, true, false},
+        {"the ridavez, no leave and no discard named", 4, kTrue, true, 0, false, false},
+        {"the ridavez with two players", 2, kTrue, true, 0, true, true},
+        {"the ridavez after a refusal", 4, kFalse, true, kPermissionRefused, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        layOut(c.players, 3);
+        g.settings.mustAskPartner = c.mustAsk;
+        g.turn.goOutPermission = c.permission;
+        if (c.ridavez) ridavezFor(0);
+        addMeld(g, 0, {1141, 1111, 1121});
+        giveHand(g, 1, {kFourOfSpades});
+        setPiles({kNineOfClubs}, {kNineOfClubs});
+        EXPECT_EQ(computerDiscardStep(g, port, 1, 1, c.plannerNamedDiscard), c.goesOut);
+        EXPECT_EQ(handCount(g, 1), c.goesOut ? 0 : 1);
+    }
 }
 
 TEST_F(GoingOut, ARefusedComputerKeepsItsLastCard) {
@@ -68,32 +93,41 @@ TEST_F(GoingOut, WithPermissionACardIsLaidOffRatherThanDiscarded) {
     EXPECT_EQ(layOffInsteadOfDiscard(g, 1, 1), 0);  // not with an empty stockpile
 }
 
+// The word to the table after a computer seat went out says what happened: "with
+// permission" only for leave a computer partner gave; the human's own partners, who asked
+// the human, and seats that announced their decision already get no second word.
 TEST_F(GoingOut, MessagesAfterAComputerWentOut) {
     struct Case {
+        int players;
         int mustAsk;
         int seat;
         int permission;
         int settled;
         const char* text;  // nullptr: no message
     };
+    constexpr const char* kGoneOut = "   has \r\n    gone out";
+    constexpr const char* kWithPermission = "   has \r\n    gone out with permission";
     const Case cases[] = {
-        {kTrue, 2, 2, kTrue, "Gandalf\r\n   has \r\n    gone out"},
-        {kTrue, 1, 0, kTrue, "Bilbo\r\n   has \r\n    gone out with permission"},
-        {0, 1, 0, kFalse, "Bilbo\r\n   has \r\n    gone out"},
-        {0, 1, 1, kTrue, nullptr},
+        {4, kTrue, 2, 2, kTrue, kGoneOut},        {3, kTrue, 1, 1, kTrue, kGoneOut},
+        {5, kTrue, 3, 3, kTrue, kGoneOut},        {6, kTrue, 4, 4, kTrue, kGoneOut},
+        {4, kTrue, 1, 1, kTrue, kWithPermission}, {5, kTrue, 2, 2, kTrue, kWithPermission},
+        {6, kTrue, 5, 5, kTrue, kWithPermission}, {3, kTrue, 2, 2, kTrue, nullptr},
+        {2, kTrue, 1, 1, kTrue, nullptr},         {4, kFalse, 1, 0, kFalse, kGoneOut},
+        {4, kFalse, 1, 1, kTrue, nullptr},        {6, kFalse, 3, 0, kFalse, kGoneOut},
     };
     for (const Case& c : cases) {
-        layOut();
+        SCOPED_TRACE(::testing::Message() << c.players << " players, seat " << c.seat);
+        layOut(c.players);
         g.settings.mustAskPartner = c.mustAsk;
         g.turn.goOutPermission = c.permission;
         g.turn.goOutQuestionSettled = c.settled;
         giveHand(g, c.seat, {});
         showComputerWentOutMessage(g, port, c.seat);
         if (c.text == nullptr) {
-            EXPECT_TRUE(port.messages().empty()) << c.seat;
+            EXPECT_TRUE(port.messages().empty());
         } else {
-            ASSERT_EQ(port.messages().size(), 1u) << c.seat;
-            EXPECT_EQ(port.messages()[0].text, c.text);
+            ASSERT_EQ(port.messages().size(), 1u);
+            EXPECT_EQ(port.messages()[0].text, g.playerNames(1, c.seat) + "\r\n" + c.text);
         }
     }
 }

@@ -92,6 +92,21 @@ TEST_F(Scoring, AddingToThePartnersEarlierMeldEarnsOnlyOneHundred) {
     EXPECT_EQ(scorePartnership(g, 1).goingOutBonus, 100);
 }
 
+// A seat that melds everything on the turn a red three was the last stockpile card has
+// melded in one turn only: it went out concealed like on any other turn.
+TEST_F(Scoring, MeldingOutAfterALastRedThreeIsStillConcealed) {
+    addMeld(g, 1, {710, 720, 730, 740, 711, 721, 731});
+    g.currentPlayer = 2;
+    g.turn.meldSnapshot = "";
+    g.turn.laidCardsThisTurn = 1;
+    g.turn.lastStockRedThree = kTrue;
+    EXPECT_EQ(endTurn(g, port), TurnOutcome::handEnds);
+    EXPECT_EQ(g.meldTurns[2], 1);
+    scoreHand(g);
+    EXPECT_NE(g.handReport.find("plus 200 points for going out concealed."), std::string::npos)
+        << g.handReport;
+}
+
 TEST_F(Scoring, StockpileRunOutGivesNoBonusAndItsOwnHeader) {
     addMeld(g, 1, {710, 720, 730});
     g.currentPlayer = 2;
