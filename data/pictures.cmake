@@ -1,5 +1,7 @@
 # The picture files, drawn by tools/pictures from a free SVG card deck and our own
-# drawings. "*.crd" pictures are PNG images under the names the game asks for.
+# drawings. "*.crd" pictures are PNG images under the names the game asks for; "N@2x.crd"
+# and "N@3x.crd" are the same card sheet or sign sheet at two and three times the size,
+# for screens that show one table pixel with several device pixels.
 
 find_file(RIDAVEZ_CARD_DECK
     NAMES bellot.svgz bellot.svg
@@ -14,8 +16,10 @@ endif()
 
 set(ridavez_picture_names
     64.crd 8.crd 1.crd 12.crd 16.crd
+    64@2x.crd 8@2x.crd 1@2x.crd 12@2x.crd 16@2x.crd
+    64@3x.crd 8@3x.crd 1@3x.crd 12@3x.crd 16@3x.crd
     5.crd
-    43.crd
+    43.crd 43@2x.crd 43@3x.crd
     9.crd
     7.crd
     menu.png

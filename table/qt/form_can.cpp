@@ -4,12 +4,17 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 #include "table/qt/key_code.h"
 #include "table/qt/label_item.h"
 #include "table/qt/mnemonic_text.h"
+#include "table/qt/screen_mapping.h"
 #include "table/qt/shape_item.h"
 #include "table/qt/sprite_item.h"
 #include "table/qt/table_font.h"
@@ -99,25 +104,42 @@ FormCan::Control FormCan::makeControl(const std::string& name) {
             break;
         case ControlKind::button:
             made.button = new QPushButton(this);
-            made.button->setFont(tableFont(kDefaultControlFont));
+            made.layoutFont = tableFont(kDefaultControlFont);
             made.button->setFocusPolicy(Qt::TabFocus);
             QObject::connect(made.button, &QPushButton::clicked, this, [this, name] {
                 if (events_ != nullptr) events_->controlClicked(name);
             });
             // A right click on a button opens what a right click on the table opens.
             made.button->setContextMenuPolicy(Qt::CustomContextMenu);
-            QObject::connect(
-                made.button, &QPushButton::customContextMenuRequested, this,
-                [this, name](const QPoint& at) {
-                    if (events_ == nullptr) return;
-                    events_->controlMouseUp(ControlMouse{
-                        name, kRightButton, 0, pixelsToTwips(at.x()), pixelsToTwips(at.y())});
-                });
+            QObject::connect(made.button, &QPushButton::customContextMenuRequested, this,
+                             [this, name](const QPoint& at) {
+                                 if (events_ == nullptr) return;
+                                 const double factor = viewMapping().factor;
+                                 events_->controlMouseUp(ControlMouse{
+                                     name, kRightButton, 0, pixelsToTwips(at.x() / factor),
+                                     pixelsToTwips(at.y() / factor)});
+                             });
             made.button->raise();
             made.button->show();
+            placeButton(made);
             break;
     }
     return made;
+}
+
+// Geometry and font scaled like the scene around the button, so it lies over the same
+// place of the table and its caption is drawn at the screen's own resolution.
+void FormCan::placeButton(Control& c) {
+    const double factor = viewMapping().factor;
+    const QRect& at = c.layoutGeometry;
+    const auto scaled = [factor](int pixels) {
+        return static_cast<int>(std::lround(pixels * factor));
+    };
+    c.button->setGeometry(scaled(at.left()), scaled(at.top()), scaled(at.width()),
+                          scaled(at.height()));
+    QFont font = c.layoutFont;
+    if (font.pixelSize() > 0) font.setPixelSize(std::max(1, scaled(font.pixelSize())));
+    c.button->setFont(font);
 }
 
 FormCan::Control& FormCan::control(const std::string& name) {
@@ -165,15 +187,19 @@ void FormCan::setControlGeometry(const std::string& name, int left, int top, int
     if (c.label != nullptr) c.label->setGeometry(left, top, width, height);
     if (c.shape != nullptr) c.shape->setGeometry(left, top, width, height);
     if (c.button != nullptr) {
-        c.button->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                              twipsToPixels(height));
+        c.layoutGeometry = QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                                 twipsToPixels(height));
+        placeButton(c);
     }
 }
 
 void FormCan::setControlFont(const std::string& name, const QFont& font) {
     Control& c = control(name);
     if (c.label != nullptr) c.label->setFont(font);
-    if (c.button != nullptr) c.button->setFont(font);
+    if (c.button != nullptr) {
+        c.layoutFont = font;
+        placeButton(c);
+    }
 }
 
 void FormCan::setControlAlignment(const std::string& name, TextAlign align) {
@@ -201,7 +227,7 @@ void FormCan::setControlToolTip(const std::string& name, const QString& text) {
 TextExtent FormCan::measureText(const std::string& name, const QString& text) {
     Control& c = control(name);
     const QFont font = c.label != nullptr    ? c.label->font()
-                       : c.button != nullptr ? c.button->font()
+                       : c.button != nullptr ? c.layoutFont
                                              : tableFont(kDefaultControlFont);
     const QRect needed =
         QFontMetrics(font).boundingRect(QRect(), Qt::AlignLeft, linesOf(text, c.button != nullptr));
@@ -216,7 +242,7 @@ Rect FormCan::controlGeometry(const std::string& name) {
     if (c.shape != nullptr) {
         return Rect{c.shape->left(), c.shape->top(), c.shape->width(), c.shape->height()};
     }
-    const QRect box = c.button->geometry();
+    const QRect& box = c.layoutGeometry;
     return Rect{box.left() * kTwipsPerPixel, box.top() * kTwipsPerPixel,
                 box.width() * kTwipsPerPixel, box.height() * kTwipsPerPixel};
 }
@@ -272,6 +298,29 @@ void FormCan::enterFullScreen() {
     if (QScreen* where = screen()) setGeometry(where->availableGeometry());
     showFullScreen();
     activateWindow();
+    followScreen();
+}
+
+const ViewMapping& FormCan::viewMapping() const {
+    return view_->mapping();
+}
+
+qreal FormCan::pictureDensity() const {
+    return view_->pictureDensity();
+}
+
+void FormCan::followScreen() {
+    const ViewMapping mapping = screenViewMapping(*this);
+    if (mapping == view_->mapping()) return;
+    view_->setMapping(mapping);
+    for (auto& [name, c] : controls_) {
+        if (c.button != nullptr) placeButton(c);
+    }
+}
+
+void FormCan::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    followScreen();
 }
 
 void FormCan::setTaskBarVisible(bool visible) {

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 
 #include <map>
@@ -22,6 +23,7 @@
 #include "model/table_layout.h"
 #include "table/qt/control_kind.h"
 #include "table/qt/table_events.h"
+#include "table/view_mapping.h"
 
 class QPushButton;
 
@@ -83,6 +85,11 @@ class FormCan : public QWidget {
     // --- Window ---
     // Full screen over the panels; without a window manager the geometry is set here.
     void enterFullScreen();
+    // How the table's layout screen is scaled onto the real one; follows the screen the
+    // window stands on.
+    const ViewMapping& viewMapping() const;
+    // Device pixels per layout pixel, for pictures drawn sharp at the screen's density.
+    qreal pictureDensity() const;
     // Showing the task bar leaves full screen for a maximised window.
     void setTaskBarVisible(bool visible);
     bool isCloseRequested() const { return closeRequested_; }
@@ -94,6 +101,7 @@ class FormCan : public QWidget {
 
   protected:
     bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -104,9 +112,15 @@ class FormCan : public QWidget {
         LabelItem* label = nullptr;
         ShapeItem* shape = nullptr;
         QPushButton* button = nullptr;
+        // A button is a window of its own, outside the scaled scene: it keeps its layout
+        // geometry (pixels) and font here and is placed through the view's mapping.
+        QRect layoutGeometry;
+        QFont layoutFont;
     };
     Control& control(const std::string& name);
     Control makeControl(const std::string& name);
+    void placeButton(Control& c);
+    void followScreen();
 
     TableScene* scene_;
     TableView* view_;

@@ -2,19 +2,30 @@
 
 #include <QImageReader>
 
+#include <algorithm>
+#include <cmath>
+
 #include "table/qt/mask_colour.h"
 
 namespace ridavez {
 
 namespace {
 
-QString clipKey(const PictureClip& picture) {
-    return QStringLiteral("%1|%2|%3|%4|%5")
+// A density this close to 1 is 1: the file's own pixels are drawn as they are.
+constexpr qreal kSameDensity = 1e-3;
+
+QString clipKey(const PictureClip& picture, qreal density) {
+    return QStringLiteral("%1|%2|%3|%4|%5|%6")
         .arg(QString::fromStdString(picture.file))
         .arg(picture.left)
         .arg(picture.top)
         .arg(picture.width)
-        .arg(picture.height);
+        .arg(picture.height)
+        .arg(density);
+}
+
+int devicePixels(int pixels, qreal density) {
+    return std::max(1, static_cast<int>(std::lround(pixels * density)));
 }
 
 // Picture names are plain file names inside the application folder, never paths.
@@ -74,15 +85,60 @@ QImage PictureCache::cut(const PictureClip& picture) {
     return whole.copy(wanted);
 }
 
-QPixmap PictureCache::clip(const PictureClip& picture) {
-    const QString key = clipKey(picture);
+QString PictureCache::denseName(const QString& file, int density) {
+    const int dot = file.lastIndexOf(QLatin1Char('.'));
+    const QString suffix = QStringLiteral("@%1x").arg(density);
+    return dot < 0 ? file + suffix : file.left(dot) + suffix + file.mid(dot);
+}
+
+QImage PictureCache::denseCut(const PictureClip& picture, qreal density) {
+    const QString file = QString::fromStdString(picture.file);
+    const QRgb mask = maskColourOf(file);
+    int chosen = 1;
+    for (int version : kDensities) {
+        const QString name = denseName(file, version);
+        if (!folder_.exists(name) || this->picture(name).isNull()) continue;
+        chosen = version;
+        if (version >= density - kSameDensity) break;
+    }
+    QImage piece;
+    if (chosen == 1) {
+        piece = cut(picture);
+    } else {
+        PictureClip dense = picture;
+        dense.file = denseName(file, chosen).toStdString();
+        dense.left *= chosen;
+        dense.top *= chosen;
+        dense.width *= chosen;
+        dense.height *= chosen;
+        piece = cut(dense);
+    }
+    if (piece.isNull()) return {};
+    // The mask goes before the scaling, so the edges blend into clear, not into grey.
+    QImage clear = withMaskTransparent(piece, mask);
+    const QSize wanted(devicePixels(picture.width, density), devicePixels(picture.height, density));
+    if (clear.size() != wanted) {
+        clear = clear.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                    .scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    clear.setDevicePixelRatio(density);
+    return clear;
+}
+
+QPixmap PictureCache::clip(const PictureClip& picture, qreal density) {
+    if (std::abs(density - 1.0) < kSameDensity || density <= 0.0) density = 1.0;
+    const QString key = clipKey(picture, density);
     auto found = clips_.find(key);
     if (found != clips_.end()) return *found;
-    const QImage piece = cut(picture);
     QPixmap pixmap;
-    if (!piece.isNull()) {
-        pixmap = QPixmap::fromImage(
-            withMaskTransparent(piece, maskColourOf(QString::fromStdString(picture.file))));
+    if (density == 1.0) {
+        const QImage piece = cut(picture);
+        if (!piece.isNull()) {
+            pixmap = QPixmap::fromImage(
+                withMaskTransparent(piece, maskColourOf(QString::fromStdString(picture.file))));
+        }
+    } else {
+        pixmap = QPixmap::fromImage(denseCut(picture, density));
     }
     clips_.insert(key, pixmap);
     return pixmap;

@@ -3,6 +3,13 @@
 // The program's picture files, each read once from the application folder, and the
 // rectangles cut out of them with their mask colour made transparent. Cutting the same
 // rectangle again costs a hash look-up, so the core may hand out pictures freely.
+//
+// A picture can be asked for at a density: device pixels per pixel of the file. A file
+// may come with denser versions of itself, "N@2x.crd" and "N@3x.crd" beside "N.crd", the
+// same drawing at two and three times the size. The clip is cut from the least dense
+// version that is at least as dense as asked (else the densest there is), brought to the
+// exact density with smooth scaling, and marked with that device pixel ratio, so it still
+// covers the rectangle's own size on the table but is drawn at the screen's resolution.
 
 #include <QDir>
 #include <QHash>
@@ -20,7 +27,7 @@ class PictureCache {
 
     // The rectangle with its mask colour transparent; a null pixmap when the file is
     // missing or unreadable, or the rectangle lies outside it (lastError() says which).
-    QPixmap clip(const PictureClip& picture);
+    QPixmap clip(const PictureClip& picture, qreal density = 1.0);
     // The rectangle as drawn, without a mask (textures, the scroll pictures).
     QImage plainClip(const PictureClip& picture);
     // The whole file, read once.
@@ -29,8 +36,15 @@ class PictureCache {
     const QString& lastError() const { return lastError_; }
     QDir folder() const { return folder_; }
 
+    // The densities beyond 1 at which a file may be found.
+    static constexpr int kDensities[] = {2, 3};
+    // "12.crd" at density 2 is "12@2x.crd".
+    static QString denseName(const QString& file, int density);
+
   private:
     QImage cut(const PictureClip& picture);
+    // The rectangle cut at `density`, from the best version of its file.
+    QImage denseCut(const PictureClip& picture, qreal density);
 
     QDir folder_;
     QHash<QString, QImage> files_;

@@ -3,11 +3,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QThread>
 #include <QTime>
 
+#include <cmath>
 #include <cstdio>
 
 #include "table/control_names.h"
@@ -16,6 +15,7 @@
 #include "table/qt/first_meld_popup.h"
 #include "table/qt/form_can.h"
 #include "table/qt/message_box.h"
+#include "table/qt/screen_mapping.h"
 #include "table/qt/scroll_outline.h"
 #include "table/qt/sprite_item.h"
 #include "table/qt/table_font.h"
@@ -31,6 +31,14 @@ QString fromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// A place on the table in layout twips, in twips of the window's own pixels.
+Rect scaledRect(const Rect& rect, double factor) {
+    const auto scaled = [factor](int twips) {
+        return static_cast<int>(std::lround(twips * factor));
+    };
+    return Rect{scaled(rect.left), scaled(rect.top), scaled(rect.width), scaled(rect.height)};
+}
+
 }  // namespace
 
 QtPort::QtPort(FormCan& window, const QDir& pictureFolder)
@@ -40,6 +48,11 @@ QtPort::QtPort(FormCan& window, const QDir& pictureFolder)
 
 QtPort::~QtPort() {
     setBusyPointer(false);
+}
+
+void QtPort::setScale(double scaleX, double scaleY, double fontScale) {
+    const double factor = window_.viewMapping().factor;
+    scale_ = ScrollScale{scaleX * factor, scaleY * factor, fontScale * factor};
 }
 
 // --- Clock and events ---
@@ -93,16 +106,22 @@ void QtPort::showMessage(const std::string& text) {
         return;
     }
     const std::optional<int> bottom = window_.meldAreaBottom();
-    ScrollMessage message(&window_, fromUtf8(text), scale_,
-                          bottom ? std::optional<int>(twipsToPixels(*bottom)) : std::nullopt,
-                          scrollArt());
+    const double factor = window_.viewMapping().factor;
+    ScrollMessage message(
+        &window_, fromUtf8(text), scale_,
+        bottom ? std::optional<int>(std::lround(twipsToPixels(*bottom) * factor)) : std::nullopt,
+        scrollArt());
     message.exec();
 }
 
 // --- Sprites ---
 
+QPixmap QtPort::tablePicture(const PictureClip& picture) {
+    return pictures_.clip(picture, window_.pictureDensity());
+}
+
 void QtPort::setSpritePicture(int sprite, const PictureClip& picture) {
-    window_.sprite(sprite).setPixmap(pictures_.clip(picture));
+    window_.sprite(sprite).setPixmap(tablePicture(picture));
 }
 
 void QtPort::moveSprite(int sprite, int left, int top) {
@@ -167,7 +186,9 @@ void QtPort::showFirstMeldPopup(bool visible) {
         return;
     }
     if (firstMeld_ == nullptr) {
-        const Rect pile = window_.controlGeometry(controlName(kPileShape, kDiscardPileShape));
+        const Rect pile =
+            scaledRect(window_.controlGeometry(controlName(kPileShape, kDiscardPileShape)),
+                       window_.viewMapping().factor);
         const ScreenSize screen = screenSize();
         const QPixmap picture =
             QPixmap::fromImage(pictures_.picture(QStringLiteral("first-meld.png")));
@@ -205,7 +226,7 @@ void QtPort::setControlAlignment(const std::string& name, TextAlign align) {
 }
 
 void QtPort::setControlPicture(const std::string& name, const PictureClip& picture) {
-    window_.setControlPicture(name, picture.file.empty() ? QPixmap() : pictures_.clip(picture));
+    window_.setControlPicture(name, picture.file.empty() ? QPixmap() : tablePicture(picture));
 }
 
 void QtPort::setControlToolTip(const std::string& name, const std::string& text) {
@@ -232,11 +253,8 @@ void QtPort::paintTableSurface(int color, const PictureClip& tile,
 // --- Screen and the end-of-hand box ---
 
 ScreenSize QtPort::screenSize() {
-    const QScreen* where = window_.screen();
-    if (where == nullptr) where = QGuiApplication::primaryScreen();
-    if (where == nullptr) return ScreenSize{};
-    const QSize size = where->geometry().size();
-    return ScreenSize{size.width(), size.height()};
+    const ViewMapping mapping = screenViewMapping(window_);
+    return ScreenSize{mapping.layoutWidth, mapping.layoutHeight};
 }
 
 void QtPort::showEndOfHand(const std::string& caption, const std::string& text) {

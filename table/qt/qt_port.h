@@ -58,7 +58,9 @@ class QtPort : public Port {
     void paintTableSurface(int color, const PictureClip& tile,
                            const std::vector<SurfacePoint>& scattered) override;
 
-    // The size of the screen the table window stands on, in pixels.
+    // The size in pixels of the screen the table is laid out for: the screen the window
+    // stands on, or on a screen beyond the layout's limits the largest of its shape within
+    // them (the window's view scales that up).
     ScreenSize screenSize() override;
     // The end-of-hand box over the table, not waited for; its OK is reported to the
     // window's TableEvents (endOfHandDismissed).
@@ -74,10 +76,9 @@ class QtPort : public Port {
     // message box then takes its first button and every scrolled message its OK at once,
     // and the text is written to standard error instead.
     void setUnattended(bool unattended) { unattended_ = unattended; }
-    // The table's scale factors, for the fonts and sizes of the message windows.
-    void setScale(double scaleX, double scaleY, double fontScale) {
-        scale_ = ScrollScale{scaleX, scaleY, fontScale};
-    }
+    // The table's scale factors, for the fonts and sizes of the message windows. Those
+    // windows stand outside the table's scene, so they take the view's factor on top.
+    void setScale(double scaleX, double scaleY, double fontScale);
     PictureCache& pictures() { return pictures_; }
     FormCan& window() { return window_; }
 
@@ -85,6 +86,8 @@ class QtPort : public Port {
     // The scroll's pictures and outline, read the first time a message is shown.
     const ScrollArt& scrollArt();
     void showFirstMeldPopup(bool visible);
+    // A picture cut for a sprite or control, drawn at the window's picture density.
+    QPixmap tablePicture(const PictureClip& picture);
 
     FormCan& window_;
     PictureCache pictures_;

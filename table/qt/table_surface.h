@@ -22,7 +22,8 @@ class TableSurface {
     void setTexture(const QImage& tile, const std::vector<QPoint>& extraCopies);
     QColor colour() const { return colour_; }
 
-    // The painted surface for a window of this logical size.
+    // The painted surface for a window of this logical size, at this many device pixels
+    // per logical one.
     const QPixmap& pixmap(const QSize& size, qreal devicePixelRatio);
     int paintCount() const { return paintCount_; }
 
@@ -33,6 +34,7 @@ class TableSurface {
     QImage tile_;
     std::vector<QPoint> extraCopies_;
     QPixmap painted_;
+    QSize paintedSize_;
     bool stale_ = true;
     int paintCount_ = 0;
 };

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include <cmath>
+
 namespace ridavez {
 
 TableView::TableView(QGraphicsScene* scene, QWidget* parent) : QGraphicsView(scene, parent) {
@@ -22,8 +24,19 @@ void TableView::refreshSurface() {
     viewport()->update();
 }
 
+void TableView::setMapping(const ViewMapping& mapping) {
+    if (mapping == mapping_) return;
+    mapping_ = mapping;
+    setTransform(QTransform::fromScale(mapping.factor, mapping.factor));
+    coverWindow();
+    refreshSurface();
+}
+
+// The surface is painted in scene units at the device's own density, so its pixels meet
+// the screen's one to one.
 void TableView::drawBackground(QPainter* painter, const QRectF& rect) {
-    const QPixmap& painted = surface_.pixmap(viewport()->size(), devicePixelRatio());
+    const QSize sceneSize = sceneRect().size().toSize();
+    const QPixmap& painted = surface_.pixmap(sceneSize, pictureDensity());
     const qreal ratio = painted.devicePixelRatio();
     const QRectF source(rect.topLeft() * ratio, rect.size() * ratio);
     painter->drawPixmap(rect, painted, source);
@@ -31,8 +44,14 @@ void TableView::drawBackground(QPainter* painter, const QRectF& rect) {
 
 void TableView::resizeEvent(QResizeEvent* event) {
     QGraphicsView::resizeEvent(event);
-    // Scene pixel (x, y) stays window pixel (x, y) whatever the window's size.
-    setSceneRect(0, 0, event->size().width(), event->size().height());
+    coverWindow();
+}
+
+// Scene (0, 0) stays the window's top-left corner and the scene reaches its far corner.
+void TableView::coverWindow() {
+    const QSize window = viewport()->size();
+    setSceneRect(0, 0, std::ceil(window.width() / mapping_.factor),
+                 std::ceil(window.height() / mapping_.factor));
 }
 
 }  // namespace ridavez

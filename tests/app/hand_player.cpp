@@ -99,8 +99,9 @@ void HandPlayer::capture() {
         QRect lowest;
         for (const MeldEntry& entry : meldEntries(g_.meldRecords[meld])) {
             const SpriteItem& card = window_.sprite(cardSpriteIndex(g_, entry.ownCode()));
-            const QRect where(QPoint(card.left() / kTwips, card.top() / kTwips),
-                              card.pixmap().size());
+            // Where the view shows the sprite, in the window's pixels.
+            const QRect where =
+                window_.view().mapFromScene(card.sceneBoundingRect()).boundingRect();
             if (lowest.isNull() || where.top() > lowest.top()) lowest = where;
         }
         if (!lowest.isNull()) melded_.topMeldCards.push_back(lowest);
@@ -139,7 +140,8 @@ void HandPlayer::drawCard() {
         ++played_.keysUsed;
     } else {
         const int stock = stockpileSprite(g_);
-        QTest::mouseClick(window_.view().viewport(), Qt::LeftButton, {}, pressPoint(stock));
+        QTest::mouseClick(window_.view().viewport(), Qt::LeftButton, {},
+                          window_.view().mapFromScene(pressPoint(stock)));
     }
     ++played_.draws;
 }
@@ -254,10 +256,13 @@ void HandPlayer::drag(int sprite, int left, int top) {
     const QPoint grab =
         from - QPoint(port_.spriteLeft(sprite) / kTwips, port_.spriteTop(sprite) / kTwips);
     const QPoint to = QPoint(left / kTwips, top / kTwips) + grab;
-    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+    // The mouse moves over the window's pixels, where the view shows the table's points.
+    const QPoint screenFrom = window_.view().mapFromScene(from);
+    const QPoint screenTo = window_.view().mapFromScene(to);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, screenFrom);
     for (int i = 1; i <= kDragSteps; ++i)
-        QTest::mouseMove(viewport, from + (to - from) * i / kDragSteps);
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+        QTest::mouseMove(viewport, screenFrom + (screenTo - screenFrom) * i / kDragSteps);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, screenTo);
 }
 
 bool HandPlayer::inHumanHand(int sprite) const {
@@ -270,7 +275,7 @@ bool HandPlayer::inHumanHand(int sprite) const {
     return false;
 }
 
-// A point of the card that no other card covers, in the viewport's pixels.
+// A point of the card that no other card covers, in the table's (scene) pixels.
 QPoint HandPlayer::pressPoint(int sprite) const {
     const QPoint corner(port_.spriteLeft(sprite) / kTwips, port_.spriteTop(sprite) / kTwips);
     for (const QPoint offset : {QPoint(6, 6), QPoint(4, 20), QPoint(4, 40), QPoint(12, 6),

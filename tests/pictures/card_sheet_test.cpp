@@ -4,6 +4,10 @@
 
 #include <QSet>
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "tests/pictures/picture_files.h"
 #include "tools/pictures/sheet_geometry.h"
 #include "tools/pictures/sign_geometry.h"
@@ -118,17 +122,83 @@ TEST_P(CardSheetTest, SuitSymbolsAreBlackAndRed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSheets, CardSheetTest, ::testing::ValuesIn(cardSheets()),
+// Every sheet at its own size and at each higher density.
+std::vector<SheetGeometry> everySheet() {
+    std::vector<SheetGeometry> sheets(cardSheets().begin(), cardSheets().end());
+    for (int density : kPictureDensities) {
+        for (const SheetGeometry& sheet : cardSheets())
+            sheets.push_back(denser(sheet, density));
+    }
+    return sheets;
+}
+
+std::string testNameOf(const std::string& fileName) {
+    std::string name = "Sheet";
+    for (char c : fileName.substr(0, fileName.rfind('.')))
+        name += c == '@' ? 'a' : c;
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSheets, CardSheetTest, ::testing::ValuesIn(everySheet()),
                          [](const ::testing::TestParamInfo<SheetGeometry>& info) {
-                             return "Sheet" + std::to_string(info.param.cellWidth);
+                             return testNameOf(info.param.fileName);
                          });
 
-TEST(RidavezSigns, SignsStandOnPureGreenAndKeepOffTheSharedColumns) {
-    const QImage signs = test::loadPicture(QStringLiteral("43.crd"));
+// Mean grey-level difference between a plain sheet's cell and a dense sheet's cell scaled
+// down to it.
+long long meanDifference(const QImage& small, const PixelRect& r, const QImage& big,
+                         const PixelRect& d) {
+    const QImage shrunk =
+        big.copy(d.x, d.y, d.width, d.height)
+            .scaled(r.width, r.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    long long difference = 0;
+    for (int y = 0; y < r.height; ++y) {
+        for (int x = 0; x < r.width; ++x)
+            difference +=
+                std::abs(qGray(small.pixel(r.x + x, r.y + y)) - qGray(shrunk.pixel(x, y)));
+    }
+    return difference / (r.width * r.height);
+}
+
+// A dense sheet is the plain one's drawing at more pixels: scaled down to the plain
+// sheet's size, a face is close to the plain face and far from any other card.
+TEST(DenseSheets, ShowTheSameCardsAsThePlainSheets) {
+    constexpr long long kMostMeanDifference = 12;
+    const int five = faceCell(5, 1);
+    const int jack = faceCell(11, 4);
+    for (const SheetGeometry& plain : cardSheets()) {
+        const QImage small = test::loadPicture(QString::fromStdString(plain.fileName));
+        ASSERT_FALSE(small.isNull());
+        for (int density : kPictureDensities) {
+            SCOPED_TRACE(denseFileName(plain.fileName, density));
+            const SheetGeometry dense = denser(plain, density);
+            const QImage big = test::loadPicture(QString::fromStdString(dense.fileName));
+            ASSERT_FALSE(big.isNull());
+            const long long same = meanDifference(small, plain.cell(five), big, dense.cell(five));
+            const long long other = meanDifference(small, plain.cell(five), big, dense.cell(jack));
+            EXPECT_LT(same, kMostMeanDifference);
+            EXPECT_LT(2 * same, other);
+        }
+    }
+}
+
+class RidavezSigns : public ::testing::TestWithParam<int> {};
+
+PixelRect times(const PixelRect& r, int density) {
+    return {r.x * density, r.y * density, r.width * density, r.height * density};
+}
+
+TEST_P(RidavezSigns, SignsStandOnPureGreenAndKeepOffTheSharedColumns) {
+    const int density = GetParam();
+    const QImage signs = test::loadPicture(QString::fromStdString(
+        density == 1 ? std::string("43.crd") : denseFileName("43.crd", density)));
     ASSERT_FALSE(signs.isNull());
-    EXPECT_EQ(signs.width(), kSignSheetWidth);
-    EXPECT_EQ(signs.height(), kSignSheetHeight);
-    for (const PixelRect& r : {kLargeBlackSign, kLargeRedSign, kSmallBlackSign, kSmallRedSign}) {
+    EXPECT_EQ(signs.width(), kSignSheetWidth * density);
+    EXPECT_EQ(signs.height(), kSignSheetHeight * density);
+    const PixelRect largeBlack = times(kLargeBlackSign, density);
+    const PixelRect largeRed = times(kLargeRedSign, density);
+    const PixelRect smallRed = times(kSmallRedSign, density);
+    for (const PixelRect& r : {largeBlack, largeRed, times(kSmallBlackSign, density), smallRed}) {
         SCOPED_TRACE(r.x * 1000 + r.y);
         EXPECT_EQ(pixelAt(signs, r.x, r.bottom() - 1), kSignGreen);
         EXPECT_EQ(pixelAt(signs, r.right() - 1, r.bottom() - 1), kSignGreen);
@@ -136,15 +206,16 @@ TEST(RidavezSigns, SignsStandOnPureGreenAndKeepOffTheSharedColumns) {
         EXPECT_LT(countColour(signs, r, kSignGreen), r.width * r.height * 2 / 3);
     }
     // The small signs overlap by two columns; both must leave them green.
-    const PixelRect shared{kSmallRedSign.x, kSmallRedSign.y, kSmallSignMargin,
-                           kSmallRedSign.height};
+    const PixelRect shared{smallRed.x, smallRed.y, kSmallSignMargin * density, smallRed.height};
     EXPECT_EQ(countColour(signs, shared, kSignGreen), shared.width * shared.height);
     // The natural sign is red, the one with a wild card dark.
     const auto middle = [&](const PixelRect& r) {
-        return QColor::fromRgb(pixelAt(signs, r.x + 5, r.y + r.height / 2));
+        return QColor::fromRgb(pixelAt(signs, r.x + 5 * density, r.y + r.height / 2));
     };
-    EXPECT_GT(middle(kLargeRedSign).red(), middle(kLargeBlackSign).red() + 60);
+    EXPECT_GT(middle(largeRed).red(), middle(largeBlack).red() + 60);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryDensity, RidavezSigns, ::testing::Values(1, 2, 3));
 
 }  // namespace
 }  // namespace ridavez

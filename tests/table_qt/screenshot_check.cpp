@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QSet>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "model/table_state.h"
 #include "table/hand_display.h"
 #include "table/layout_geometry.h"
+#include "table/view_mapping.h"
 #include "table/window_layout.h"
 
 namespace {
@@ -61,9 +63,12 @@ int distinctColours(const QImage& image) {
     return static_cast<int>(seen.size());
 }
 
-QRect pixels(int left, int top, int width, int height) {
-    return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
-                 height / kTwipsPerPixel);
+// A place of the layout (twips) on the screen, through the view's mapping.
+QRect pixels(const ViewMapping& mapping, int left, int top, int width, int height) {
+    const auto screen = [&mapping](int twips) {
+        return static_cast<int>(std::lround(twips * mapping.factor / kTwipsPerPixel));
+    };
+    return QRect(screen(left), screen(top), screen(width), screen(height));
 }
 
 // The table as the game lays it out for this screen and number of players.
@@ -104,18 +109,21 @@ int main(int argc, char* argv[]) {
     expect(shot.width() == width && shot.height() == height, "fills the screen", shot.width());
     expect(distinctColours(shot) >= kFewestColours, "is not blank", distinctColours(shot));
 
+    // The table is laid out for the screen the mapping gives and shown scaled by its factor.
+    const ViewMapping mapping = viewMappingFor(width, height);
     GameState g;
-    layOut(g, width, height, players);
+    layOut(g, mapping.layoutWidth, mapping.layoutHeight, players);
     const TableLayout& layout = g.layout;
-    const QRect discard = pixels(layout.discardPile.left, layout.discardPile.top, layout.cardWidth,
-                                 layout.cardHeight);
-    const QRect stock =
-        pixels(layout.stockpile.left, layout.stockpile.top, layout.cardWidth, layout.cardHeight);
+    const QRect discard = pixels(mapping, layout.discardPile.left, layout.discardPile.top,
+                                 layout.cardWidth, layout.cardHeight);
+    const QRect stock = pixels(mapping, layout.stockpile.left, layout.stockpile.top,
+                               layout.cardWidth, layout.cardHeight);
     const Point first = fanPosition(g, 1, layout.handFanSlots);
     // The first card's left part: the second card lies over the rest of it.
-    const QRect firstCard = pixels(first.left, first.top, layout.cardWidth / 3, layout.cardHeight);
+    const QRect firstCard =
+        pixels(mapping, first.left, first.top, layout.cardWidth / 3, layout.cardHeight);
     const Rect meld = layout.meldArea[0];
-    const QRect bareTable = pixels(meld.left + meld.width / 4, meld.top + meld.height / 8,
+    const QRect bareTable = pixels(mapping, meld.left + meld.width / 4, meld.top + meld.height / 8,
                                    meld.width / 2, meld.height / 6);
 
     expect(share(shot, discard, isWhite) >= kFaceShare, "upcard face on the discard pile",

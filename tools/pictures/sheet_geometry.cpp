@@ -95,6 +95,31 @@ const std::array<SheetGeometry, 5>& cardSheets() {
     return sheets;
 }
 
+std::string denseFileName(const std::string& fileName, int density) {
+    const std::size_t dot = fileName.rfind('.');
+    const std::string suffix = "@" + std::to_string(density) + "x";
+    if (dot == std::string::npos) return fileName + suffix;
+    return fileName.substr(0, dot) + suffix + fileName.substr(dot);
+}
+
+SheetGeometry denser(const SheetGeometry& sheet, int density) {
+    const auto grow = [density](const PixelRect& rect) {
+        return PixelRect{rect.x * density, rect.y * density, rect.width * density,
+                         rect.height * density};
+    };
+    SheetGeometry dense = sheet;
+    dense.fileName = denseFileName(sheet.fileName, density);
+    dense.cellWidth *= density;
+    dense.cellHeight *= density;
+    for (PixelRect* rect :
+         {&dense.topSeatBack, &dense.leftSeatBack, &dense.rightSeatBack, &dense.upperLeftSeatBack,
+          &dense.upperRightSeatBack, &dense.forwardButton, &dense.reverseButton, &dense.stopButton,
+          &dense.suitSymbols}) {
+        *rect = grow(*rect);
+    }
+    return dense;
+}
+
 int faceCell(int rankIndex, int suit) {
     return 4 * (rankIndex - 1) + (suit - 1);
 }

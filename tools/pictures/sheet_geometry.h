@@ -42,6 +42,14 @@ struct SheetGeometry {
 // The sheets from the smallest cards to the largest.
 const std::array<SheetGeometry, 5>& cardSheets();
 
+// The same sheet drawn `density` times as large, for screens with more device pixels per
+// table pixel: every rectangle multiplied, the name "N.crd" becoming "N@2x.crd".
+SheetGeometry denser(const SheetGeometry& sheet, int density);
+// "64.crd" at density 2 is "64@2x.crd".
+std::string denseFileName(const std::string& fileName, int density);
+// The densities the dense versions of the sheets and signs are drawn at.
+inline constexpr std::array<int, 2> kPictureDensities = {2, 3};
+
 // Cell of the face with rank index 2..14 (Ace 14) and suit 1..4.
 int faceCell(int rankIndex, int suit);
 

@@ -11,18 +11,42 @@
 #include "tools/pictures/scroll_geometry.h"
 #include "tools/pictures/sheet_geometry.h"
 
+#include <algorithm>
+#include <string>
+
 namespace ridavez {
 
 namespace {
 
 // The largest sheet's cards are 182 pixels high; rendering at twice that keeps the
 // smallest details sharp after scaling down.
-constexpr int kDeckRenderHeight = 364;
+constexpr int kLargestCardHeight = 182;
+constexpr int kDeckRenderHeight = 2 * kLargestCardHeight;
+const std::string kSignFileName = "43.crd";
 
-bool writeCardSheets(const CardDeck& deck, const QImage& back, OutputFolder& folder) {
-    for (const SheetGeometry& sheet : cardSheets()) {
+bool writeCardSheets(const CardDeck& deck, const QImage& back, OutputFolder& folder, int density) {
+    for (const SheetGeometry& plain : cardSheets()) {
+        const SheetGeometry sheet = density == 1 ? plain : denser(plain, density);
         if (!folder.writePicture(QString::fromStdString(sheet.fileName),
                                  composeCardSheet(sheet, deck, back))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The card sheets and the signs again at each higher density, for screens that show a
+// table pixel with more than one device pixel. Each density renders the deck afresh, at
+// least as large as its largest cell, so no card is ever scaled up.
+bool writeDensePictures(const QString& deckPath, OutputFolder& folder, QString& error) {
+    for (int density : kPictureDensities) {
+        const int renderHeight = std::max(kDeckRenderHeight, kLargestCardHeight * density);
+        const std::optional<CardDeck> deck = CardDeck::load(deckPath, renderHeight, error);
+        if (!deck) return false;
+        const QImage back = drawCardBack(deck->cardSize());
+        const QString signs = QString::fromStdString(denseFileName(kSignFileName, density));
+        if (!writeCardSheets(*deck, back, folder, density) ||
+            !folder.writePicture(signs, drawRidavezSigns(density))) {
             return false;
         }
     }
@@ -64,9 +88,11 @@ bool writePictureSet(const QString& deckPath, const QDir& out, QString& error) {
     if (!deck) return false;
     const QImage back = drawCardBack(deck->cardSize());
     OutputFolder folder(out);
-    const bool written = writeCardSheets(*deck, back, folder) && writeTextures(folder, error) &&
-                         folder.writePicture(QStringLiteral("43.crd"), drawRidavezSigns()) &&
-                         writeMenu(*deck, back, folder) && writeSmallPictures(*deck, folder);
+    const bool written =
+        writeCardSheets(*deck, back, folder, 1) && writeDensePictures(deckPath, folder, error) &&
+        writeTextures(folder, error) &&
+        folder.writePicture(QString::fromStdString(kSignFileName), drawRidavezSigns()) &&
+        writeMenu(*deck, back, folder) && writeSmallPictures(*deck, folder);
     if (!written && error.isEmpty()) error = folder.error();
     return written;
 }

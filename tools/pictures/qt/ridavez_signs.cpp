@@ -182,21 +182,23 @@ QImage drawSign(QSize size, bool natural, bool large) {
     return art.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-void placeSign(QImage& sheet, const PixelRect& rect, bool natural, bool large, int margin) {
-    const QSize inner(rect.width - 2 * margin, rect.height);
-    placeFlattened(sheet, drawSign(inner, natural, large), QPoint(rect.x + margin, rect.y),
-                   kSignMaskColour, EdgeBlend::Opaque);
+void placeSign(QImage& sheet, const PixelRect& rect, bool natural, bool large, int margin,
+               int density) {
+    const QSize inner((rect.width - 2 * margin) * density, rect.height * density);
+    placeFlattened(sheet, drawSign(inner, natural, large),
+                   QPoint((rect.x + margin) * density, rect.y * density), kSignMaskColour,
+                   EdgeBlend::Opaque);
 }
 
 }  // namespace
 
-QImage drawRidavezSigns() {
-    QImage sheet(kSignSheetWidth, kSignSheetHeight, QImage::Format_RGB32);
+QImage drawRidavezSigns(int density) {
+    QImage sheet(kSignSheetWidth * density, kSignSheetHeight * density, QImage::Format_RGB32);
     sheet.fill(kSignMaskColour);
-    placeSign(sheet, kLargeBlackSign, false, true, 0);
-    placeSign(sheet, kLargeRedSign, true, true, 0);
-    placeSign(sheet, kSmallBlackSign, false, false, kSmallSignMargin);
-    placeSign(sheet, kSmallRedSign, true, false, kSmallSignMargin);
+    placeSign(sheet, kLargeBlackSign, false, true, 0, density);
+    placeSign(sheet, kLargeRedSign, true, true, 0, density);
+    placeSign(sheet, kSmallBlackSign, false, false, kSmallSignMargin, density);
+    placeSign(sheet, kSmallRedSign, true, false, kSmallSignMargin, density);
     return sheet;
 }
 

@@ -7,6 +7,7 @@
 
 namespace ridavez {
 
-QImage drawRidavezSigns();
+// At density k every rectangle of the sheet is k times as large.
+QImage drawRidavezSigns(int density = 1);
 
 }  // namespace ridavez

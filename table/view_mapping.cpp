@@ -1,0 +1,21 @@
+#include "table/view_mapping.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ridavez {
+
+ViewMapping viewMappingFor(int widthPx, int heightPx) {
+    if (widthPx <= kWidestLayoutPx && heightPx <= kTallestLayoutPx)
+        return ViewMapping{widthPx, heightPx, 1.0};
+    // One factor for both directions, so nothing on the table is stretched out of shape.
+    const double factor = std::max(static_cast<double>(widthPx) / kWidestLayoutPx,
+                                   static_cast<double>(heightPx) / kTallestLayoutPx);
+    const auto shrink = [factor](int pixels, int most) {
+        return std::min(most, static_cast<int>(std::lround(pixels / factor)));
+    };
+    return ViewMapping{shrink(widthPx, kWidestLayoutPx), shrink(heightPx, kTallestLayoutPx),
+                       factor};
+}
+
+}  // namespace ridavez
