@@ -1,0 +1,307 @@
+// The table window on screens of given sizes (the offscreen platform's screens from a
+// configuration file): geometry through the view's mapping, input through it, and the
+// cards' pixels at a device pixel ratio of 2. Each CTest entry runs the functions its
+// configuration is made for.
+
+#include <QApplication>
+#include <QGraphicsItem>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include <cmath>
+#include <optional>
+
+#include "model/hands.h"
+#include "table/card_sheets.h"
+#include "table/control_names.h"
+#include "table/hand_display.h"
+#include "table/layout_geometry.h"
+#include "table/qt/form_can.h"
+#include "table/qt/label_item.h"
+#include "table/qt/picture_cache.h"
+#include "table/qt/qt_port.h"
+#include "table/qt/shape_item.h"
+#include "table/qt/sprite_item.h"
+#include "table/qt/table_input.h"
+#include "table/qt/table_scene.h"
+#include "table/qt/table_view.h"
+#include "table/seat_backs.h"
+#include "table/sprites.h"
+#include "table/table_redraw.h"
+#include "table/window_layout.h"
+#include "test_game.h"
+#include "tools/pictures/qt/card_deck.h"
+
+namespace ridavez {
+
+namespace {
+
+constexpr int kTwips = 15;
+// Screen pixels a scaled place may be off by: layout pixels are whole, screen ones too.
+constexpr int kFewPixels = 3;
+// Mean difference per channel (0..255) of an index corner from the deck drawn directly.
+constexpr double kSharpCorner = 10.0;
+
+QScreen* screenNamed(const QString& name) {
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == name) return screen;
+    }
+    return nullptr;
+}
+
+// The human's turn on a table laid out for the screen the window stands on, drawn with
+// the game's own pictures.
+struct ScreenTable {
+    ScreenTable(QScreen* screen, int players)
+        : g(testing::makeGame(players, 11)),
+          port(window, QDir(QStringLiteral(RIDAVEZ_PICTURE_DIR))),
+          input(g, port, window) {
+        window.setEvents(&input);
+        window.setScreen(screen);
+        window.setGeometry(screen->geometry());
+        window.show();
+        exposed = QTest::qWaitForWindowExposed(&window);
+        const ScreenSize size = port.screenSize();
+        g.gameState = GameStateCode::play;
+        computeScale(g.layout, size.width * kTwips, size.height * kTwips, kTwips, kTwips);
+        layOutWindow(g, port);
+        newbackcolor(g, port);
+        testing::giveHand(g, players, {710, 510, 1341, 820, 921, 1131, 431, 611});
+        g.deck.stockCount = g.deck.deckSize / 2;
+        redrawTable(g, port, kRedrawHandAndPiles);
+        showComputerNames(g, port);
+        g.input.tableLocked = kFalse;
+        g.layout.spritesReady = true;
+        QApplication::processEvents();
+    }
+
+    double factor() const { return window.viewMapping().factor; }
+    // A layout point (twips) where the window shows it, by the layout and the factor alone.
+    QPoint onScreen(int left, int top) const {
+        return QPoint(static_cast<int>(std::lround(left / kTwips * factor())),
+                      static_cast<int>(std::lround(top / kTwips * factor())));
+    }
+    // Where the window really shows a scene item's top-left corner.
+    QPoint shown(const QGraphicsItem& item) { return window.view().mapFromScene(item.scenePos()); }
+    // How large the window really shows it.
+    QSizeF shownSize(const QGraphicsItem& item) {
+        return window.view().transform().mapRect(item.boundingRect()).size();
+    }
+
+    GameState g;
+    FormCan window;
+    QtPort port;
+    TableInput input;
+    bool exposed = false;
+};
+
+int humanCardSprite(const GameState& g, int slot) {
+    return cardSpriteIndex(g, handCode(g, g.playerCount, slot));
+}
+
+double meanDifference(const QImage& a, const QImage& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+}  // namespace
+
+class ViewMappingTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void smallScreensKeepTheirGeometry_data();
+    void smallScreensKeepTheirGeometry();
+    void wideScreenShowsTheLayoutScaled();
+    void cardsAreDrawnAtTheDeviceResolution();
+};
+
+void ViewMappingTest::smallScreensKeepTheirGeometry_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("players");
+    for (const char* screen : {"640x480", "1024x768", "1366x768"}) {
+        for (int players : {2, 4, 6}) {
+            QTest::addRow("%s %dp", screen, players) << QString::fromLatin1(screen) << players;
+        }
+    }
+}
+
+// Within the layout's limits the view maps one layout pixel on one window pixel: every
+// sprite, label, outline and button stands on the pixel its twips floor to, as it always
+// has, and each sprite is as large as its picture.
+void ViewMappingTest::smallScreensKeepTheirGeometry() {
+    QFETCH(QString, screen);
+    QFETCH(int, players);
+    QScreen* where = screenNamed(screen);
+    if (where == nullptr) QSKIP("this run's screens are not the small ones");
+    ScreenTable t(where, players);
+    QVERIFY(t.exposed);
+    QCOMPARE(t.window.viewMapping().factor, 1.0);
+    const ScreenSize size = t.port.screenSize();
+    QCOMPARE(QSize(size.width, size.height), where->geometry().size());
+
+    int sprites = 0;
+    int controls = 0;
+    for (QGraphicsItem* item : t.window.scene().items()) {
+        if (!item->isVisible()) continue;
+        if (const auto* sprite = dynamic_cast<SpriteItem*>(item)) {
+            QCOMPARE(t.shown(*sprite), QPoint(sprite->left() / kTwips, sprite->top() / kTwips));
+            QCOMPARE(t.shownSize(*sprite), QSizeF(sprite->pixmap().deviceIndependentSize()));
+            ++sprites;
+        } else if (const auto* label = dynamic_cast<LabelItem*>(item)) {
+            QCOMPARE(t.shown(*label), QPoint(label->left() / kTwips, label->top() / kTwips));
+            ++controls;
+        } else if (const auto* shape = dynamic_cast<ShapeItem*>(item)) {
+            QCOMPARE(t.shown(*shape), QPoint(shape->left() / kTwips, shape->top() / kTwips));
+            ++controls;
+        }
+    }
+    for (const char* name : {kReviewButton, kKnockButton}) {
+        const Rect twips = t.window.controlGeometry(name);
+        QCOMPARE(t.window.findButton(name)->geometry(),
+                 QRect(twips.left / kTwips, twips.top / kTwips, twips.width / kTwips,
+                       twips.height / kTwips));
+    }
+    QVERIFY(sprites > 8);
+    QVERIFY(controls > 8);
+}
+
+// At 2560 x 1440 the table is laid out for 1392 x 783 and shown 2560/1392 times as large:
+// the human's hand, the piles, the right-hand seat's name and the buttons stand where the
+// layout puts them times that factor, and a click there reaches the card under it.
+void ViewMappingTest::wideScreenShowsTheLayoutScaled() {
+    QScreen* where = screenNamed(QStringLiteral("2560x1440"));
+    if (where == nullptr) QSKIP("this run has no 2560 x 1440 screen");
+    ScreenTable t(where, 4);
+    QVERIFY(t.exposed);
+    const ScreenSize size = t.port.screenSize();
+    QCOMPARE(size.width, 1392);
+    QCOMPARE(size.height, 783);
+    QVERIFY(std::abs(t.factor() - 2560.0 / 1392.0) < 1e-9);
+
+    const auto near = [](QPoint a, QPoint b) {
+        return std::abs(a.x() - b.x()) <= kFewPixels && std::abs(a.y() - b.y()) <= kFewPixels;
+    };
+    const TableLayout& layout = t.g.layout;
+    for (int slot = 1; slot <= 8; ++slot) {
+        const Point at = fanPosition(t.g, slot, layout.handFanSlots);
+        const SpriteItem& card = t.window.sprite(humanCardSprite(t.g, slot));
+        QVERIFY2(near(t.shown(card), t.onScreen(at.left, at.top)),
+                 qPrintable(QString::number(slot)));
+        // The card covers its picture's size times the factor.
+        QVERIFY(std::abs(t.shownSize(card).width() - layout.cardWidth / kTwips * t.factor()) <=
+                kFewPixels);
+    }
+    const int stock = stockpileSprite(t.g);
+    QVERIFY(near(t.shown(t.window.sprite(stock)),
+                 t.onScreen(layout.stockpile.left, layout.stockpile.top)));
+    const ShapeItem* discard = t.window.findShape(controlName(kPileShape, kDiscardPileShape));
+    QVERIFY(discard != nullptr);
+    QVERIFY(near(t.shown(*discard), t.onScreen(layout.discardPile.left, layout.discardPile.top)));
+    const LabelItem* right = t.window.findLabel(controlName(kNameLabel, 2));
+    QVERIFY(right != nullptr && right->isVisible());
+    QVERIFY(near(t.shown(*right), t.onScreen(right->left(), right->top())));
+    // The right-hand seat's name stands in the right part of the real screen.
+    QVERIFY(t.shown(*right).x() > where->geometry().width() * 3 / 4);
+    const Rect options = t.window.controlGeometry(kReviewButton);
+    QVERIFY(near(t.window.findButton(kReviewButton)->geometry().topLeft(),
+                 t.onScreen(options.left, options.top)));
+
+    // A card dragged over the screen onto the discard pile's place lands there in the
+    // layout: the pointer's path is divided by the factor on its way to the table.
+    const int dragged = humanCardSprite(t.g, 3);
+    const SpriteItem& moving = t.window.sprite(dragged);
+    const QPoint grabbed = t.shown(moving) + QPoint(20, 30);
+    const QPoint target =
+        t.onScreen(layout.discardPile.left, layout.discardPile.top) + QPoint(20, 30);
+    QWidget* viewport = t.window.view().viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, grabbed);
+    constexpr int kSteps = 6;
+    for (int i = 1; i <= kSteps; ++i)
+        QTest::mouseMove(viewport, grabbed + (target - grabbed) * i / kSteps);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, target);
+    QCOMPARE(t.g.input.pickedCard, dragged);
+    constexpr int kFewTwips = kFewPixels * kTwips;
+    QVERIFY(std::abs(moving.left() - layout.discardPile.left) <= kFewTwips);
+    QVERIFY(std::abs(moving.top() - layout.discardPile.top) <= kFewTwips);
+    t.g.input.pickedCard = 0;
+
+    // A click at the scaled place of the stockpile draws.
+    const QPoint stockPoint = t.onScreen(layout.stockpile.left + layout.cardWidth / 2,
+                                         layout.stockpile.top + layout.cardHeight / 2);
+    QTest::mouseClick(t.window.view().viewport(), Qt::LeftButton, {}, stockPoint);
+    QCOMPARE(t.g.input.pickedCard, stock);
+}
+
+// At a device pixel ratio of 2 a card's index corner on the screen is the deck's own
+// drawing at twice the card's size, not the plain card's pixels doubled.
+void ViewMappingTest::cardsAreDrawnAtTheDeviceResolution() {
+    QScreen* where = screenNamed(QStringLiteral("1024x768 at 2"));
+    if (where == nullptr) QSKIP("this run has no dense screen");
+    QCOMPARE(where->devicePixelRatio(), 2.0);
+    ScreenTable t(where, 4);
+    QVERIFY(t.exposed);
+    QCOMPARE(t.window.pictureDensity(), 2.0);
+
+    const int slot = 1;  // the 7 of Spades
+    const SpriteItem& card = t.window.sprite(humanCardSprite(t.g, slot));
+    t.window.raiseSprite(card.index());
+    QApplication::processEvents();
+    const QImage screen = t.window.view().viewport()->grab().toImage();
+    QCOMPARE(screen.devicePixelRatio(), 2.0);
+    const QSize cell(t.g.layout.cardWidth / kTwips, t.g.layout.cardHeight / kTwips);
+    // The index corner: rank and suit sign at the top left, below the rounded corner.
+    const QRect corner(2, 6, cell.width() / 4, cell.height() / 4);
+    const QPoint origin = t.shown(card) * 2;
+    const QImage shownCorner = screen.copy(QRect(origin + corner.topLeft() * 2, corner.size() * 2))
+                                   .convertToFormat(QImage::Format_RGB32);
+
+    QString error;
+    const std::optional<CardDeck> deck =
+        CardDeck::load(QStringLiteral(RIDAVEZ_CARD_DECK), cell.height() * 2, error);
+    QVERIFY2(deck.has_value(), qPrintable(error));
+    QImage direct =
+        deck->face(7, 1).scaled(cell * 2, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // Placed in the cell as the sheets place it: centred, the rest clear.
+    QImage directCorner(cell * 2, QImage::Format_RGB32);
+    directCorner.fill(Qt::white);
+    {
+        QPainter painter(&directCorner);
+        painter.drawImage((cell.width() * 2 - direct.width()) / 2,
+                          (cell.height() * 2 - direct.height()) / 2, direct);
+    }
+    directCorner = directCorner.copy(QRect(corner.topLeft() * 2, corner.size() * 2));
+
+    // The plain picture, doubled as a screen would without the dense sheets.
+    PictureCache plain{QDir(QStringLiteral(RIDAVEZ_PICTURE_DIR))};
+    const QImage doubled = plain.clip(cardSpritePicture(t.g, card.index()))
+                               .toImage()
+                               .scaled(cell * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage doubledCorner(doubled.size(), QImage::Format_RGB32);
+    doubledCorner.fill(Qt::white);
+    {
+        QPainter painter(&doubledCorner);
+        painter.drawImage(0, 0, doubled);
+    }
+    doubledCorner = doubledCorner.copy(QRect(corner.topLeft() * 2, corner.size() * 2));
+
+    const double sharp = meanDifference(shownCorner, directCorner);
+    const double blurred = meanDifference(doubledCorner, directCorner);
+    qInfo("index corner: %.2f from the direct render; the doubled plain card %.2f", sharp, blurred);
+    QVERIFY(sharp < kSharpCorner);
+    QVERIFY(sharp < blurred / 2);
+}
+
+}  // namespace ridavez
+
+QTEST_MAIN(ridavez::ViewMappingTest)
+#include "view_mapping_test.moc"
