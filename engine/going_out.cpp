@@ -42,9 +42,13 @@ bool hasRidavezsToGoOut(GameState& g, int seat) {
 bool computerMayGoOut(GameState& g, int seat) {
     if (!hasRidavezsToGoOut(g, seat)) return false;
     if (g.playerCount <= kPartnerlessPlayers) return true;
-    if (g.turn.goOutPermission == kPermissionRefused || g.teams.refusedPlayer[teamOf(seat)] == seat)
-        return false;
-    return g.settings.mustAskPartner == 0 || g.turn.goOutPermission == seat;
+    // refusedPlayer is no guide here: the planner asks the partner in thought too.
+    if (g.turn.goOutPermission == kPermissionRefused) return false;
+    if (!partnerGivesLeave(g, seat))
+        return g.settings.mustAskPartner == 0 || g.turn.goOutPermission == seat;
+    // With the stockpile empty the going-out check lets a seat keep playing without asking;
+    // going out still needs the question put to the partner.
+    return g.turn.goOutPermission == seat && g.turn.goOutQuestionSettled == kTrue;
 }
 
 int humansAskedPartner(const GameState& g) {

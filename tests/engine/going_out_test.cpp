@@ -45,26 +45,30 @@ TEST_F(GoingOut, AComputerDiscardsItsLastCardOnlyWhenItMayGoOut) {
         int mustAsk;
         bool ridavez;
         int permission;
+        bool partnerAsked;
         bool plannerNamedDiscard;
         bool goesOut;
     };
     const Case cases[] = {
-        {"three jacks but no ridavez", 4, kFalse, false, 0, true, false},
-        {"six players, three jacks but no ridavez", 6, kFalse, false, 0, true, false},
-        {"leave held but no ridavez", 4, kTrue, false, 1, true, false},
-        {"no ridavez with two players", 2, kTrue, false, 0, true, false},
-        {"the ridavez without need to ask", 4, kFalse, true, 0, true, true},
-        {"the ridavez and leave", 4, kTrue, true, 1, true, true},
-        {"the ridavez but no leave where it must be asked", 4, kTrue, true, 0, true, false},
-        {"the ridavez, no leave and no discard named", 4, kTrue, true, 0, false, false},
-        {"the ridavez with two players", 2, kTrue, true, 0, true, true},
-        {"the ridavez after a refusal", 4, kFalse, true, kPermissionRefused, true, false},
+        {"three jacks but no ridavez", 4, kFalse, false, 0, false, true, false},
+        {"six players, three jacks but no ridavez", 6, kFalse, false, 0, false, true, false},
+        {"leave held but no ridavez", 4, kTrue, false, 1, true, true, false},
+        {"no ridavez with two players", 2, kTrue, false, 0, false, true, false},
+        {"the ridavez without need to ask", 4, kFalse, true, 0, false, true, true},
+        {"the ridavez and the partner's leave", 4, kTrue, true, 1, true, true, true},
+        {"the ridavez but no leave where it must be asked", 4, kTrue, true, 0, false, true, false},
+        {"the ridavez, no leave and no discard named", 4, kTrue, true, 0, false, false, false},
+        {"leave the seat gave itself, the partner never asked", 4, kTrue, true, 1, false, true,
+         false},
+        {"the ridavez with two players", 2, kTrue, true, 0, false, true, true},
+        {"the ridavez after a refusal", 4, kFalse, true, kPermissionRefused, true, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         layOut(c.players, 3);
         g.settings.mustAskPartner = c.mustAsk;
         g.turn.goOutPermission = c.permission;
+        g.turn.goOutQuestionSettled = c.partnerAsked ? kTrue : kFalse;
         if (c.ridavez) ridavezFor(0);
         addMeld(g, 0, {1141, 1111, 1121});
         giveHand(g, 1, {kFourOfSpades});

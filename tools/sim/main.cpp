@@ -66,10 +66,14 @@ int main(int argc, char* argv[]) {
     // messages come by the thousand.
     port.setDefaultAnswer([&](const ShownMessage& box) {
         if (!observer.handsBegun() && !options.trace) printBox(box);
-        return pilot.answer(box.title, box.buttons);
+        const MessageAnswer answer = pilot.answer(box.title, box.buttons);
+        observer.boxAnswered(g, box, answer);
+        return answer;
     });
-
-    if (options.trace) port.setOnShown(printBox);
+    port.setOnShown([&](const ShownMessage& box) {
+        observer.messageShown(g, box);
+        if (options.trace) printBox(box);
+    });
     StartUpOptions startUp;
     startUp.appFolder = applicationFolderFor(argv[0]).string();
     startUp.seed = options.seed;

@@ -85,10 +85,20 @@ void SimObserver::beforeHand(GameState& g) {
     scoresBefore_[0] = g.scoreTable(1, 0);
     scoresBefore_[1] = g.scoreTable(1, 1);
     turnsThisHand_ = 0;
+    rules_.handBegins(g);
 }
 
-void SimObserver::turnStarted(GameState&) {
+void SimObserver::turnStarted(GameState& g) {
     turnStarted_ = std::chrono::steady_clock::now();
+    rules_.turnBegins(g);
+}
+
+void SimObserver::messageShown(GameState& g, const ShownMessage& message) {
+    rules_.messageShown(g, message);
+}
+
+void SimObserver::boxAnswered(GameState& g, const ShownMessage& box, MessageAnswer answer) {
+    rules_.boxAnswered(g, box, answer);
 }
 
 void SimObserver::turnEnded(GameState& g) {
@@ -102,11 +112,14 @@ void SimObserver::turnEnded(GameState& g) {
     if (!problem.empty())
         violation(g, "after the turn of seat " + std::to_string(g.currentPlayer) + ": " + problem);
     afterMove(g);
+    const std::string broken = rules_.turnEnds(g);
+    if (!broken.empty()) violation(g, broken);
 }
 
 void SimObserver::afterMove(GameState& g) {
     const std::string problem = checkTable(g);
     if (!problem.empty()) violation(g, problem);
+    rules_.moveMade(g);
     if (pilot_.picksThisTurn() > kMaxPicksPerTurn) violation(g, "the human's turn is stuck");
 }
 
@@ -119,6 +132,8 @@ void SimObserver::handScored(GameState& g, int scoreTeam0, int scoreTeam1) {
     if (reported.size() != 2 || reported[0] != gained[0] || reported[1] != gained[1]) {
         violation(g, "the scores added do not match the hand report:\n" + g.handReport);
     }
+    const std::string broken = rules_.handScored(g, gained[0], gained[1]);
+    if (!broken.empty()) violation(g, broken);
     if (totals_.hands >= options_.hands) {
         // The game ends at its next poll, once the end-of-hand box is closed.
         g.input.quitRequested = true;

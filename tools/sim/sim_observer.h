@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/game_loop.h"
+#include "model/headless_port.h"
 #include "model/random.h"
+#include "rule_watch.h"
 #include "sim_options.h"
 
 namespace ridavez::sim {
@@ -39,6 +41,11 @@ class SimObserver : public GameObserver {
     // Saves the tally of games won, but not the run's rule settings, into the set-up file.
     void gameWon(GameState& g, int team) override;
 
+    // What the table showed, and how the human's seat answered a box: the rule watch
+    // learns of leave given and refused from them.
+    void messageShown(GameState& g, const ShownMessage& message);
+    void boxAnswered(GameState& g, const ShownMessage& box, MessageAnswer answer);
+
     // Any fault found outside the checks: an exception escaping the game, or a hand the
     // human's pilot gave up because it could not finish its turn.
     void violation(GameState& g, const std::string& what);
@@ -55,6 +62,7 @@ class SimObserver : public GameObserver {
     Port& port_;
     Random optionRandom_;
     SimTotals totals_;
+    RuleWatch rules_;
     int turnsThisHand_ = 0;
     bool handsBegun_ = false;
     // The settings as the set-up file holds them, before this run's overrides.
