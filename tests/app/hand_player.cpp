@@ -99,9 +99,12 @@ void HandPlayer::capture() {
         QRect lowest;
         for (const MeldEntry& entry : meldEntries(g_.meldRecords[meld])) {
             const SpriteItem& card = window_.sprite(cardSpriteIndex(g_, entry.ownCode()));
-            // Where the view shows the sprite, in the window's pixels.
-            const QRect where =
+            // Where the view shows the sprite, in the picture's (device) pixels.
+            const qreal ratio = melded_.picture.devicePixelRatio();
+            const QRectF shown =
                 window_.view().mapFromScene(card.sceneBoundingRect()).boundingRect();
+            const QRect where(QPointF(shown.topLeft() * ratio).toPoint(),
+                              QSizeF(shown.size() * ratio).toSize());
             if (lowest.isNull() || where.top() > lowest.top()) lowest = where;
         }
         if (!lowest.isNull()) melded_.topMeldCards.push_back(lowest);
