@@ -32,8 +32,7 @@ struct PlayedGame {
             if (onPoll) onPoll();
             pilot.onPump();
         });
-        port.setDefaultAnswer(
-            [this](const ShownMessage& box) { return pilot.answer(box.title, box.buttons); });
+        observer.hearPort(port, g);
         dataFolder = fs::temp_directory_path() / ("ridavez-loop-" + folder);
         fs::remove_all(dataFolder);
         setenv("APPDATA", dataFolder.c_str(), 1);

@@ -64,16 +64,14 @@ int main(int argc, char* argv[]) {
     port.setOnPump([&] { pilot.onPump(); });
     // Only the start-up's boxes (a new or repaired set-up file) are worth showing; rule
     // messages come by the thousand.
-    port.setDefaultAnswer([&](const ShownMessage& box) {
-        if (!observer.handsBegun() && !options.trace) printBox(box);
-        const MessageAnswer answer = pilot.answer(box.title, box.buttons);
-        observer.boxAnswered(g, box, answer);
-        return answer;
-    });
-    port.setOnShown([&](const ShownMessage& box) {
-        observer.messageShown(g, box);
-        if (options.trace) printBox(box);
-    });
+    observer.hearPort(
+        port, g,
+        [&](const ShownMessage& box) {
+            if (options.trace) printBox(box);
+        },
+        [&](const ShownMessage& box) {
+            if (!observer.handsBegun() && !options.trace) printBox(box);
+        });
     StartUpOptions startUp;
     startUp.appFolder = applicationFolderFor(argv[0]).string();
     startUp.seed = options.seed;

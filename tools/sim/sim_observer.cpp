@@ -93,12 +93,19 @@ void SimObserver::turnStarted(GameState& g) {
     rules_.turnBegins(g);
 }
 
-void SimObserver::messageShown(GameState& g, const ShownMessage& message) {
-    rules_.messageShown(g, message);
-}
-
-void SimObserver::boxAnswered(GameState& g, const ShownMessage& box, MessageAnswer answer) {
-    rules_.boxAnswered(g, box, answer);
+void SimObserver::hearPort(HeadlessPort& port, GameState& g,
+                           std::function<void(const ShownMessage&)> shown,
+                           std::function<void(const ShownMessage&)> asked) {
+    port.setDefaultAnswer([this, &g, asked](const ShownMessage& box) {
+        if (asked) asked(box);
+        const MessageAnswer answer = pilot_.answer(box.title, box.buttons);
+        rules_.boxAnswered(g, box, answer);
+        return answer;
+    });
+    port.setOnShown([this, &g, shown](const ShownMessage& message) {
+        rules_.messageShown(g, message);
+        if (shown) shown(message);
+    });
 }
 
 void SimObserver::turnEnded(GameState& g) {

@@ -4,6 +4,7 @@
 // hands, turns and games, and asks the game to end after the hands wanted.
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,10 +42,12 @@ class SimObserver : public GameObserver {
     // Saves the tally of games won, but not the run's rule settings, into the set-up file.
     void gameWon(GameState& g, int team) override;
 
-    // What the table showed, and how the human's seat answered a box: the rule watch
-    // learns of leave given and refused from them.
-    void messageShown(GameState& g, const ShownMessage& message);
-    void boxAnswered(GameState& g, const ShownMessage& box, MessageAnswer answer);
+    // Listens to the port: what the table shows, and the pilot's answer to every box, from
+    // which the rule watch learns of leave given and refused. `shown` hears every box and
+    // message too, `asked` every box the pilot answers.
+    void hearPort(HeadlessPort& port, GameState& g,
+                  std::function<void(const ShownMessage&)> shown = {},
+                  std::function<void(const ShownMessage&)> asked = {});
 
     // Any fault found outside the checks: an exception escaping the game, or a hand the
     // human's pilot gave up because it could not finish its turn.
