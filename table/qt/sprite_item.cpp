@@ -1,6 +1,7 @@
 #include "table/qt/sprite_item.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include <QTransform>
 
 #include "table/qt/table_scene.h"
 #include "table/qt/twips.h"
@@ -17,6 +18,18 @@ void SpriteItem::moveTo(int left, int top) {
     left_ = left;
     top_ = top;
     setPos(twipsToScene(left, top));
+}
+
+// The base class cuts the shape from the mask in the picture's own pixels; a dense picture
+// has more of them than the sprite has units.
+QPainterPath SpriteItem::shape() const {
+    const qreal ratio = pixmap().devicePixelRatio();
+    if (ratio == 1.0) return QGraphicsPixmapItem::shape();
+    if (shapeKey_ != pixmap().cacheKey()) {
+        shapeKey_ = pixmap().cacheKey();
+        shape_ = QTransform::fromScale(1.0 / ratio, 1.0 / ratio).map(QGraphicsPixmapItem::shape());
+    }
+    return shape_;
 }
 
 void SpriteItem::report(Phase phase, QGraphicsSceneMouseEvent* event) {

@@ -5,6 +5,7 @@
 // corners fall through to whatever lies below.
 
 #include <QGraphicsPixmapItem>
+#include <QPainterPath>
 
 namespace ridavez {
 
@@ -18,6 +19,10 @@ class SpriteItem : public QGraphicsPixmapItem {
     int left() const { return left_; }
     int top() const { return top_; }
 
+    // The see-through parts, in the sprite's own units also when its picture is drawn at
+    // more device pixels than that.
+    QPainterPath shape() const override;
+
   protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
@@ -30,6 +35,8 @@ class SpriteItem : public QGraphicsPixmapItem {
     int index_;
     int left_ = 0;
     int top_ = 0;
+    mutable qint64 shapeKey_ = 0;
+    mutable QPainterPath shape_;
 };
 
 }  // namespace ridavez

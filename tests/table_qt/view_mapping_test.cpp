@@ -202,6 +202,11 @@ void ViewMappingTest::wideScreenShowsTheLayoutScaled() {
                 kFewPixels);
     }
     const int stock = stockpileSprite(t.g);
+    // The see-through corners are judged on the card's own size, not its device pixels.
+    const SpriteItem& stockCard = t.window.sprite(stock);
+    QVERIFY(
+        stockCard.boundingRect().adjusted(-1, -1, 1, 1).contains(stockCard.shape().boundingRect()));
+    QVERIFY(stockCard.shape().boundingRect().width() > stockCard.boundingRect().width() * 0.9);
     QVERIFY(near(t.shown(t.window.sprite(stock)),
                  t.onScreen(layout.stockpile.left, layout.stockpile.top)));
     const ShapeItem* discard = t.window.findShape(controlName(kPileShape, kDiscardPileShape));
