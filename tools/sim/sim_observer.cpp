@@ -91,6 +91,11 @@ void SimObserver::beforeHand(GameState& g) {
 void SimObserver::turnStarted(GameState& g) {
     turnStarted_ = std::chrono::steady_clock::now();
     rules_.turnBegins(g);
+    report(g, computerChecks_.turnStarted(g));
+}
+
+void SimObserver::report(GameState& g, const std::string& problem) {
+    if (!problem.empty()) violation(g, problem);
 }
 
 void SimObserver::hearPort(HeadlessPort& port, GameState& g,
@@ -104,6 +109,7 @@ void SimObserver::hearPort(HeadlessPort& port, GameState& g,
     });
     port.setOnShown([this, &g, shown](const ShownMessage& message) {
         rules_.messageShown(g, message);
+        computerChecks_.messageShown(g, message);
         if (shown) shown(message);
     });
 }
@@ -118,6 +124,7 @@ void SimObserver::turnEnded(GameState& g) {
     const std::string problem = illegalMeld(g);
     if (!problem.empty())
         violation(g, "after the turn of seat " + std::to_string(g.currentPlayer) + ": " + problem);
+    report(g, computerChecks_.turnEnded(g));
     afterMove(g);
     const std::string broken = rules_.turnEnds(g);
     if (!broken.empty()) violation(g, broken);
@@ -128,6 +135,7 @@ void SimObserver::afterMove(GameState& g) {
     if (!problem.empty()) violation(g, problem);
     rules_.moveMade(g);
     if (pilot_.picksThisTurn() > kMaxPicksPerTurn) violation(g, "the human's turn is stuck");
+    report(g, computerChecks_.afterMove(g));
 }
 
 void SimObserver::handScored(GameState& g, int scoreTeam0, int scoreTeam1) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "computer_turn_checks.h"
 #include "engine/game_loop.h"
 #include "model/headless_port.h"
 #include "model/random.h"
@@ -59,6 +60,7 @@ class SimObserver : public GameObserver {
 
   private:
     void applyRandomOptions(GameState& g);
+    void report(GameState& g, const std::string& problem);
 
     const SimOptions& options_;
     HumanPilot& pilot_;
@@ -72,6 +74,7 @@ class SimObserver : public GameObserver {
     Settings fileSettings_;
     int scoresBefore_[2] = {0, 0};
     std::chrono::steady_clock::time_point turnStarted_;
+    ComputerTurnChecks computerChecks_;
 };
 
 }  // namespace ridavez::sim

@@ -1,0 +1,139 @@
+#include "computer_turn_checks.h"
+
+#include "model/hands.h"
+#include "model/headless_port.h"
+#include "model/play_record.h"
+#include "model/table_state.h"
+
+namespace ridavez::sim {
+
+namespace {
+
+// The words a computer seat says about its own going out, by the text that marks them.
+const char* const kAnnouncements[] = {" has decided to go out.", " and received", " decided to "};
+const char* const kRefusal = " and been REFUSED";
+// The question a computer seat puts to the human partner; a Yes is an announcement.
+const char* const kQuestionTitleEnd = " - I would like to now...";
+
+bool contains(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+bool isComputerSeatPlace(const GameState& g, int place) {
+    const int kind = placeKind(place);
+    return kind >= 1 && kind <= g.playerCount && !isHuman(g, kind);
+}
+
+// The first two characters of the deal snapshot are the piles; then three per slot.
+constexpr size_t kSnapshotHead = 2;
+constexpr size_t kSnapshotPerSlot = 3;
+
+}  // namespace
+
+void ComputerTurnChecks::startHand(const GameState& g) {
+    dealSeen_ = g.record.dealSnapshot;
+    entriesRead_ = 0;
+    recordFull_ = false;
+    const int capacity = g.hands.handCapacity;
+    held_.assign(static_cast<size_t>(g.playerCount) + 1,
+                 std::vector<int>(static_cast<size_t>(capacity) + 1, kEmpty));
+    for (int seat = 1; seat <= g.playerCount; ++seat) {
+        for (int slot = 1; slot <= capacity; ++slot) {
+            const size_t at =
+                kSnapshotHead +
+                kSnapshotPerSlot * static_cast<size_t>((seat - 1) * capacity + slot - 1);
+            if (at < dealSeen_.size() && dealSeen_[at] != 0) held_[seat][slot] = kSomeCard;
+        }
+    }
+}
+
+std::string ComputerTurnChecks::readEntry(const GameState& g, int entry) {
+    const PlayRecord& r = g.record;
+    const int sprite = r.playRecord(kRowSprite, entry);
+    const int to = r.playRecord(kRowDestination, entry);
+    const int from = r.playRecord(kRowSource, entry);
+    std::string problem;
+    if (isComputerSeatPlace(g, from)) {
+        int& slot = held_[placeKind(from)][placeIndex(from)];
+        const bool cardKnown = slot != kEmpty && slot != kSomeCard;
+        if (slot == kEmpty || (cardKnown && slot != sprite)) {
+            if (placeKind(to) == kPlaceDiscardPile) {
+                problem = "seat " + std::to_string(placeKind(from)) + " discarded sprite " +
+                          std::to_string(sprite) + " from slot " +
+                          std::to_string(placeIndex(from)) +
+                          ", which the play record does not show in its hand";
+            }
+        }
+        slot = kEmpty;
+    }
+    if (isComputerSeatPlace(g, to)) {
+        // A computer seat's draw from the stockpile records the card back, not the card.
+        const bool back = placeKind(from) == kPlaceStockpile;
+        held_[placeKind(to)][placeIndex(to)] = back ? kSomeCard : sprite;
+    }
+    return problem;
+}
+
+// Reads the entries added since the last read. Only during a computer seat's turn and at
+// its start: the human's recalled melds delete entries of the human's own turn, which
+// lie beyond everything read before that turn.
+std::string ComputerTurnChecks::readRecord(const GameState& g) {
+    if (g.record.dealSnapshot != dealSeen_ || held_.empty()) startHand(g);
+    const PlayRecord& r = g.record;
+    if (r.cardsPlayedCounter >= r.capacity()) recordFull_ = true;
+    std::string problem;
+    while (!recordFull_ && entriesRead_ < r.cardsPlayedCounter) {
+        const std::string found = readEntry(g, ++entriesRead_);
+        if (problem.empty()) problem = found;
+    }
+    return problem;
+}
+
+std::string ComputerTurnChecks::turnStarted(const GameState& g) {
+    wordsThisTurn_ = 0;
+    announcedThisTurn_ = false;
+    refusedThisTurn_ = false;
+    firstWord_.clear();
+    if (isHuman(g, g.currentPlayer)) return {};
+    return readRecord(g);
+}
+
+std::string ComputerTurnChecks::afterMove(const GameState& g) {
+    if (isHuman(g, g.currentPlayer)) return {};
+    return readRecord(g);
+}
+
+void ComputerTurnChecks::messageShown(const GameState& g, const ShownMessage& box) {
+    if (isHuman(g, g.currentPlayer)) return;
+    bool word = false;
+    for (const char* marker : kAnnouncements) {
+        if (contains(box.text, marker)) word = announcedThisTurn_ = true;
+    }
+    if (endsWith(box.title, kQuestionTitleEnd)) word = announcedThisTurn_ = true;
+    if (contains(box.text, kRefusal)) word = refusedThisTurn_ = true;
+    if (!word) return;
+    if (++wordsThisTurn_ == 1) firstWord_ = box.text;
+}
+
+std::string ComputerTurnChecks::turnEnded(const GameState& g) {
+    const int seat = g.currentPlayer;
+    if (isHuman(g, seat)) return {};
+    std::string problem = readRecord(g);
+    if (!problem.empty()) return problem;
+    const std::string who = "seat " + std::to_string(seat);
+    if (wordsThisTurn_ > 1)
+        return who + " spoke of going out " + std::to_string(wordsThisTurn_) + " times in one turn";
+    const bool refused = refusedThisTurn_ || g.turn.goOutPermission == kPermissionRefused;
+    if (announcedThisTurn_ && handCount(g, seat) != 0 && !refused) {
+        return who + " announced going out (\"" + firstWord_ + "\") and kept " +
+               std::to_string(handCount(g, seat)) + " cards";
+    }
+    return {};
+}
+
+}  // namespace ridavez::sim
