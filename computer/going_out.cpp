@@ -269,50 +269,84 @@ void settle(GameState& g) {
     g.turn.goOutQuestionSettled = kTrue;
 }
 
-// Step 12 for a computer seat: ask the human partner, announce, or ask the partner.
-// False when the answer is a refusal.
-bool askOrAnnounce(GameState& g, Port& port, int player, int readyAnswer) {
-    const std::string& name = g.playerNames(1, player);
-    const bool mustAsk = g.settings.mustAskPartner != kFalse;
-    if (teamOf(player) == teamOf(g.playerCount)) {
-        if (!mustAsk) return true;
-        const MessageAnswer answer =
-            port.messageBox("May I go out now?", name + " - I would like to now...",
-                            MessageButtons::yesNo, MessageIcon::information);
-        settle(g);
-        return answer == MessageAnswer::yes;
-    }
-    if (g.playerCount <= kThreePlayers) {
-        if (nothingShownYet(g)) {
-            port.messageBox(name + " has decided to go out.", "What a champion", MessageButtons::ok,
-                            MessageIcon::information);
-            settle(g);
-        }
-        return true;
-    }
+bool isHumansPartnership(const GameState& g, int player) {
+    return teamOf(player) == teamOf(g.playerCount);
+}
+
+// Step 12 for a computer seat, decided without a word: the partner's answer (known, or
+// asked of partnerAnswer) where the seat has a computer partner to ask. A question to the
+// human partner is put only when the seat goes out (sayGoingOut); until then the check
+// counts on a Yes, and after a No the turn is barred or refused before this step.
+bool partnerLets(GameState& g, int player, int readyAnswer) {
+    if (isHumansPartnership(g, player) || g.playerCount <= kThreePlayers) return true;
     const int answer = readyAnswer == kAskPartner ? partnerAnswer(g, player) : readyAnswer;
     if (answer != kTrue) {
-        if (mustAsk && nothingShownYet(g)) {
-            port.showMessage(lines(
-                {name + " has asked", " and been REFUSED", "    permission to", "      go out."}));
-        }
-        settle(g);
+        g.turn.goOutRefusalUnsaid = g.settings.mustAskPartner != kFalse ? kTrue : kFalse;
         return false;
     }
-    playSoundFor(g, port, SoundEvent::permissionGranted);
-    if (nothingShownYet(g)) {
-        port.showMessage(mustAsk ? lines({name + " has asked", " and received",
-                                          "     permission to", "       go out."})
-                                 : lines({name + " has ", " decided to ", "       go out."}));
-        settle(g);
-    }
+    g.turn.partnerGrantedGoOut = kTrue;
     return true;
+}
+
+// A partner's leave counts once, when the seat goes out with it. Only leave a partner must
+// give can go unused; a seat's own decision costs nothing.
+void countPermission(GameState& g, int player) {
+    if (partnerGivesLeave(g, player)) ++g.teams.permissionsGranted[teamOf(player)];
 }
 
 }  // namespace
 
-int goOutCheck(GameState& g, Port& port, int player, const std::string& plan, int mode,
-               int readyAnswer, RecordFactsCache* facts) {
+bool goOutQuestionPending(const GameState& g, int player) {
+    return !isHuman(g, player) && isHumansPartnership(g, player) && g.playerCount > kTwoPlayers &&
+           g.settings.mustAskPartner != kFalse && nothingShownYet(g);
+}
+
+bool sayGoingOut(GameState& g, Port& port, int player) {
+    if (isHuman(g, player) || !nothingShownYet(g)) return true;
+    const std::string& name = g.playerNames(1, player);
+    const bool mustAsk = g.settings.mustAskPartner != kFalse;
+    if (isHumansPartnership(g, player)) {
+        if (!goOutQuestionPending(g, player)) return true;
+        const MessageAnswer answer =
+            port.messageBox("May I go out now?", name + " - I would like to now...",
+                            MessageButtons::yesNo, MessageIcon::information);
+        settle(g);
+        if (answer != MessageAnswer::yes) {
+            refuse(g, player);
+            return false;
+        }
+        grant(g, player);
+        countPermission(g, player);
+        return true;
+    }
+    if (g.playerCount <= kThreePlayers) {
+        port.messageBox(name + " has decided to go out.", "What a champion", MessageButtons::ok,
+                        MessageIcon::information);
+        settle(g);
+        return true;
+    }
+    // Without a partner's answer this turn (the stockpile ran out, or leave the seat took
+    // itself) nobody was asked: the word after the hand says it went out.
+    if (g.turn.partnerGrantedGoOut == kFalse) return true;
+    playSoundFor(g, port, SoundEvent::permissionGranted);
+    port.showMessage(mustAsk ? lines({name + " has asked", " and received", "     permission to",
+                                      "       go out."})
+                             : lines({name + " has ", " decided to ", "       go out."}));
+    settle(g);
+    countPermission(g, player);
+    return true;
+}
+
+void sayGoingOutRefused(GameState& g, Port& port, int player) {
+    if (g.turn.goOutRefusalUnsaid == kFalse || !nothingShownYet(g)) return;
+    g.turn.goOutRefusalUnsaid = kFalse;
+    port.showMessage(lines({g.playerNames(1, player) + " has asked", " and been REFUSED",
+                            "    permission to", "      go out."}));
+    settle(g);
+}
+
+int goOutCheck(GameState& g, Port&, int player, const std::string& plan, int mode, int readyAnswer,
+               RecordFactsCache* facts) {
     const int team = teamOf(player);
     if (g.turn.goOutPermission == player) return kGoesOut;
     const PlanView planView = viewPlan(g, player, plan);
@@ -355,11 +389,7 @@ int goOutCheck(GameState& g, Port& port, int player, const std::string& plan, in
     if (points < target && pointsWithSpareWilds(g, player, planView, points) < target)
         return kNotNow;
 
-    if (!isHuman(g, player)) {
-        if (!askOrAnnounce(g, port, player, readyAnswer)) return refuse(g, player);
-        // Only leave a partner gave can go unused; a seat's own decision costs nothing.
-        if (partnerGivesLeave(g, player)) ++g.teams.permissionsGranted[team];
-    }
+    if (!isHuman(g, player) && !partnerLets(g, player, readyAnswer)) return refuse(g, player);
     return grant(g, player);
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 
 // The check a seat makes before it goes out: are the ridavezs within reach, is the first
-// meld made, would too many cards remain, and, for a computer seat, the question to the
-// partner (or to the human) with its announcement. The planners run the check many
-// times a turn; a question or an announcement is shown at most once per turn
-// (goOutQuestionSettled), and after a Yes or a refusal the later calls answer at once.
+// meld made, would too many cards remain, and, for a computer seat with a computer
+// partner, the partner's answer. The planners run the check many times a turn on hands
+// they only think about, so it never speaks: the question to the human partner and the
+// announcement come from sayGoingOut, when the seat really goes out, at most once per
+// turn (goOutQuestionSettled), and a permission is counted there.
 //
-// The check writes goOutPermission, refusedPlayer, permissionsGranted,
-// goOutBarredThisTurn and goOutQuestionSettled; it leaves the hand and the melds alone.
+// The check writes goOutPermission, refusedPlayer, goOutBarredThisTurn,
+// partnerGrantedGoOut and goOutRefusalUnsaid; it leaves the hand and the melds alone.
 
 #include <string>
 
@@ -34,5 +35,20 @@ inline constexpr int kAskPartner = 999;
 // facts: when given, the records are read through that cache.
 int goOutCheck(GameState& g, Port& port, int player, const std::string& plan, int mode,
                int readyAnswer, RecordFactsCache* facts = nullptr);
+
+// The words for the going out a computer seat carries out now (the engine calls it before
+// the seat's last card leaves its hand, or before it lays a card for a plan that goes
+// out): the question "May I go out now?" to the human partner under mustAskPartner, else
+// the announcement with the permission sound; a permission a partner gave is counted. At
+// most once per turn. False when the human partner says No: the seat is refused.
+bool sayGoingOut(GameState& g, Port& port, int player);
+
+// The seat is on the human's partnership, the partner must be asked, and it has not been
+// asked in this turn: the seat must ask before it lays a card to go out.
+bool goOutQuestionPending(const GameState& g, int player);
+
+// Under mustAskPartner: tells the table that the seat asked and was refused, when a
+// check's partner refused it in this turn and nothing was shown yet.
+void sayGoingOutRefused(GameState& g, Port& port, int player);
 
 }  // namespace ridavez

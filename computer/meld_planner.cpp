@@ -183,10 +183,12 @@ std::string joinGroupsToTableMelds(const GameState& g, int player, const std::st
     return groupsBeforeAdditions(composePlan(rewritten));
 }
 
+// What the runs' going-out checks grant is only thought: it is put back when the call ends.
 struct GoingOutValues {
     int goOutPermission = 0;
     int permissionsGranted = 0;
     int mayGoOutThisTurn = 0;
+    int partnerGrantedGoOut = 0;
 };
 
 }  // namespace
@@ -202,7 +204,7 @@ int planMelds(GameState& g, Port& port, int player, int& cardsLeft, int& discard
     const int team = teamOf(player);
     const SavedTable saved = saveTable(g, player);
     const GoingOutValues before{g.turn.goOutPermission, g.teams.permissionsGranted[team],
-                                g.turn.mayGoOutThisTurn};
+                                g.turn.mayGoOutThisTurn, g.turn.partnerGrantedGoOut};
     const int readyAnswer = partnerAnswer(g, player);
 
     PlanOutcome best;
@@ -226,11 +228,10 @@ int planMelds(GameState& g, Port& port, int player, int& cardsLeft, int& discard
         discardSlot = best.discardSlot;
         discardValue = best.discardValue;
     }
-    if (g.turn.goOutQuestionSettled == kFalse) {
-        g.turn.goOutPermission = before.goOutPermission;
-        g.teams.permissionsGranted[team] = before.permissionsGranted;
-        g.turn.mayGoOutThisTurn = before.mayGoOutThisTurn;
-    }
+    g.turn.goOutPermission = before.goOutPermission;
+    g.teams.permissionsGranted[team] = before.permissionsGranted;
+    g.turn.mayGoOutThisTurn = before.mayGoOutThisTurn;
+    g.turn.partnerGrantedGoOut = before.partnerGrantedGoOut;
     return best.score;
 }
 

@@ -5,11 +5,10 @@
 // the plan that leaves the fewest points in the hand; planMeldsWithRestarts runs it on
 // several orderings of the hand within a small time budget and keeps the best again.
 //
-// Both work on the live hand and meld records and put them back before they return. What
-// they may leave changed are the going-out values that goOutCheck writes when it shows a
-// question or an announcement (goOutPermission, refusedPlayer, permissionsGranted,
-// goOutBarredThisTurn, goOutQuestionSettled); with no question settled those are put back
-// too. planMeldsWithRestarts also advances g.random.
+// Both work on the live hand and meld records and put them back before they return, with
+// the leave to go out their runs grant in thought (goOutPermission, partnerGrantedGoOut).
+// What they may leave changed is a refusal by the partner (refusedPlayer,
+// goOutBarredThisTurn). They never speak. planMeldsWithRestarts also advances g.random.
 //
 // Outputs (all in the caller's ordering of the hand):
 //   plan          the meld plan text (format in computer/plan_text.h), "" when none

@@ -30,6 +30,9 @@ namespace {
 
 // Guards against a plan that keeps coming back; a real turn needs a handful of rounds.
 constexpr int kMaxLayOffRounds = 40;
+// Planning passes in one turn: the first, the one after the pile's cards made the first
+// meld, and one to spare.
+constexpr int kMaxPlanningPasses = 3;
 
 struct ComputerTurn {
     GameState& g;
@@ -90,13 +93,30 @@ void takePile(ComputerTurn& t, const PilePlan& plan) {
     t.moved();
 }
 
+// The pile decision. A take that leaves the seat so few cards that it goes out puts the
+// question to the human partner first, where the rules ask for it; after a No the seat
+// decides again, knowing it.
+bool decidesToTakePile(ComputerTurn& t, PilePlan& plan) {
+    GameState& g = t.g;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (decideTakePile(g, t.port, t.seat, plan) != g.deck.deckSize || g.deck.discardEmpty())
+            return false;
+        const bool goingOut = g.turn.goOutPermission == t.seat;
+        if (!goingOut || !goOutQuestionPending(g, t.seat) || sayGoingOut(g, t.port, t.seat))
+            return true;
+        plan = PilePlan{};
+    }
+    return false;
+}
+
 // Phases 2 to 4: the pile or the stockpile. Gives false when the hand ends instead.
 bool drawOrTakePile(ComputerTurn& t) {
     GameState& g = t.g;
     computePileFrozen(g, t.seat);
     PilePlan plan;
-    if (pileFitsHand(g, t.seat) && decideTakePile(g, t.port, t.seat, plan) == g.deck.deckSize &&
-        !g.deck.discardEmpty()) {
+    const bool take = pileFitsHand(g, t.seat) && decidesToTakePile(t, plan);
+    sayGoingOutRefused(g, t.port, t.seat);
+    if (take) {
         takePile(t, plan);
         return true;
     }
@@ -141,23 +161,40 @@ void meldOneAtATime(ComputerTurn& t) {
     }
 }
 
-// Steps 5 to 7 of the turn's order: the planner's plan, when it may be melded at all.
-bool plannedMelds(ComputerTurn& t, std::string& plan) {
+enum class PlanVerdict { meld, drop, planAgain };
+
+// Steps 6 and 7: the planner's plan, when it may be melded at all. A plan that goes out
+// puts the question to the human partner first, where the rules ask for it; after a No
+// the planner is asked again, knowing it.
+PlanVerdict judgePlan(ComputerTurn& t, const std::string& plan, int score, int cardsLeft,
+                      int discardValue) {
     GameState& g = t.g;
-    int cardsLeft = 0;
-    int discardValue = 0;
-    const int score =
-        planMeldsWithRestarts(g, t.port, t.seat, cardsLeft, t.plannedDiscard, discardValue, plan);
-    if (plan.empty()) return false;
+    if (plan.empty()) return PlanVerdict::drop;
     if (g.teams.teamHasMelded[t.team()] == 0 && !t.context.pileTaken()) {
         const int kept = score + (t.plannedDiscard != 0 ? discardValue : 0);
-        if (handPoints(g, t.seat) - kept < g.teams.firstMeldTarget[t.team()]) return false;
+        if (handPoints(g, t.seat) - kept < g.teams.firstMeldTarget[t.team()])
+            return PlanVerdict::drop;
     }
-    if (cardsLeft == 0 &&
-        goOutCheck(g, t.port, t.seat, plan, kModeKeepDiscard, kAskPartner) != kGoesOut) {
-        return false;
+    if (cardsLeft != 0) return PlanVerdict::meld;
+    if (goOutCheck(g, t.port, t.seat, plan, kModeKeepDiscard, kAskPartner) != kGoesOut)
+        return PlanVerdict::drop;
+    if (goOutQuestionPending(g, t.seat) && !sayGoingOut(g, t.port, t.seat))
+        return PlanVerdict::planAgain;
+    return PlanVerdict::meld;
+}
+
+// Steps 5 to 7: plan, and judge the plan. The question is put once a turn, so the
+// planner runs at most twice.
+bool plannedMelds(ComputerTurn& t, std::string& plan) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        int cardsLeft = 0;
+        int discardValue = 0;
+        const int score = planMeldsWithRestarts(t.g, t.port, t.seat, cardsLeft, t.plannedDiscard,
+                                                discardValue, plan);
+        const PlanVerdict verdict = judgePlan(t, plan, score, cardsLeft, discardValue);
+        if (verdict != PlanVerdict::planAgain) return verdict == PlanVerdict::meld;
     }
-    return true;
+    return false;
 }
 
 int fixedDiscardSlot(ComputerTurn& t) {
@@ -228,8 +265,11 @@ void discardAfterPartialPlay(ComputerTurn& t) {
     }
 }
 
-// Steps 5 to 10: plan, adjust, meld, discard.
-void meldAndDiscard(ComputerTurn& t, bool mayDiscard) {
+// How one pass of planning and melding ended.
+enum class PassEnd { wholePlan, partial };
+
+// Steps 5 to 8 and 10's melding: plan, adjust, meld the plan whole or in parts, lay off.
+PassEnd planAndMeld(ComputerTurn& t) {
     std::string plan;
     if (!plannedMelds(t, plan)) plan.clear();
     if (!plan.empty() && t.context.pileTaken() && !t.extraPlan.empty()) {
@@ -240,19 +280,50 @@ void meldAndDiscard(ComputerTurn& t, bool mayDiscard) {
     if (adjusted.action == MeldPlanAction::meldWhole) {
         computerMeldPlan(t.g, t.port, t.seat, adjusted.plan, adjusted.untilFirstMeldComplete);
         t.moved();
-        if (!adjusted.untilFirstMeldComplete) {
-            if (mayDiscard) afterWholePlan(t);
-            return;
-        }
+        if (!adjusted.untilFirstMeldComplete) return PassEnd::wholePlan;
     } else if (adjusted.action == MeldPlanAction::oneMeldAtATime) {
         meldOneAtATime(t);
     }
     if (adjusted.action != MeldPlanAction::dropped || !plan.empty()) layOffSingleCards(t);
     t.moved();
-    if (mayDiscard && !handEmpty(t)) discardAfterPartialPlay(t);
+    return PassEnd::partial;
+}
+
+// After the pile was taken, what was melded sends the turn back to planning: the pile's
+// cards often complete the first meld with a plan of their own, and the hand's other melds
+// should not wait a turn for it. Only a pass that laid a card from the hand goes round
+// again, and nothing comes back into the hand between passes, so the passes end by the
+// time the hand is spent; kMaxPlanningPasses bounds the planning time besides.
+bool planAgain(const ComputerTurn& t, int handBefore, PassEnd end) {
+    if (!t.context.pileTaken() || handEmpty(t)) return false;
+    if (handCount(t.g, t.seat) >= handBefore) return false;
+    return end == PassEnd::partial || check7CardRidavezError(t.g, t.seat) == 0;
+}
+
+// Steps 5 to 10: plan, adjust, meld, discard.
+void meldAndDiscard(ComputerTurn& t, bool mayDiscard) {
+    PassEnd end = PassEnd::partial;
+    for (int pass = 1; pass <= kMaxPlanningPasses; ++pass) {
+        const int handBefore = handCount(t.g, t.seat);
+        end = planAndMeld(t);
+        if (!planAgain(t, handBefore, end)) break;
+    }
+    sayGoingOutRefused(t.g, t.port, t.seat);
+    if (!mayDiscard || handEmpty(t)) return;
+    if (end == PassEnd::wholePlan) {
+        afterWholePlan(t);
+    } else {
+        discardAfterPartialPlay(t);
+    }
 }
 
 }  // namespace
+
+void planMeldAndDiscard(GameState& g, Port& port, int seat, const TurnPlanContext& context,
+                        const std::string& extraPlan) {
+    ComputerTurn t{g, port, nullptr, seat, context, extraPlan, 0};
+    meldAndDiscard(t, true);
+}
 
 TurnOutcome playComputerTurn(GameState& g, Port& port, GameObserver* observer) {
     ComputerTurn t{g, port, observer, g.currentPlayer, {}, {}, 0};
@@ -264,6 +335,7 @@ TurnOutcome playComputerTurn(GameState& g, Port& port, GameObserver* observer) {
     if (lastRedThree && !lastRedThreeLetsSeatMeld(g)) return TurnOutcome::handEnds;
     waitSinceTurnStart(g, port, 0.5 * g.settings.displayDelay);
     meldAndDiscard(t, !lastRedThree);
+    sayGoingOutRefused(g, port, t.seat);
     t.moved();
     return TurnOutcome::next;
 }

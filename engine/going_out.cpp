@@ -3,6 +3,7 @@
 #include <string>
 
 #include "computer/discard_choice.h"
+#include "computer/going_out.h"
 #include "computer/hand_evaluation.h"
 #include "computer/partner_permission.h"
 #include "engine/discarding.h"
@@ -47,8 +48,11 @@ bool computerMayGoOut(GameState& g, int seat) {
     if (!partnerGivesLeave(g, seat))
         return g.settings.mustAskPartner == 0 || g.turn.goOutPermission == seat;
     // With the stockpile empty the going-out check lets a seat keep playing without asking;
-    // going out still needs the question put to the partner.
-    return g.turn.goOutPermission == seat && g.turn.goOutQuestionSettled == kTrue;
+    // going out still needs the partner's leave: a computer partner's answer, or the human
+    // partner's Yes (asked now, before the last card goes, when it was not asked yet).
+    if (goOutQuestionPending(g, seat)) return true;
+    return g.turn.goOutPermission == seat &&
+           (g.turn.goOutQuestionSettled == kTrue || g.turn.partnerGrantedGoOut == kTrue);
 }
 
 int humansAskedPartner(const GameState& g) {
@@ -112,6 +116,7 @@ bool computerDiscardStep(GameState& g, Port& port, int seat, int slot, bool plan
     }
     if (!slotHoldsCard(g, seat, slot)) slot = chooseDiscard(g, seat);
     if (!slotHoldsCard(g, seat, slot)) return false;
+    if (handCount(g, seat) == 1 && !sayGoingOut(g, port, seat)) return false;
     discardCard(g, port, seat, slot);
     return true;
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "computer/going_out.h"
 #include "computer/hand_evaluation.h"
 #include "computer/meld_planner.h"
 #include "computer/plan_adjustments.h"
@@ -339,6 +340,8 @@ int computerStartMeld(GameState& g, Port& port, int seat) {
 
 void computerLayCard(GameState& g, Port& port, int seat, int slot, int meld) {
     if (!slotHoldsCard(g, seat, slot) || meld < 1 || meld > g.meldCount) return;
+    // The last card: the seat goes out by melding, and says so (or, refused, keeps it).
+    if (handCount(g, seat) == 1 && !sayGoingOut(g, port, seat)) return;
     const CardCode code = handCode(g, seat, slot);
     const int sprite = cardSpriteIndex(g, code);
     const int cardsBefore = static_cast<int>(meldEntries(g.meldRecords[meld]).size());

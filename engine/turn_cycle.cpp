@@ -59,6 +59,8 @@ void resetTurnFlags(GameState& g, Port& port) {
     t.pileTakePhase = 0;
     t.turnStartTime = port.timer();
     t.goOutQuestionSettled = kFalse;
+    t.partnerGrantedGoOut = kFalse;
+    t.goOutRefusalUnsaid = kFalse;
     t.laidCardsThisTurn = 0;
     t.lastStockRedThree = kFalse;
     t.cardsDrawnThisTurn = 0;

@@ -114,6 +114,10 @@ struct TurnState {
     int mayGoOutThisTurn = kFalse;
     int goOutQuestionSettled = kFalse;
     int goOutBarredThisTurn = kFalse;
+    // A partner's answer let the seat whose turn it is go out (it is counted and announced
+    // only when the seat goes out), and a refusal under mustAskPartner not yet told.
+    int partnerGrantedGoOut = kFalse;
+    int goOutRefusalUnsaid = kFalse;
     int blackThreeOnPile = kFalse;
     int pileFrozen = kFalse;
     int redThreesToReplace = 0;

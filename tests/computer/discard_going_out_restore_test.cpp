@@ -62,6 +62,8 @@ void acceptGoingOutValues(GameState& before, const GameState& after) {
     before.turn.goOutPermission = after.turn.goOutPermission;
     before.turn.goOutBarredThisTurn = after.turn.goOutBarredThisTurn;
     before.turn.goOutQuestionSettled = after.turn.goOutQuestionSettled;
+    before.turn.partnerGrantedGoOut = after.turn.partnerGrantedGoOut;
+    before.turn.goOutRefusalUnsaid = after.turn.goOutRefusalUnsaid;
     before.teams.permissionsGranted = after.teams.permissionsGranted;
     before.teams.refusedPlayer = after.teams.refusedPlayer;
     before.random = after.random;

@@ -64,7 +64,7 @@ std::string lines(std::initializer_list<const char*> parts) {
     return text;
 }
 
-TEST(GoOutCheck, TwoPlayersAnnounceWhatAChampionOnce) {
+TEST(GoOutCheck, TwoPlayersAnnounceWhatAChampionOnceWhenGoingOut) {
     GameState g = makeGame(2, 11);
     g.deck.stockCount = 40;
     g.teams.firstMeldTarget = {50, 50};
@@ -72,18 +72,22 @@ TEST(GoOutCheck, TwoPlayersAnnounceWhatAChampionOnce) {
     giveHand(g, 1, {c(5, kDiamonds)});
     HeadlessPort port;
 
+    // The check itself decides in silence, however often the planners ask it.
     EXPECT_EQ(goOutCheck(g, port, 1, "", kModeKeepDiscard, kAskPartner), kGoesOut);
-    EXPECT_EQ(goOutCheck(g, port, 1, "", kModeKeepDiscard, kAskPartner), kGoesOut);
-    // A planner puts the permission back between its runs; the announcement stays shown.
     g.turn.goOutPermission = 0;
     EXPECT_EQ(goOutCheck(g, port, 1, "", kModeKeepDiscard, kAskPartner), kGoesOut);
+    EXPECT_TRUE(port.messages().empty());
 
+    EXPECT_TRUE(sayGoingOut(g, port, 1));
+    EXPECT_TRUE(sayGoingOut(g, port, 1));
     ASSERT_EQ(port.messages().size(), 1u);
     EXPECT_EQ(port.messages()[0].text, "Bilbo has decided to go out.");
     EXPECT_EQ(port.messages()[0].title, "What a champion");
     EXPECT_EQ(port.messages()[0].icon, MessageIcon::information);
     EXPECT_EQ(g.turn.goOutPermission, 1);
     EXPECT_EQ(g.turn.goOutQuestionSettled, kTrue);
+    // Nobody gave leave: nothing to count.
+    EXPECT_EQ(g.teams.permissionsGranted[0], 0);
 }
 
 TEST(GoOutCheck, PartnerWhoCanStillMakeARidavezRefuses) {
@@ -97,6 +101,9 @@ TEST(GoOutCheck, PartnerWhoCanStillMakeARidavezRefuses) {
 
     EXPECT_EQ(goOutCheck(g, port, 1, "", kModeKeepDiscard, kAskPartner), kNotNow);
     EXPECT_EQ(goOutCheck(g, port, 1, "", kModeKeepDiscard, kAskPartner), kNotNow);
+    EXPECT_TRUE(port.messages().empty());
+    sayGoingOutRefused(g, port, 1);
+    sayGoingOutRefused(g, port, 1);
 
     ASSERT_EQ(port.messages().size(), 1u);
     EXPECT_TRUE(port.messages()[0].scrolled);
@@ -111,7 +118,7 @@ TEST(GoOutCheck, PartnerWhoCanStillMakeARidavezRefuses) {
     EXPECT_EQ(parseMeld(g, 2).cardCount, 6);
 }
 
-TEST(GoOutCheck, PartnerWithNothingToAddGrantsWithSoundAndMessage) {
+TEST(GoOutCheck, PartnersLeaveIsAnnouncedAndCountedWhenTheSeatGoesOut) {
     GameState g = fourPlayers();
     g.settings.mustAskPartner = kTrue;
     sevenKings(g, 0);
@@ -121,6 +128,11 @@ TEST(GoOutCheck, PartnerWithNothingToAddGrantsWithSoundAndMessage) {
     HeadlessPort port;
 
     EXPECT_EQ(goOutCheck(g, port, 1, "", kModeKeepDiscard, kAskPartner), kGoesOut);
+    EXPECT_TRUE(port.messages().empty());
+    EXPECT_TRUE(port.sounds().empty());
+    EXPECT_EQ(g.teams.permissionsGranted[0], 0);
+
+    EXPECT_TRUE(sayGoingOut(g, port, 1));
     ASSERT_EQ(port.messages().size(), 1u);
     EXPECT_EQ(port.messages()[0].text,
               lines({"Bilbo has asked", " and received", "     permission to", "       go out."}));
@@ -140,11 +152,12 @@ TEST(GoOutCheck, AttractiveGoingOutIsGrantedAndAnnouncedAsDecided) {
 
     EXPECT_EQ(goOutNowAttractive(g, 1), kTrue);
     EXPECT_EQ(goOutCheck(g, port, 1, "", kModeKeepDiscard, kAskPartner), kGoesOut);
+    EXPECT_TRUE(sayGoingOut(g, port, 1));
     ASSERT_EQ(port.messages().size(), 1u);
     EXPECT_EQ(port.messages()[0].text, lines({"Bilbo has ", " decided to ", "       go out."}));
 }
 
-TEST(GoOutCheck, HumansPartnerAsksOncePerTurn) {
+TEST(GoOutCheck, HumansPartnerIsAskedOnceWhenGoingOut) {
     for (const MessageAnswer answer : {MessageAnswer::yes, MessageAnswer::no}) {
         SCOPED_TRACE(answer == MessageAnswer::yes ? "yes" : "no");
         GameState g = fourPlayers();
@@ -154,22 +167,28 @@ TEST(GoOutCheck, HumansPartnerAsksOncePerTurn) {
         HeadlessPort port;
         port.queueAnswer(answer);
 
-        const int expected = answer == MessageAnswer::yes ? kGoesOut : kNotNow;
-        EXPECT_EQ(goOutCheck(g, port, 2, "", kModeKeepDiscard, kAskPartner), expected);
-        EXPECT_EQ(goOutCheck(g, port, 2, "", kModeKeepDiscard, kAskPartner), expected);
+        // The check counts on a Yes; the question waits for the going out itself.
+        EXPECT_EQ(goOutCheck(g, port, 2, "", kModeKeepDiscard, kAskPartner), kGoesOut);
+        EXPECT_TRUE(port.messages().empty());
+        EXPECT_TRUE(goOutQuestionPending(g, 2));
 
+        const bool yes = answer == MessageAnswer::yes;
+        EXPECT_EQ(sayGoingOut(g, port, 2), yes);
+        EXPECT_FALSE(goOutQuestionPending(g, 2));
+        EXPECT_TRUE(sayGoingOut(g, port, 2));
         ASSERT_EQ(port.messages().size(), 1u);
         EXPECT_EQ(port.messages()[0].text, "May I go out now?");
         EXPECT_EQ(port.messages()[0].title, "Gandalf - I would like to now...");
         EXPECT_EQ(port.messages()[0].buttons, MessageButtons::yesNo);
         EXPECT_EQ(g.turn.goOutQuestionSettled, kTrue);
-        if (answer == MessageAnswer::yes) {
+        if (yes) {
             EXPECT_EQ(g.turn.goOutPermission, 2);
             EXPECT_EQ(g.teams.permissionsGranted[1], 1);
         } else {
             EXPECT_EQ(g.turn.goOutPermission, kPermissionRefused);
             EXPECT_EQ(g.turn.goOutBarredThisTurn, kTrue);
             EXPECT_EQ(g.teams.refusedPlayer[1], 2);
+            EXPECT_EQ(goOutCheck(g, port, 2, "", kModeKeepDiscard, kAskPartner), kNotNow);
         }
     }
 }

@@ -229,6 +229,24 @@ TEST(MeldPlanner, TwoCardsLeftWithTheRidavezsMadeTakesLeaveAndLaysOff) {
     EXPECT_TRUE(t.port.messages().empty());
 }
 
+// Every run that could go out asks the going-out check; none of them may speak, count a
+// permission or keep the leave: the seat has decided nothing yet.
+TEST(MeldPlanner, APlanThatGoesOutIsDecidedInSilence) {
+    PlannerTable t;
+    t.g.settings.mustAskPartner = kTrue;
+    t.meld(kSevenJacks);
+    t.hand({kNineSpades, kNineClubs, kNineDiamonds, kFiveSpades});
+    const PlanResult r = planFor(t);
+    EXPECT_EQ(groupsOf(r.plan), (std::vector<std::set<int>>{{1, 2, 3}}));
+    EXPECT_EQ(r.discardSlot, 4);
+    EXPECT_EQ(r.cardsLeft, 0);
+    EXPECT_TRUE(t.port.messages().empty());
+    EXPECT_TRUE(t.port.sounds().empty());
+    EXPECT_EQ(t.g.turn.goOutPermission, 0);
+    EXPECT_EQ(t.g.turn.goOutQuestionSettled, kFalse);
+    EXPECT_EQ(t.g.teams.permissionsGranted[PlannerTable::kTeam], 0);
+}
+
 struct FirstMeldCase {
     std::string name;
     int target = 0;

@@ -147,6 +147,8 @@ std::string decisionDifference(GameState before, const GameState& after) {
     before.turn.pileNeedsWild = after.turn.pileNeedsWild;
     before.turn.goOutBarredThisTurn = after.turn.goOutBarredThisTurn;
     before.turn.goOutQuestionSettled = after.turn.goOutQuestionSettled;
+    before.turn.partnerGrantedGoOut = after.turn.partnerGrantedGoOut;
+    before.turn.goOutRefusalUnsaid = after.turn.goOutRefusalUnsaid;
     before.turn.blackThreeOnPile = after.turn.blackThreeOnPile;
     before.teams.refusedPlayer = after.teams.refusedPlayer;
     before.teams.permissionsGranted = after.teams.permissionsGranted;

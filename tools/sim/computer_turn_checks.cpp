@@ -36,9 +36,7 @@ constexpr size_t kSnapshotPerSlot = 3;
 }  // namespace
 
 void ComputerTurnChecks::startHand(const GameState& g) {
-    dealSeen_ = g.record.dealSnapshot;
-    entriesRead_ = 0;
-    recordFull_ = false;
+    const std::string& deal = g.record.dealSnapshot;
     const int capacity = g.hands.handCapacity;
     held_.assign(static_cast<size_t>(g.playerCount) + 1,
                  std::vector<int>(static_cast<size_t>(capacity) + 1, kEmpty));
@@ -47,7 +45,7 @@ void ComputerTurnChecks::startHand(const GameState& g) {
             const size_t at =
                 kSnapshotHead +
                 kSnapshotPerSlot * static_cast<size_t>((seat - 1) * capacity + slot - 1);
-            if (at < dealSeen_.size() && dealSeen_[at] != 0) held_[seat][slot] = kSomeCard;
+            if (at < deal.size() && deal[at] != 0) held_[seat][slot] = kSomeCard;
         }
     }
 }
@@ -79,16 +77,15 @@ std::string ComputerTurnChecks::readEntry(const GameState& g, int entry) {
     return problem;
 }
 
-// Reads the entries added since the last read. Only during a computer seat's turn and at
-// its start: the human's recalled melds delete entries of the human's own turn, which
-// lie beyond everything read before that turn.
+// Reads the record from the deal on, each time: the human's recalled melds delete entries
+// and move the later ones down, so a place kept in the record would not stay true.
 std::string ComputerTurnChecks::readRecord(const GameState& g) {
-    if (g.record.dealSnapshot != dealSeen_ || held_.empty()) startHand(g);
+    startHand(g);
     const PlayRecord& r = g.record;
-    if (r.cardsPlayedCounter >= r.capacity()) recordFull_ = true;
+    if (r.cardsPlayedCounter >= r.capacity()) return {};
     std::string problem;
-    while (!recordFull_ && entriesRead_ < r.cardsPlayedCounter) {
-        const std::string found = readEntry(g, ++entriesRead_);
+    for (int entry = 1; entry <= r.cardsPlayedCounter; ++entry) {
+        const std::string found = readEntry(g, entry);
         if (problem.empty()) problem = found;
     }
     return problem;

@@ -27,15 +27,13 @@ class ComputerTurnChecks {
     // What the play record says a slot of a computer seat holds.
     enum Held : int { kEmpty = 0, kSomeCard = -1 };
 
+    // A full record stops logging: then nothing is checked.
     std::string readRecord(const GameState& g);
     void startHand(const GameState& g);
     std::string readEntry(const GameState& g, int entry);
 
     // Per seat and slot: kEmpty, kSomeCard (a card the record does not name) or the sprite.
     std::vector<std::vector<int>> held_;
-    std::string dealSeen_;
-    int entriesRead_ = 0;
-    bool recordFull_ = false;
     int wordsThisTurn_ = 0;
     bool announcedThisTurn_ = false;
     bool refusedThisTurn_ = false;

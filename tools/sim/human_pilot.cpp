@@ -5,6 +5,7 @@
 
 #include "computer/discard_choice.h"
 #include "computer/hand_evaluation.h"
+#include "computer/partner_permission.h"
 #include "engine/drop_zones.h"
 #include "engine/human_turn.h"
 #include "engine/melding.h"
@@ -51,6 +52,14 @@ constexpr int kNaturalsInMeld = 2;
 
 bool isTitle(const std::string& title, const char* text) {
     return title == text;
+}
+
+// The title of a computer partner's "May I go out now?" ends so.
+const std::string kQuestionTitleEnd = " - I would like to now...";
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 int slotOfCode(const GameState& g, CardCode code) {
@@ -114,6 +123,12 @@ MessageAnswer HumanPilot::answer(const std::string& title, MessageButtons button
     if (kind_ == PilotKind::monkey && yesNo && randomMovesLeft_ > 0) {
         return random_.below(2) == 0 ? MessageAnswer::yes : MessageAnswer::no;
     }
+    // Asked by its computer partner, the computer pilot answers as a computer partner would.
+    if (kind_ == PilotKind::computer && yesNo && endsWith(title, kQuestionTitleEnd)) {
+        GameState copy = g_;
+        return partnerAnswer(copy, copy.currentPlayer) == kTrue ? MessageAnswer::yes
+                                                                : MessageAnswer::no;
+    }
     // A granted permission left unused costs points, but trying again could loop forever.
     if (isTitle(title, "Try again or you lose 100 points, mate")) return MessageAnswer::no;
     return yesNo ? MessageAnswer::yes : MessageAnswer::ok;
@@ -146,6 +161,8 @@ void HumanPilot::startTurnIfNew() {
         tries_ = kTryWithPlanner;
         discardPending_ = false;
         pilePlan_.clear();
+        upcardTried_ = false;
+        makingFirstMeld_ = g_.teams.teamHasMelded[teamOf(g_.playerCount)] == 0;
         startTry();
         randomMovesLeft_ = kind_ == PilotKind::monkey ? monkeyMovesThisTurn() : 0;
     }
@@ -214,6 +231,11 @@ void HumanPilot::drawPhaseMove() {
             sprite = randomDrop().sprite;
         else if (roll < kMonkeyWrongDrawChance + kMonkeyUpcardChance && upcard != 0)
             sprite = upcard;
+    }
+    if (kind_ == PilotKind::computer && upcard != 0 && !upcardTried_) {
+        // A take the rules refuse brings the draw phase back: then the stockpile.
+        upcardTried_ = true;
+        if (computerTakesPile(g_)) sprite = upcard;
     }
     if (sprite == 0) sprite = upcard;
     if (sprite == 0) return;
@@ -285,12 +307,40 @@ bool HumanPilot::properMove(Drop& drop) {
         // not meld out; the human then melds only what the pile obliges.
         const bool meldingOut = g_.turn.lastStockRedThree == kTrue;
         if (tries_ == kTryWithPlanner && (g_.deck.stockCount > 0 || meldingOut)) {
-            plan_ = humanMeldPlan(g_);
+            plan_ = kind_ == PilotKind::computer ? computerTurnPlan(g_, turnContext())
+                                                 : humanMeldPlan(g_);
             planAt_ = 0;
             keepCardsInHand(g_, plan_, cardsToKeep());
         }
     }
-    return nextPlannedDrop(drop) || (tries_ == kTryLayingOff && layOffMove(drop));
+    if (nextPlannedDrop(drop)) return true;
+    if (kind_ == PilotKind::computer && tries_ == kTryWithPlanner && computerLayOffMove(drop))
+        return true;
+    return tries_ == kTryLayingOff && layOffMove(drop);
+}
+
+TurnPlanContext HumanPilot::turnContext() const {
+    TurnPlanContext context;
+    if (tookPile()) context.upcardSlot = slotOfCode(g_, g_.turn.upcardTakenCode);
+    context.makingFirstMeld = makingFirstMeld_;
+    return context;
+}
+
+// A single card the computer seats' lay-off rules would lay off, while the hand keeps
+// what the rules for the human's going out need.
+bool HumanPilot::computerLayOffMove(Drop& drop) {
+    const int human = g_.playerCount;
+    if (handCount(g_, human) <= cardsToKeep()) return false;
+    const TurnPlanContext context = turnContext();
+    for (int slot = 1; slot <= g_.hands.handCapacity; ++slot) {
+        if (!slotHoldsCard(g_, human, slot)) continue;
+        const CardCode code = handCode(g_, human, slot);
+        const int meld = computerLayOffMeld(g_, slot, context);
+        if (meld == 0 || refused(code, meld)) continue;
+        drop = dropOnMeldBand(code, meld);
+        return true;
+    }
+    return false;
 }
 
 bool HumanPilot::layOffMove(Drop& drop) {

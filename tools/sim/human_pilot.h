@@ -5,7 +5,9 @@
 // handlers would. The autopilot draws, melds what the planners suggest card by card and
 // discards; the monkey picks random cards, drops them anywhere and answers boxes at
 // random, then plays its turn out properly. Either takes the pile when the stockpile is
-// empty; the monkey also now and then at random.
+// empty; the monkey also now and then at random. The computer pilot plays as a computer
+// seat decides: it takes the pile when the pile decision would, melds what the planner and
+// the plan adjustments lay, lays off the single cards they lay off, then discards.
 //
 // Finishing a turn properly: every card laid this turn goes back to the hand (the upcard
 // taken with the pile excepted), the turn is played again — the pile's melds, what taking
@@ -74,6 +76,8 @@ class HumanPilot {
     bool mergeShortMeld(Drop& drop);
     bool obligationMove(Drop& drop);
     bool layOffMove(Drop& drop);
+    bool computerLayOffMove(Drop& drop);
+    TurnPlanContext turnContext() const;
     bool nextPlannedDrop(Drop& drop);
     int meldOfGroup(int group) const;
     Drop discardDrop();
@@ -110,6 +114,10 @@ class HumanPilot {
     std::set<int> takeBackTried_;
     // The pile planner's melds, worked out when the pilot picks the upcard.
     PilotPlan pilePlan_;
+    // The computer pilot: the upcard was tried this turn, and the partnership had made no
+    // meld when the turn began.
+    bool upcardTried_ = false;
+    bool makingFirstMeld_ = false;
 };
 
 }  // namespace ridavez::sim

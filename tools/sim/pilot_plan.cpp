@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "computer/meld_planner.h"
 #include "computer/pile_decision.h"
+#include "computer/plan_adjustments.h"
 #include "computer/plan_text.h"
 #include "model/hands.h"
 #include "model/headless_port.h"
+#include "model/pile_facts.h"
 #include "model/table_state.h"
 
 namespace ridavez::sim {
@@ -88,6 +91,62 @@ PilotPlan humanPilePlan(const GameState& g) {
     for (int position = copy.deck.discardTop; position <= copy.deck.deckSize; ++position)
         addToHand(copy, human, copy.deck.deckArray[position]);
     return planFromText(copy, human, plan.upcardMeldPlan + plan.extraMeldPlan);
+}
+
+bool computerTakesPile(const GameState& g) {
+    GameState copy = g;
+    HeadlessPort scratch;
+    const int human = copy.playerCount;
+    if (copy.deck.discardEmpty() || !pileFitsHand(copy, human)) return false;
+    computePileFrozen(copy, human);
+    PilePlan plan;
+    return decideTakePile(copy, scratch, human, plan) == copy.deck.deckSize;
+}
+
+// The single melds the engine lays one at a time, each rank once.
+std::string singleMeldsPlan(const GameState& g, int seat, const TurnPlanContext& context) {
+    if (!mayMeldOneAtATime(g, seat)) return {};
+    std::string text;
+    std::vector<bool> used(static_cast<size_t>(g.hands.handCapacity) + 1, false);
+    for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
+        if (used[static_cast<size_t>(slot)]) continue;
+        const std::string group = singleMeldPlan(g, seat, slot, context);
+        if (group.empty()) continue;
+        for (const int planned : planSlots(group))
+            used[static_cast<size_t>(planned)] = true;
+        text += group;
+    }
+    return text;
+}
+
+PilotPlan computerTurnPlan(const GameState& g, const TurnPlanContext& context) {
+    GameState copy = g;
+    HeadlessPort scratch;
+    const int human = copy.playerCount;
+    int cardsLeft = 0;
+    int discardSlot = 0;
+    int discardValue = 0;
+    std::string text;
+    planMeldsWithRestarts(copy, scratch, human, cardsLeft, discardSlot, discardValue, text);
+    if (text.empty()) return {};
+    const AdjustedPlan adjusted = adjustMeldPlan(copy, scratch, human, text, context);
+    switch (adjusted.action) {
+        case MeldPlanAction::meldWhole:
+            return planFromText(g, human, adjusted.plan);
+        case MeldPlanAction::oneMeldAtATime:
+            return planFromText(g, human, singleMeldsPlan(copy, human, context));
+        case MeldPlanAction::layOffOnly:
+        case MeldPlanAction::dropped:
+            break;
+    }
+    return {};
+}
+
+int computerLayOffMeld(const GameState& g, int slot, const TurnPlanContext& context) {
+    GameState copy = g;
+    HeadlessPort scratch;
+    const LayOffDecision decision = layOffDecision(copy, scratch, copy.playerCount, slot, context);
+    return decision.action == LayOffAction::layOff ? decision.meld : 0;
 }
 
 void keepCardsInHand(const GameState& g, PilotPlan& plan, int keep) {

@@ -8,6 +8,7 @@
 #include <deque>
 #include <string>
 
+#include "computer/plan_adjustments.h"
 #include "model/cards.h"
 
 namespace ridavez {
@@ -31,6 +32,13 @@ PilotPlan humanMeldPlan(const GameState& g);
 // The cards the pile planner melds if the human takes the discard pile now: the plan the
 // engine's own check finds when the upcard is picked. Empty when it would refuse the take.
 PilotPlan humanPilePlan(const GameState& g);
+
+// The computer seats' own procedures, asked for the human's seat: whether the pile
+// decision takes the discard pile now, the melds the planner and the plan adjustments lay
+// this turn, and the meld a single card is laid off onto (0 to keep it).
+bool computerTakesPile(const GameState& g);
+PilotPlan computerTurnPlan(const GameState& g, const TurnPlanContext& context);
+int computerLayOffMeld(const GameState& g, int slot, const TurnPlanContext& context);
 
 // Drops entries from the end until the plan leaves at least `keep` cards in the human's
 // hand; a new meld cut below three cards goes whole, unless it holds the upcard taken.

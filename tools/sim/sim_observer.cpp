@@ -90,6 +90,8 @@ void SimObserver::beforeHand(GameState& g) {
 
 void SimObserver::turnStarted(GameState& g) {
     turnStarted_ = std::chrono::steady_clock::now();
+    // Every decision of the turn is the seat on turn's own, so its partnership's style holds.
+    if (options_.styles) g.settings.playStyle = (*options_.styles)[teamOf(g.currentPlayer)];
     rules_.turnBegins(g);
     report(g, computerChecks_.turnStarted(g));
 }

@@ -69,6 +69,21 @@ std::string parseRuleOption(const RuleOption& option, std::optional<std::string>
     return {};
 }
 
+// "--styles A,B": the play style of partnership 0 (odd seats), then of partnership 1.
+std::string parseStyles(const std::string& value, SimOptions& out) {
+    const size_t comma = value.find(',');
+    std::array<int, 2> styles{};
+    const char* usage = "--styles takes two play styles 0..2, as in 0,2";
+    if (comma == std::string::npos || !parseNumber(value.substr(0, comma), styles[0]) ||
+        !parseNumber(value.substr(comma + 1), styles[1]))
+        return usage;
+    for (const int style : styles) {
+        if (style < 0 || style > 2) return usage;
+    }
+    out.styles = styles;
+    return {};
+}
+
 std::string parseOwnOption(const std::string& name, std::optional<std::string> value,
                            const std::vector<std::string>& args, size_t& i, SimOptions& out) {
     if (name == "--random-options") {
@@ -83,7 +98,8 @@ std::string parseOwnOption(const std::string& name, std::optional<std::string> v
         out.showHelp = true;
         return {};
     }
-    if (name != "--hands" && name != "--seed" && name != "--human") return "unknown option " + name;
+    if (name != "--hands" && name != "--seed" && name != "--human" && name != "--styles")
+        return "unknown option " + name;
     if (!value) {
         if (i + 1 >= args.size()) return name + " needs a value";
         value = args[++i];
@@ -93,10 +109,13 @@ std::string parseOwnOption(const std::string& name, std::optional<std::string> v
             out.human = PilotKind::autopilot;
         else if (*value == "monkey")
             out.human = PilotKind::monkey;
+        else if (*value == "computer")
+            out.human = PilotKind::computer;
         else
-            return "--human takes auto or monkey";
+            return "--human takes auto, monkey or computer";
         return {};
     }
+    if (name == "--styles") return parseStyles(*value, out);
     if (name == "--hands") {
         if (!parseNumber(*value, out.hands) || out.hands < 1)
             return "--hands takes a number above 0";
@@ -130,8 +149,9 @@ void applyOverrides(const std::map<std::string, int>& overrides, Settings& setti
 }
 
 std::string simUsage() {
-    return "usage: ridavez-sim [--hands N] [--seed S] [--human auto|monkey] [--random-options] "
-           "[--trace]\n"
+    return "usage: ridavez-sim [--hands N] [--seed S] [--human auto|monkey|computer] "
+           "[--random-options] [--trace]\n"
+           "                   [--styles A,B]  (play style of partnership 0 and of 1)\n"
            "                   [--players 2..6] [--dealt 2..20] [--aces-wild] [--draw-two]\n"
            "                   [--must-ask] [--two-naturals] [--exact-seven] [--red3-meld-out]\n"
            "                   [--ridavezs-to-go-out 1|2] [--play-style 0..2] "

@@ -3,6 +3,7 @@
 // The simulator's command line: how many hands, the seed, who plays the human's seat,
 // and rule settings that override the set-up file for this run only.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -13,13 +14,17 @@
 
 namespace ridavez::sim {
 
-enum class PilotKind { autopilot, monkey };
+// autopilot: melds what the planners suggest; monkey: random moves, then proper play;
+// computer: every decision by the computer seats' own procedures.
+enum class PilotKind { autopilot, monkey, computer };
 
 struct SimOptions {
     int hands = 100;
     std::uint64_t seed = 1;
     PilotKind human = PilotKind::autopilot;
     bool randomOptions = false;
+    // A play style per partnership (team 0, team 1), set at each turn over the settings.
+    std::optional<std::array<int, 2>> styles;
     // Every message box and rule message goes to standard error as it is shown.
     bool trace = false;
     bool showHelp = false;
