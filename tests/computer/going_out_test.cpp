@@ -223,6 +223,9 @@ TEST(GoOutCheck, CountsOnlyLeaveAPartnerGave) {
         port.setDefaultAnswer([](const ShownMessage&) { return MessageAnswer::yes; });
 
         EXPECT_EQ(goOutCheck(g, port, k.seat, "", kModeKeepDiscard, kAskPartner), kGoesOut);
+        // Leave is counted when the seat goes out with it, not when it is thought of.
+        EXPECT_EQ(g.teams.permissionsGranted[teamOf(k.seat)], 0);
+        EXPECT_TRUE(sayGoingOut(g, port, k.seat));
         EXPECT_EQ(g.teams.permissionsGranted[teamOf(k.seat)], k.granted);
     }
 }
