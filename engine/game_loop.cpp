@@ -117,7 +117,8 @@ void runProgram(GameState& g, Port& port, const StartUpOptions& options, GameObs
             playHand(g, port, observer);
     } catch (const ProgramQuit&) {
         // Leaving from any wait: the settings were saved when they changed; nothing is
-        // half-written.
+        // half-written. A sound still playing is cut off with its device.
+        port.closeSoundDevices();
     }
     port.setBusyPointer(false);
 }

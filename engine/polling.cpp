@@ -1,6 +1,7 @@
 #include "engine/polling.h"
 
 #include "model/table_state.h"
+#include "sound/sound_events.h"
 
 namespace ridavez {
 
@@ -31,8 +32,10 @@ bool requestPending(const GameState& g) {
 void pollOnce(GameState& g, Port& port) {
     serveRequests(g);
     if (g.input.mainMenuRequested != kFalse) {
-        // The main menu comes back to the same hand; until it exists there is nothing to visit.
+        // The main menu comes back to the same hand; until it exists there is nothing to
+        // visit, only the door the table leaves by.
         g.input.mainMenuRequested = kFalse;
+        playSoundFor(g, port, SoundEvent::mainMenuReturn);
     }
     port.pump();
     port.sleepMs(kPollSleepMs);

@@ -146,8 +146,17 @@ void HeadlessPort::paintTableSurface(int color, const PictureClip& tile,
 }
 
 void HeadlessPort::playSoundSegment(const std::string& file, int fromMs, int toMs) {
+    if (missingSoundFiles_.count(file) != 0) {
+        soundEndsMs_ = 0;
+        return;
+    }
     sounds_.push_back(SoundCall{file, fromMs, toMs});
     soundEndsMs_ = clockMs_ + (toMs > fromMs ? toMs - fromMs : 0);
+}
+
+void HeadlessPort::closeSoundDevices() {
+    ++soundDevicesClosed_;
+    soundEndsMs_ = 0;
 }
 
 }  // namespace ridavez

@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -110,8 +111,10 @@ class HeadlessPort : public Port {
 
     void setBusyPointer(bool busy) override { busyPointer_ = busy; }
 
+    // A sound lasts its range on the virtual clock, unless its file is one of the missing.
     void playSoundSegment(const std::string& file, int fromMs, int toMs) override;
     bool soundPlaying() override { return clockMs_ < soundEndsMs_; }
+    void closeSoundDevices() override;
 
     // --- Script and record ---
     void setScreenSize(ScreenSize size) { screen_ = size; }
@@ -136,7 +139,10 @@ class HeadlessPort : public Port {
 
     const std::vector<ShownMessage>& messages() const { return messages_; }
     void clearMessages() { messages_.clear(); }
+    // The sounds that played (a missing file's are not among them).
     const std::vector<SoundCall>& sounds() const { return sounds_; }
+    void setSoundFileMissing(const std::string& file) { missingSoundFiles_.insert(file); }
+    int soundDevicesClosed() const { return soundDevicesClosed_; }
     const SpriteRecord& sprite(int index) { return sprites_[index]; }
     const ControlRecord& control(const std::string& name) { return controls_[name]; }
     bool hasSprite(int index) const { return sprites_.count(index) != 0; }
@@ -160,6 +166,8 @@ class HeadlessPort : public Port {
     std::vector<DiscardPileListing> discardPileListings_;
     ScreenSize screen_{1024, 768};
     std::vector<SoundCall> sounds_;
+    std::set<std::string> missingSoundFiles_;
+    int soundDevicesClosed_ = 0;
     std::map<int, SpriteRecord> sprites_;
     std::map<std::string, ControlRecord> controls_;
     std::vector<SurfacePaint> surfacePaints_;

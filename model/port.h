@@ -134,8 +134,12 @@ class Port {
     virtual void setBusyPointer(bool busy) = 0;
 
     // --- Sound: a millisecond range of one of the program's sound files, not waited for ---
+    // A file that is missing or cannot be played, or no audio device, plays nothing.
     virtual void playSoundSegment(const std::string& file, int fromMs, int toMs) = 0;
+    // True from the start of the last sound until its end is reported.
     virtual bool soundPlaying() = 0;
+    // Stops any sound and lets the files go; the next sound opens them afresh.
+    virtual void closeSoundDevices() = 0;
 };
 
 }  // namespace ridavez

@@ -175,11 +175,21 @@ struct HumanInput {
 inline constexpr int kVoiceSetCount = 3;
 inline constexpr int kVoiceCueCount = 40;
 using CueTable = std::array<std::array<std::array<int, kVoiceCueCount + 1>, kVoiceSetCount + 1>, 3>;
+// Start and end in milliseconds of every effect in the effects file, by the effect's use
+// (the order of sound/sound_effects.h).
+inline constexpr int kEffectCount = 14;
+struct EffectRange {
+    int startMs = 0;
+    int endMs = 0;
+    bool operator==(const EffectRange&) const = default;
+};
+using EffectTable = std::array<EffectRange, kEffectCount>;
 
 struct GameState {
     Settings settings;
     Random random;
     CueTable cueTable{};
+    EffectTable effectTable{};
 
     int playerCount = 0;
     // Row 0: configured names (1..5) and "You" at 6; row 1: this game's seats.

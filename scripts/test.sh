@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
-# Everything a fresh machine needs, then every test: the full build under CTest, and
-# the core tests and a short simulator run once more under the address and undefined
-# behaviour sanitizers.
+# Everything a fresh machine needs, then every test: the full build under CTest (with a
+# sound server playing into a null sink), and the core tests and a short simulator run
+# once more under the address and undefined behaviour sanitizers.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh"
 jobs=$(nproc)
-(cd "$root/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
+# Sound plays for real during the tests, into a sound server whose only output is a null
+# sink; the tests that need one would start it themselves, this one serves every test.
+sink="$root/build/null-sink"
+"$root/scripts/null_sink.sh" start "$sink" test-command
+trap '"$root/scripts/null_sink.sh" stop "$sink" test-command' EXIT
+(cd "$root/build" && PULSE_SERVER="unix:$sink/native" QT_QPA_PLATFORM=offscreen \
+    ctest --output-on-failure -j "$jobs")
+"$root/scripts/null_sink.sh" stop "$sink" test-command
+trap - EXIT
 
 cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DRIDAVEZ_CORE_ONLY=ON -DRIDAVEZ_SANITIZE=ON >/dev/null

@@ -25,6 +25,11 @@ int voiceFor(const GameState& g, int to) {
     return voice >= 1 && voice <= kVoiceSetCount ? voice : 1;
 }
 
+// An empty range is a sound the cue table does not have: nothing plays.
+void playRange(Port& port, const std::string& file, int startMs, int endMs) {
+    if (endMs > startMs) port.playSoundSegment(file, startMs, endMs);
+}
+
 }  // namespace
 
 void waitForSound(Port& port) {
@@ -40,13 +45,18 @@ void waitForSound(Port& port) {
 void playSound(GameState& g, Port& port, int from, int to) {
     waitForSound(port);
     if (from == 0 || from > kLastVoiceCue) {
-        port.playSoundSegment(kEffectsFile, from, to);
+        playRange(port, kEffectsFile, from, to);
     } else if (from >= 1) {
         const int voice = voiceFor(g, to);
-        port.playSoundSegment(voiceFileName(voice), g.cueTable[kCueStart][voice][from],
-                              g.cueTable[kCueEnd][voice][from]);
+        playRange(port, voiceFileName(voice), g.cueTable[kCueStart][voice][from],
+                  g.cueTable[kCueEnd][voice][from]);
     }
     port.pump();
+}
+
+void playEffect(GameState& g, Port& port, Effect effect) {
+    const EffectRange& range = g.effectTable[effectIndex(effect)];
+    playSound(g, port, range.startMs, range.endMs);
 }
 
 }  // namespace ridavez

@@ -3,6 +3,8 @@
 // The one sound call: a voice cue of the chosen set, or a millisecond range of the
 // effects file. It never waits for the sound it starts, only for the one before it.
 
+#include "sound/sound_effects.h"
+
 namespace ridavez {
 
 struct GameState;
@@ -16,8 +18,11 @@ inline constexpr int kChosenVoiceSoundSet = 5;
 // from 1..40: voice cue `from` (to = 0, or the voice 1..3 with kChosenVoiceSoundSet);
 // otherwise the effects file from `from` to `to` milliseconds.
 void playSound(GameState& g, Port& port, int from, int to);
+// An effect by its use, wherever the cue table puts it in the effects file.
+void playEffect(GameState& g, Port& port, Effect effect);
 
-// Waits until the sound that is playing has ended, at most 2 seconds.
+// Waits until the sound that is playing has ended, at most 2 seconds, handling events
+// meanwhile so the end can be reported.
 void waitForSound(Port& port);
 
 }  // namespace ridavez

@@ -1,23 +1,18 @@
 #pragma once
 
-// Where every spoken remark lies in its voice file: one millisecond range per voice set
-// and cue. The effects have no table; their callers name the range themselves.
+// Where every spoken remark and every effect lies in the program's sound files: read at
+// start-up from the cue table the sound generator measured.
 
-#include <string>
+#include "sound/sound_cue_file.h"
 
 namespace ridavez {
 
 struct GameState;
 
-inline constexpr int kCueStart = 1;
-inline constexpr int kCueEnd = 2;
-inline constexpr int kTabledCueCount = 17;
-
-// The effects file and the voice file of a voice set (1..3).
-inline constexpr const char* kEffectsFile = "2.crd";
-std::string voiceFileName(int voiceSet);
-
-// Fills g.cueTable; called once at start-up.
+// Fills g.cueTable and g.effectTable from the cue table in the application folder; called
+// once at start-up. Without the table every range is empty and nothing plays.
 void initSoundCues(GameState& g);
+// The same from a table already read (the tests, and a table made elsewhere).
+void setSoundCues(GameState& g, const SoundCues& cues);
 
 }  // namespace ridavez

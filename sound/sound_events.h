@@ -28,7 +28,14 @@ enum class SoundEvent {
     permissionGranted,        // a partner lets a player go out
     gameWon,                  // the human's partnership won the game
     gameLost,                 // the other partnership won the game
+    greeting,                 // the main menu appears for the first time
+    quitting,                 // the player confirmed Quit
+    valueRefused,             // a value typed in a dialog is refused: the error beep
+    winsTallyReset,           // the games-won tally is set back to zero
+    reviewMenuClosed,         // the review menu of a finished hand closes
+    voiceChosen,              // a voice was picked in Preferences: its greeting
 };
+inline constexpr int kSoundEventCount = static_cast<int>(SoundEvent::voiceChosen) + 1;
 
 // Plays the event's sound when the sound setting allows it, choosing among its sounds
 // by chance.

@@ -42,7 +42,7 @@ Rect scaledRect(const Rect& rect, double factor) {
 }  // namespace
 
 QtPort::QtPort(FormCan& window, const QDir& pictureFolder)
-    : window_(window), pictures_(pictureFolder) {
+    : window_(window), pictures_(pictureFolder), sounds_(pictureFolder) {
     clock_.start();
 }
 
@@ -291,8 +291,8 @@ void QtPort::setBusyPointer(bool busy) {
     }
 }
 
-void QtPort::playSoundSegment(const std::string&, int, int) {
-    // Sound is played by the sound subsystem's own port; the table window stays silent.
+void QtPort::playSoundSegment(const std::string& file, int fromMs, int toMs) {
+    sounds_.play(fromUtf8(file), fromMs, toMs);
 }
 
 }  // namespace ridavez

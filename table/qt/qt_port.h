@@ -2,13 +2,14 @@
 
 // The port on the screen: the engine's sprites, controls, surface and message boxes shown
 // in the table window FormCan, its clock read from Qt, and its pump Qt's event loop run
-// once. Sound stays silent here and never blocks.
+// once. Sounds play through the sound subsystem's player devices and never block.
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPointer>
 
 #include "model/port.h"
+#include "sound/qt/sound_devices.h"
 #include "table/qt/picture_cache.h"
 #include "table/qt/scroll_message.h"
 
@@ -70,7 +71,8 @@ class QtPort : public Port {
     void setBusyPointer(bool busy) override;
 
     void playSoundSegment(const std::string& file, int fromMs, int toMs) override;
-    bool soundPlaying() override { return false; }
+    bool soundPlaying() override { return sounds_.playing(); }
+    void closeSoundDevices() override { sounds_.closeAll(); }
 
     // Unattended runs (screenshots, demonstrations) must not wait for a person: every
     // message box then takes its first button and every scrolled message its OK at once,
@@ -81,6 +83,7 @@ class QtPort : public Port {
     void setScale(double scaleX, double scaleY, double fontScale);
     PictureCache& pictures() { return pictures_; }
     FormCan& window() { return window_; }
+    SoundDevices& sounds() { return sounds_; }
 
   private:
     // The scroll's pictures and outline, read the first time a message is shown.
@@ -91,6 +94,7 @@ class QtPort : public Port {
 
     FormCan& window_;
     PictureCache pictures_;
+    SoundDevices sounds_;
     QElapsedTimer clock_;
     ScrollScale scale_;
     ScrollArt scrollArt_;

@@ -208,7 +208,7 @@ TEST_F(HumanDiscard, UnusedPermissionAsksForAnotherTry) {
     EXPECT_EQ(port.messages()[0].text,
               "You asked and received permission to go out, but you have not melded out yet.   "
               "Do you want another try?");
-    EXPECT_TRUE(soundPlayed("2.crd", 11340));
+    EXPECT_TRUE(effectPlayed(Effect::gameLostTrombone));
 
     port.queueAnswer(MessageAnswer::no);
     EXPECT_TRUE(discard(kNineOfClubs));

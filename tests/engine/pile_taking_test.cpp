@@ -49,7 +49,7 @@ TEST_F(PileTaking, BlackThreeIsRefusedBeforeTheFrozenPile) {
               "I am sorry,\r\n  but you cannot\r\n    pick up the black 3\r\n      in the "
               "discard pile.");
     ASSERT_EQ(port.sounds().size(), 1u);
-    EXPECT_EQ(port.sounds()[0], (SoundCall{"21.crd", 0, 1431}));  // cue 1, first voice
+    EXPECT_TRUE(cuePlayed(1));
 }
 
 TEST_F(PileTaking, AComputerSeatFacingABlackThreeDrawsAndForgetsIt) {
@@ -72,7 +72,7 @@ TEST_F(PileTaking, FrozenPileNeedsTwoNaturalCardsWildCardsNeverCount) {
     EXPECT_EQ(port.messages()[0].text,
               "I am sorry,\r\n  the Discard Pile is\r\n  FROZEN.\r\n   So, you cannot pick\r\n"
               "      it up without 2 natural\r\n          cards to make a meld.");
-    EXPECT_TRUE(soundPlayed("21.crd", 5649));  // cue 5
+    EXPECT_TRUE(cuePlayed(5));
 }
 
 TEST_F(PileTaking, TwoNaturalsAlwaysHasItsOwnMessageOnAnOpenPile) {
@@ -137,7 +137,7 @@ TEST_F(PileTaking, FirstMeldShortRefusesTheUpcardWithTheTarget) {
               "You cannot pick up\r\n the Discard Card until\r\n   you can make your first "
               "melds\r\n     worth 50 points or more.\r\n       Unfortunately this card does\r\n"
               "       not help you do this.");
-    EXPECT_TRUE(soundPlayed("21.crd", 1431));  // cue 2
+    EXPECT_TRUE(cuePlayed(2));
 }
 
 TEST_F(PileTaking, TakingThePileMovesEveryCardAndStartsTheUpcardsMeld) {

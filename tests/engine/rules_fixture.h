@@ -22,6 +22,7 @@
 #include "table/sprites.h"
 #include "table/window_layout.h"
 #include "test_game.h"
+#include "test_sound_cues.h"
 
 namespace ridavez::testing {
 
@@ -32,7 +33,7 @@ class RulesTest : public ::testing::Test {
     void layOut(int players = 4, int dealt = 11) {
         g = makeGame(players, dealt);
         g.gameState = GameStateCode::play;
-        initSoundCues(g);
+        useTestSoundCues(g);
         g.settings.soundSet = 2;
         computeScale(g.layout, 640 * kTestTwipsPerPixel, 480 * kTestTwipsPerPixel,
                      kTestTwipsPerPixel, kTestTwipsPerPixel);
@@ -69,9 +70,17 @@ class RulesTest : public ::testing::Test {
         return false;
     }
 
-    bool soundPlayed(const std::string& file, int fromMs) const {
+    // A voice cue of voice set 1 (the one sound set 2 speaks in), or an effect.
+    bool cuePlayed(int cue) const {
+        return played(SoundCall{"21.crd", testCueStart(1, cue), testCueEnd(1, cue)});
+    }
+    bool effectPlayed(Effect effect) const {
+        const EffectRange range = testEffectRange(effect);
+        return played(SoundCall{"2.crd", range.startMs, range.endMs});
+    }
+    bool played(const SoundCall& sound) const {
         for (const SoundCall& call : port.sounds()) {
-            if (call.file == file && call.fromMs == fromMs) return true;
+            if (call == sound) return true;
         }
         return false;
     }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "engine/game_loop.h"
@@ -9,6 +11,8 @@
 #include "model/table_state.h"
 #include "sim_observer.h"
 #include "sim_summary.h"
+#include "sound/sound_cue_file.h"
+#include "test_sound_cues.h"
 
 namespace ridavez::sim {
 namespace {
@@ -54,11 +58,13 @@ struct PlayedGame {
     void run() {
         StartUpOptions startUp;
         startUp.seed = options.seed;
+        startUp.appFolder = appFolder;
         runProgram(g, port, startUp, &observer);
     }
 
     std::function<void()> onPoll;
     fs::path dataFolder;
+    std::string appFolder;
 };
 
 TEST(GameLoop, SameSeedPlaysTheSameGame) {
@@ -127,6 +133,30 @@ TEST(GameLoop, ClosingTheWindowUnwindsFromAnyWait) {
     EXPECT_LT(polls, 600);
     EXPECT_EQ(game.observer.totals().hands, 0);
     EXPECT_EQ(game.observer.totals().violations, 0);
+    EXPECT_EQ(game.port.soundDevicesClosed(), 1);
+}
+
+// The sounds of a played hand come from the cue table in the application folder: the
+// shuffle before the deal, the door when the table goes to the main menu.
+TEST(GameLoop, AHandsSoundsComeFromTheCueTableInTheApplicationFolder) {
+    PlayedGame game(1, 11, "sounds");
+    const fs::path appFolder = game.dataFolder / "app";
+    fs::create_directories(appFolder);
+    std::ofstream(appFolder / kSoundCueFile) << formatSoundCues(testing::testSoundCues());
+    game.appFolder = appFolder.string();
+    game.onPoll = [&] {
+        if (game.port.pumpCount() == 200) game.g.input.mainMenuRequested = kTrue;
+    };
+    game.run();
+    ASSERT_EQ(game.g.settings.soundSet, 2);
+    const auto& sounds = game.port.sounds();
+    const auto played = [&](Effect effect) {
+        const EffectRange range = testing::testEffectRange(effect);
+        return std::count(sounds.begin(), sounds.end(),
+                          SoundCall{kEffectsFile, range.startMs, range.endMs});
+    };
+    EXPECT_EQ(played(Effect::handShuffle), 1);
+    EXPECT_EQ(played(Effect::tableLeft), 1);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ inline std::string tableDifference(const GameState& a, const GameState& b) {
     if (!(a.settings == b.settings)) return "settings";
     if (!(a.random == b.random)) return "random";
     if (a.cueTable != b.cueTable) return "cueTable";
+    if (a.effectTable != b.effectTable) return "effectTable";
     if (a.playerCount != b.playerCount) return "playerCount";
     if (!(a.playerNames == b.playerNames)) return "playerNames";
     if (a.dealer != b.dealer) return "dealer";

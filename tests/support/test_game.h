@@ -1,6 +1,7 @@
 #pragma once
 
-// Builds small tables for tests: a sized game, hands from card codes, meld records.
+// Builds small tables for tests: a sized game (with the test cue table), hands from card
+// codes, meld records.
 
 #include <initializer_list>
 #include <string>
@@ -8,6 +9,7 @@
 #include "model/hands.h"
 #include "model/meld_record.h"
 #include "model/table_state.h"
+#include "test_sound_cues.h"
 
 namespace ridavez::testing {
 
@@ -19,6 +21,7 @@ inline GameState makeGame(int players = 4, int cardsDealt = 11) {
     clearForNewHand(g);
     buildDeck(g);
     g.currentPlayer = players;
+    useTestSoundCues(g);
     return g;
 }
 

@@ -1,0 +1,16 @@
+# Makes the sound files a second time into AGAIN and checks every file is byte for byte
+# what the build made in EXPECTED.
+file(REMOVE_RECURSE ${AGAIN})
+file(MAKE_DIRECTORY ${AGAIN})
+execute_process(COMMAND ${TOOL} --out ${AGAIN} --sox ${SOX} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the sound generator failed: ${result}")
+endif()
+foreach(name IN LISTS FILES)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${EXPECTED}/${name} ${AGAIN}/${name}
+                    RESULT_VARIABLE different)
+    if(different)
+        message(FATAL_ERROR "${name} differs between two runs of the generator")
+    endif()
+endforeach()
+file(REMOVE_RECURSE ${AGAIN})
