@@ -1,6 +1,6 @@
 // The sound files as the build made them, measured by sox: every segment the cue table
-// names has the table's length and is sound (the silent pause excepted), at a level
-// near every other's.
+// names has the table's length and is sound (the silent pause excepted), about as loud
+// as every other.
 
 #include <gtest/gtest.h>
 
@@ -24,9 +24,11 @@ namespace {
 
 const std::filesystem::path kSoundDir = RIDAVEZ_SOUND_DIR;
 constexpr int kLengthToleranceMs = 10;
-// Every sound peaks between these (full scale 1); the silent pause stays below the last.
-constexpr double kQuietestPeak = 0.3;
-constexpr double kLoudestPeak = 0.75;
+// Every segment's loudness (RMS, full scale 1) lies between these, quiet lead and tail
+// included; its peaks stay below the last; the silent pause stays below the first.
+constexpr double kQuietestRms = 0.06;
+constexpr double kLoudestRms = 0.11;
+constexpr double kLoudestPeak = 0.9;
 constexpr double kSilentPeak = 0.001;
 constexpr int kLastVoiceCue = 17;
 
@@ -41,6 +43,7 @@ struct Segment {
 struct Measure {
     double lengthMs = 0;
     double peak = 0;
+    double rms = 0;
 };
 
 SoundCues builtCues() {
@@ -86,10 +89,11 @@ Measure measure(const Segment& s) {
     EXPECT_TRUE(ran) << report;
     const double peak = std::max(std::fabs(statValue(report, "Maximum amplitude:")),
                                  std::fabs(statValue(report, "Minimum amplitude:")));
-    return Measure{statValue(report, "Length (seconds):") * 1000.0, peak};
+    return Measure{statValue(report, "Length (seconds):") * 1000.0, peak,
+                   statValue(report, "RMS     amplitude:")};
 }
 
-TEST(SoundFiles, EverySegmentHasItsLengthAndIsSoundAtAnEvenLevel) {
+TEST(SoundFiles, EverySegmentHasItsLengthAndIsSoundAsLoudAsTheOthers) {
     for (const Segment& s : allSegments(builtCues())) {
         SCOPED_TRACE(s.file + " " + s.name + " " + std::to_string(s.startMs) + "-" +
                      std::to_string(s.endMs));
@@ -99,7 +103,8 @@ TEST(SoundFiles, EverySegmentHasItsLengthAndIsSoundAtAnEvenLevel) {
         if (s.silent) {
             EXPECT_LT(m.peak, kSilentPeak);
         } else {
-            EXPECT_GT(m.peak, kQuietestPeak);
+            EXPECT_GT(m.rms, kQuietestRms);
+            EXPECT_LT(m.rms, kLoudestRms);
             EXPECT_LT(m.peak, kLoudestPeak);
         }
     }

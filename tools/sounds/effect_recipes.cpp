@@ -4,7 +4,7 @@ namespace ridavez {
 
 const std::vector<EffectRecipe>& effectRecipes() {
     static const std::vector<EffectRecipe> recipes{
-        {Effect::silentPause, 1, {}, -3.0, 300},
+        {Effect::silentPause, 1, {}, 300},
         // A door creaks open and falls shut.
         {Effect::tableLeft, 1, {"synth", "0.7",     "sawtooth", "95-70",      "tremolo", "22",
                                 "90",    "lowpass", "1200",     "fade",       "0.05",    "0.7",
@@ -16,8 +16,7 @@ const std::vector<EffectRecipe>& effectRecipes() {
          4,
          {"synth", "2.4",     "sawtooth", "G4",   "sawtooth", "C5",   "sawtooth", "E5", "sawtooth",
           "G5",    "delay",   "0",        "0.25", "0.5",      "0.75", "remix",    "-",  "lowpass",
-          "2800",  "tremolo", "5",        "12",   "fade",     "0.02", "3.15",     "0.6"},
-         -4.0},
+          "2800",  "tremolo", "5",        "12",   "fade",     "0.02", "3.15",     "0.6"}},
         // A quick swish, as of a slate wiped clean.
         {Effect::tallyReset,
          1,
@@ -25,8 +24,7 @@ const std::vector<EffectRecipe>& effectRecipes() {
           "0.6", "0.3"}},
         {Effect::errorBeep,
          1,
-         {"synth", "0.3", "square", "880", "lowpass", "4000", "fade", "0.005", "0.3", "0.03"},
-         -9.0},
+         {"synth", "0.3", "square", "880", "lowpass", "4000", "fade", "0.005", "0.3", "0.03"}},
         // Ta-ta-ta-taaa.
         {Effect::gameWonTrumpets,
          1,
@@ -35,8 +33,7 @@ const std::vector<EffectRecipe>& effectRecipes() {
           "3000",     "fade",  "0.01",     "0.16",     "0.04",    ":",        "synth", "0.16",
           "sawtooth", "C5",    "lowpass",  "3000",     "fade",    "0.01",     "0.16",  "0.04",
           ":",        "synth", "1.0",      "sawtooth", "G5",      "lowpass",  "3000",  "tremolo",
-          "6",        "20",    "fade",     "0.01",     "1.0",     "0.35"},
-         -5.0},
+          "6",        "20",    "fade",     "0.01",     "1.0",     "0.35"}},
         // Wah, wah, wah, waaah.
         {Effect::gameLostTrombone,
          1,
@@ -45,8 +42,7 @@ const std::vector<EffectRecipe>& effectRecipes() {
           "1100",     "fade",  "0.03",     "0.35",     "0.06",    ":",        "synth", "0.35",
           "sawtooth", "F3",    "lowpass",  "1100",     "fade",    "0.03",     "0.35",  "0.06",
           ":",        "synth", "0.9",      "sawtooth", "E3",      "tremolo",  "6",     "45",
-          "lowpass",  "1100",  "fade",     "0.03",     "0.9",     "0.35"},
-         -4.0},
+          "lowpass",  "1100",  "fade",     "0.03",     "0.9",     "0.35"}},
         // Two bells falling: good-bye.
         {Effect::quitChime,
          2,
@@ -58,12 +54,10 @@ const std::vector<EffectRecipe>& effectRecipes() {
          {"synth", "0.6", "pluck", "C5", "pluck", "E5", "pluck", "G5", "delay", "0", "0.12", "0.24",
           "remix", "-", "fade", "0", "0.84", "0.25"}},
         // Uh-uh.
-        {Effect::refusalBuzz,
-         1,
-         {"synth",  "0.25", "square",  "140", "lowpass", "900",  "fade", "0.01",  "0.25",
-          "0.03",   ":",    "synth",   "0.1", "sine",    "0",    ":",    "synth", "0.4",
-          "square", "110",  "lowpass", "900", "fade",    "0.01", "0.4",  "0.1"},
-         -8.0},
+        {Effect::refusalBuzz, 1, {"synth", "0.25", "square", "140", "lowpass", "900", "fade",
+                                  "0.01",  "0.25", "0.03",   ":",   "synth",   "0.1", "sine",
+                                  "0",     ":",    "synth",  "0.4", "square",  "110", "lowpass",
+                                  "900",   "fade", "0.01",   "0.4", "0.1"}},
         // A falling whistle.
         {Effect::gameLostSlide,
          1,

@@ -16,9 +16,6 @@ struct EffectRecipe {
     // Channels of the silent input; several let notes overlap before they are mixed.
     int channels = 1;
     std::vector<std::string> soxEffects;
-    // Peak level after shaping, in dB below full scale; harsh waves sit lower so they
-    // sound no louder than the rest.
-    double peakDb = -3.0;
     // A recipe with no sox effects is this much plain silence.
     int silentMs = 0;
 };

@@ -15,6 +15,10 @@ constexpr int kRemarkTailMs = 100;
 constexpr int kEffectTailMs = 40;
 // Between the refusal's opening and the rest; the opening alone ends halfway through.
 constexpr int kOpeningGapMs = 160;
+// Every sound is brought to this loudness (RMS, full scale 1: about -20 dB), its peaks
+// kept below -1 dB, so no remark or effect stands out from the others.
+constexpr double kLoudness = 0.1;
+constexpr double kPeakLimit = 0.89;
 
 std::optional<std::vector<std::int16_t>> spoken(Sox& sox, Speech& speech,
                                                 const SpeakingVoice& voice, const std::string& text,
@@ -24,9 +28,12 @@ std::optional<std::vector<std::int16_t>> spoken(Sox& sox, Speech& speech,
         error = "espeak-ng said nothing for \"" + text + "\" in voice " + voice.espeakName;
         return std::nullopt;
     }
-    auto shaped = sox.shapeSpeech(raw, speech.sampleRate());
-    if (!shaped) error = "sox could not shape \"" + text + "\"";
-    return shaped;
+    const auto shaped = sox.shapeSpeech(raw, speech.sampleRate());
+    if (!shaped) {
+        error = "sox could not shape \"" + text + "\"";
+        return std::nullopt;
+    }
+    return levelled(*shaped, kLoudness, kPeakLimit);
 }
 
 void setCue(SoundCues& cues, int voiceSet, int cue, int startMs, int endMs) {
@@ -49,7 +56,7 @@ bool makeEffectsFile(Sox& sox, const std::filesystem::path& file, SoundCues& cue
                 error = "sox could not make the effect " + std::string(effectName(recipe.effect));
                 return false;
             }
-            builder.appendSamples(*sound);
+            builder.appendSamples(levelled(*sound, kLoudness, kPeakLimit));
             builder.appendSilence(kEffectTailMs);
         }
         cues.effects[effectIndex(recipe.effect)] = builder.endSegment();

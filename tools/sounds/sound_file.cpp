@@ -1,5 +1,7 @@
 #include "tools/sounds/sound_file.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -61,6 +63,26 @@ EffectRange SoundFileBuilder::endSegment() {
 
 bool SoundFileBuilder::write(const std::filesystem::path& file) const {
     return writeWav(file, kSoundSampleRate, samples_);
+}
+
+std::vector<std::int16_t> levelled(const std::vector<std::int16_t>& samples, double targetRms,
+                                   double peakLimit) {
+    constexpr double kFullScale = 32767.0;
+    double squares = 0.0;
+    double peak = 0.0;
+    for (std::int16_t sample : samples) {
+        const double value = sample / kFullScale;
+        squares += value * value;
+        peak = std::max(peak, std::fabs(value));
+    }
+    if (samples.empty() || peak == 0.0) return samples;
+    const double rms = std::sqrt(squares / static_cast<double>(samples.size()));
+    const double gain = std::min(targetRms / rms, peakLimit / peak);
+    std::vector<std::int16_t> out(samples.size());
+    std::transform(samples.begin(), samples.end(), out.begin(), [gain](std::int16_t sample) {
+        return static_cast<std::int16_t>(std::lround(sample * gain));
+    });
+    return out;
 }
 
 bool writeWav(const std::filesystem::path& file, int sampleRate,

@@ -31,6 +31,11 @@ class SoundFileBuilder {
     std::size_t segmentStart_ = 0;
 };
 
+// The samples brought to one loudness: scaled to the given RMS level (full scale 1), or
+// less where that would push a peak past peakLimit. Silence stays silence.
+std::vector<std::int16_t> levelled(const std::vector<std::int16_t>& samples, double targetRms,
+                                   double peakLimit);
+
 bool writeWav(const std::filesystem::path& file, int sampleRate,
               const std::vector<std::int16_t>& samples);
 // Mono 16-bit samples of a WAVE file at kSoundSampleRate; empty when it is anything else.

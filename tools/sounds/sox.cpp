@@ -14,7 +14,8 @@ const std::vector<std::string> kOutputFormat{
     "-r", std::to_string(kSoundSampleRate), "-c", "1", "-b", "16", "-e", "signed-integer"};
 // Effects are made at the rate sox's plucked strings need and brought down to the files'.
 constexpr int kSynthesisRate = 44100;
-constexpr double kSpeechPeakDb = -3.0;
+// Shaping brings every sound to this peak; the generator then evens their loudness.
+constexpr double kPeakDb = -3.0;
 // Below this (in percent of full scale) the start and end of a remark count as silence.
 constexpr char kQuietPercent[] = "0.5%";
 constexpr char kQuietLength[] = "0.01";
@@ -57,7 +58,7 @@ std::optional<std::vector<std::int16_t>> Sox::synthesize(const EffectRecipe& rec
     arguments.push_back(raw_.string());
     arguments.insert(arguments.end(), recipe.soxEffects.begin(), recipe.soxEffects.end());
     if (!run(arguments)) return std::nullopt;
-    return shape({"norm", decibels(recipe.peakDb)});
+    return shape({"norm", decibels(kPeakDb)});
 }
 
 std::optional<std::vector<std::int16_t>> Sox::shapeSpeech(const std::vector<std::int16_t>& speech,
@@ -65,7 +66,7 @@ std::optional<std::vector<std::int16_t>> Sox::shapeSpeech(const std::vector<std:
     if (!writeWav(raw_, sampleRate, speech)) return std::nullopt;
     return shape({"silence", "1", kQuietLength, kQuietPercent, "reverse", "silence", "1",
                   kQuietLength, kQuietPercent, "reverse", "highpass", kRumbleHz, "norm",
-                  decibels(kSpeechPeakDb)});
+                  decibels(kPeakDb)});
 }
 
 }  // namespace ridavez

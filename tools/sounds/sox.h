@@ -18,10 +18,10 @@ class Sox {
   public:
     Sox(std::string program, std::filesystem::path workFolder);
 
-    // The recipe's sound at the files' rate, shaped to its peak level.
+    // The recipe's sound at the files' rate, at the peak level every sound starts from.
     std::optional<std::vector<std::int16_t>> synthesize(const EffectRecipe& recipe);
     // Speech with the silence around it cut off, rumble removed and brought to the peak
-    // level every remark shares.
+    // level every sound starts from.
     std::optional<std::vector<std::int16_t>> shapeSpeech(const std::vector<std::int16_t>& speech,
                                                          int sampleRate);
 
