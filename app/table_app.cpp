@@ -60,7 +60,7 @@ int TableApp::run() {
     StartUpOptions startUp;
     startUp.appFolder = appFolder_.string();
     startUp.seed = options_.seed;
-    runProgram(g_, port_, startUp, &watcher_);
+    const int status = runProgram(g_, port_, startUp, &watcher_);
 
     window_.setEvents(nullptr);
     window_.close();
@@ -68,7 +68,7 @@ int TableApp::run() {
         std::fprintf(stderr, "ridavez: %s\n", qPrintable(watcher_.error()));
         return 1;
     }
-    return 0;
+    return status;
 }
 
 }  // namespace ridavez

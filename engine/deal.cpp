@@ -6,6 +6,7 @@
 #include "model/play_record.h"
 #include "model/port.h"
 #include "model/table_state.h"
+#include "persistence/saved_hand.h"
 #include "table/card_movement.h"
 #include "table/control_names.h"
 #include "table/sprites.h"
@@ -88,18 +89,33 @@ void dealCards(GameState& g) {
     d.discardTop = d.deckSize;
 }
 
-void dealHand(GameState& g, Port& port) {
-    buildDeck(g);
-    dealCards(g);
+namespace {
+
+// The cards lie as dealt, the upcard still at deckSize: the table shows the deal and turns
+// the upcard.
+void showDeal(GameState& g, Port& port) {
     updatePileCounters(g, port);
     showPileFrozenToBoth(port);
-    g.record.dealSnapshot = makeDealSnapshot(g);
     port.showControl(kScoreCardPanel, false);
     g.teams.pileTakes = {};
     setFirstMeldTargets(g);
     fanComputerHands(g, port);
     redrawTable(g, port, kRedrawBeforeUpcard);
     turnUpcard(g, port);
+}
+
+}  // namespace
+
+void dealHand(GameState& g, Port& port) {
+    buildDeck(g);
+    dealCards(g);
+    g.record.dealSnapshot = makeDealSnapshot(g);
+    showDeal(g, port);
+}
+
+void dealSavedHand(GameState& g, Port& port, const SavedHand& hand) {
+    placeSavedHand(g, hand);
+    showDeal(g, port);
 }
 
 void turnUpcard(GameState& g, Port& port) {

@@ -7,6 +7,7 @@
 namespace ridavez {
 
 struct GameState;
+struct SavedHand;
 class Port;
 
 // A position among a .. b that still holds a card (drawn again while it holds 0).
@@ -23,6 +24,9 @@ void dealCards(GameState& g);
 // The whole deal of a new hand: builds the deck, deals, makes the deal snapshot,
 // sets the first-meld targets, draws the table and turns the first upcard.
 void dealHand(GameState& g, Port& port);
+// The same for a loaded hand: its cards, dealer and scores take the place of building,
+// dealing and shuffling, and the snapshot is the record's own.
+void dealSavedHand(GameState& g, Port& port, const SavedHand& hand);
 
 // Shows the upcard travelling from the stockpile and buries it under the next stockpile
 // card while it is a wild card or a red three.

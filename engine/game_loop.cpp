@@ -1,15 +1,22 @@
 #include "engine/game_loop.h"
 
+#include <exception>
+#include <new>
+
 #include "engine/computer_turn.h"
+#include "engine/hand_loading.h"
 #include "engine/human_turn.h"
 #include "engine/polling.h"
 #include "engine/turn_cycle.h"
 #include "model/play_record.h"
 #include "model/table_state.h"
 #include "persistence/data_folder.h"
+#include "persistence/error_report.h"
+#include "persistence/save_hand.h"
 #include "persistence/settings_file.h"
 #include "sound/sound_cues.h"
 #include "table/layout_geometry.h"
+#include "table/screen_size.h"
 #include "table/seat_backs.h"
 #include "table/table_redraw.h"
 #include "table/table_setup.h"
@@ -20,6 +27,18 @@ namespace ridavez {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
+// A failure the loop cannot name otherwise: an exception that is not one of the system's.
+constexpr int kInternalError = 51;
+constexpr char kUnknownFailure[] = "unknown failure";
+
+// The loop's steps, so an error report says where the failure struck.
+enum MainStep : int {
+    kStepStartUp = 1,
+    kStepLoadHand = 2,
+    kStepDeal = 3,
+    kStepPlay = 4,
+    kStepHandEnd = 5,
+};
 
 void clearRequests(HumanInput& input) {
     input.pickedCard = 0;
@@ -65,15 +84,35 @@ void startUp(GameState& g, Port& port, const StartUpOptions& options) {
     g.record.dealSnapshot.clear();
     g.input.tableLocked = kTrue;
     initSoundCues(g);
-    const ScreenSize screen = port.screenSize();
+    const std::optional<ScreenSize> forced = forcedScreenSize(options.resolutionSwitch);
+    g.screenSizeForced = forced.has_value();
+    g.orientationDeclined = g.screenSizeForced;
+    const ScreenSize screen = screenSizeInTwips(forced, port.screenSize(), kTwipsPerPixel);
     readSettings(g, port);
-    computeScale(g.layout, screen.width * kTwipsPerPixel, screen.height * kTwipsPerPixel,
-                 kTwipsPerPixel, kTwipsPerPixel);
+    computeScale(g.layout, screen.width, screen.height, kTwipsPerPixel, kTwipsPerPixel);
     setUpGame(g, port);
     g.gameState = GameStateCode::play;
     g.record.handStartScores = makeScoreSnapshot(g);
     g.dealer = g.random.below(g.playerCount);
     g.turn.turnRound = 1;
+    if (options.replayMarker) {
+        // Started again for a turned screen: the first hand is the one saved before.
+        g.restartReplay = true;
+        g.handToLoad = takeHandRecordToLoad(g, port);
+    }
+}
+
+// A saved hand waiting to be dealt: its options taken over and the table laid out for them.
+std::optional<SavedHand> takeSavedHand(GameState& g, Port& port) {
+    std::optional<SavedHand> saved = readHandToLoad(g, port);
+    if (!saved) return std::nullopt;
+    const Settings before = g.settings;
+    const bool differs = takeOverSavedOptions(g.settings, *saved);
+    g.gameState = GameStateCode::newGame;
+    setUpGame(g, port);
+    if (g.settings != before) saveFile(g, port);
+    if (differs) showSavedOptions(g, port);
+    return saved;
 }
 
 TurnOutcome playTurn(GameState& g, Port& port, GameObserver* observer) {
@@ -88,39 +127,61 @@ TurnOutcome playTurn(GameState& g, Port& port, GameObserver* observer) {
 
 // "Abort This Hand" (or a load): the hand is left unscored and a new one dealt.
 void abandonHand(GameState& g, Port& port) {
-    // Saved hands are loaded by the menu's own code; a request it has not taken is dropped.
-    g.input.loadGameRequested = kFalse;
     g.gameState = GameStateCode::play;
     redrawTable(g, port, kRedrawClear);
     showComputerNames(g, port);
 }
 
-void playHand(GameState& g, Port& port, GameObserver* observer) {
+void playHand(GameState& g, Port& port, GameObserver* observer, int& step) {
     try {
+        step = kStepLoadHand;
         if (observer != nullptr) observer->beforeHand(g);
-        if (tablesNeedResizing(g)) setUpGame(g, port);
-        startNewHand(g, port);
+        const std::optional<SavedHand> saved = takeSavedHand(g, port);
+        if (!saved && tablesNeedResizing(g)) setUpGame(g, port);
+        step = kStepDeal;
+        startNewHand(g, port, saved ? &*saved : nullptr);
+        step = kStepPlay;
         while (playTurn(g, port, observer) == TurnOutcome::next) {
         }
+        step = kStepHandEnd;
         endHand(g, port, observer);
     } catch (const HandAbandoned&) {
         abandonHand(g, port);
     }
 }
 
+// A failure no rule could go on from: the box, the report, the desktop's panels back.
+int endWithReport(GameState& g, Port& port, ErrorDetails error) {
+    error.procedure = kMainModuleProcedure;
+    port.setBusyPointer(false);
+    reportFatalError(g, port, error);
+    port.closeSoundDevices();
+    port.showTaskBar(true);
+    return kFatalErrorExit;
+}
+
 }  // namespace
 
-void runProgram(GameState& g, Port& port, const StartUpOptions& options, GameObserver* observer) {
+int runProgram(GameState& g, Port& port, const StartUpOptions& options, GameObserver* observer) {
+    int step = kStepStartUp;
+    int status = kNormalExit;
     try {
         startUp(g, port, options);
         for (;;)
-            playHand(g, port, observer);
+            playHand(g, port, observer, step);
     } catch (const ProgramQuit&) {
         // Leaving from any wait: the settings were saved when they changed; nothing is
         // half-written. A sound still playing is cut off with its device.
         port.closeSoundDevices();
+    } catch (const std::bad_alloc&) {
+        status = endWithReport(g, port, {kOutOfMemoryError, "Out of memory", step, ""});
+    } catch (const std::exception& failure) {
+        status = endWithReport(g, port, {kInternalError, failure.what(), step, ""});
+    } catch (...) {
+        status = endWithReport(g, port, {kInternalError, kUnknownFailure, step, ""});
     }
     port.setBusyPointer(false);
+    return status;
 }
 
 }  // namespace ridavez

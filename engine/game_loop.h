@@ -38,15 +38,23 @@ struct StartUpOptions {
     // Restart markers: skip the splash; with replay, go on with the saved hand.
     bool newGameMarker = false;
     bool replayMarker = false;
+    // The command line's "RESOLUTION<width>X<height>" argument (any case), empty when none:
+    // the table is laid out for that screen size and never asks about a turned screen.
+    std::string resolutionSwitch;
     // Skip the main menu and deal at once (the simulator, and until a menu exists).
     bool startAtOnce = true;
     // A fixed seed makes the whole game repeatable; without one the clock seeds it.
     std::optional<std::uint64_t> seed;
 };
 
-// Runs the program's game until the human quits. Settings are saved where the rules
-// save them; a quit unwinds cleanly from any wait.
-void runProgram(GameState& g, Port& port, const StartUpOptions& options,
-                GameObserver* observer = nullptr);
+inline constexpr int kNormalExit = 0;
+// The loop met a failure it could not go on from; "Ridavez.err" tells what happened.
+inline constexpr int kFatalErrorExit = 3;
+
+// Runs the program's game until the human quits, and gives the program's exit status.
+// Settings are saved where the rules save them; a quit unwinds cleanly from any wait. An
+// unexpected failure shows the error box, writes the report and ends the game.
+int runProgram(GameState& g, Port& port, const StartUpOptions& options,
+               GameObserver* observer = nullptr);
 
 }  // namespace ridavez

@@ -1,19 +1,28 @@
 #include "engine/polling.h"
 
 #include "model/table_state.h"
+#include "persistence/save_hand.h"
 #include "sound/sound_events.h"
 
 namespace ridavez {
 
 namespace {
 
-void serveRequests(GameState& g) {
+// The record is taken while the hand is still on the table, so a cancelled dialog goes
+// back to it unchanged; a record taken leaves the hand, and the next hand deals it.
+void serveLoadRequest(GameState& g, Port& port) {
+    g.input.loadGameRequested = kFalse;
+    std::optional<std::string> record = takeHandRecordToLoad(g, port);
+    if (!record) return;
+    g.handToLoad = std::move(record);
+    g.gameState = GameStateCode::play;
+    throw HandAbandoned{};
+}
+
+void serveRequests(GameState& g, Port& port) {
     HumanInput& in = g.input;
     if (in.quitRequested) throw ProgramQuit{};
-    if (in.loadGameRequested != kFalse) {
-        // Leaving the hand to load a saved one: the loop's handler does the loading.
-        throw HandAbandoned{};
-    }
+    if (in.loadGameRequested != kFalse) serveLoadRequest(g, port);
     if (in.dealAgainRequested != kFalse) {
         in.dealAgainRequested = kFalse;
         g.gameState = GameStateCode::play;
@@ -30,7 +39,7 @@ bool requestPending(const GameState& g) {
 }
 
 void pollOnce(GameState& g, Port& port) {
-    serveRequests(g);
+    serveRequests(g, port);
     if (g.input.mainMenuRequested != kFalse) {
         // The main menu comes back to the same hand; until it exists there is nothing to
         // visit, only the door the table leaves by.

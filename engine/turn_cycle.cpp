@@ -100,13 +100,16 @@ void waitForEndOfHandBox(GameState& g, Port& port) {
 
 }  // namespace
 
-void startNewHand(GameState& g, Port& port) {
+void startNewHand(GameState& g, Port& port, const SavedHand* saved) {
     g.meldCount = 0;
     clearForNewHand(g);
     resetMeldColumnSpacing(g);
     playSoundFor(g, port, SoundEvent::handBegins);
     showComputerNames(g, port);
-    dealHand(g, port);
+    if (saved != nullptr)
+        dealSavedHand(g, port, *saved);
+    else
+        dealHand(g, port);
     sortHand(g, port);
     showFKeyLabels(g, port);
     redrawTable(g, port, kRedrawAll);

@@ -8,6 +8,7 @@ namespace ridavez {
 struct GameState;
 class Port;
 class GameObserver;
+struct SavedHand;
 
 // How a turn ended, for the loop to decide what comes next.
 enum class TurnOutcome {
@@ -15,7 +16,8 @@ enum class TurnOutcome {
     handEnds  // the stockpile ran out, a red three was the last card, or a player went out
 };
 
-void startNewHand(GameState& g, Port& port);
+// Deals a new hand, or the saved hand when one is given.
+void startNewHand(GameState& g, Port& port, const SavedHand* saved = nullptr);
 void startTurn(GameState& g, Port& port);
 // After the seat's turn: red threes, the pile notice, the going-out message, the pacing.
 TurnOutcome endTurn(GameState& g, Port& port);

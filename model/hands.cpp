@@ -25,6 +25,10 @@ int deckSizeFor(int deckCount, int jokersInUse) {
     return deckCount * (kCardsPerPack + kJokersPerPack * jokersInUse);
 }
 
+bool cardSupplyEnough(const Settings& s) {
+    return s.deckCount * kCardsPerPack >= s.playerCount * s.cardsDealt + kSpareStockCards;
+}
+
 std::vector<CardCode> deckCards(const Settings& s) {
     const int wildRank = s.acesWild != 0 ? kAceRank : kDeuceRank;
     std::vector<CardCode> cards;

@@ -22,6 +22,10 @@ std::vector<CardCode> deckCards(const Settings& settings);
 // Fills deckArray in pack, suit, rank order, with deuces (or aces) wild and the jokers.
 void buildDeck(GameState& g);
 int deckSizeFor(int deckCount, int jokersInUse);
+// The stockpile must keep this many cards after the deal.
+inline constexpr int kSpareStockCards = 10;
+// Whether the packs hold every hand of the deal and the spare stockpile cards.
+bool cardSupplyEnough(const Settings& settings);
 
 // --- Hands ---------------------------------------------------------------------------
 CardCode handCode(const GameState& g, int seat, int slot);

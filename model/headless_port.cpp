@@ -69,6 +69,19 @@ void HeadlessPort::showDiscardPile(const DiscardPileListing& listing) {
     discardPileListings_.push_back(listing);
 }
 
+std::string HeadlessPort::chooseSavedHand(const SavedHandDialogRequest& request) {
+    savedHandDialogs_.push_back(request);
+    if (savedHandNames_.empty()) return {};
+    std::string name = savedHandNames_.front();
+    savedHandNames_.pop_front();
+    return name;
+}
+
+bool HeadlessPort::restartProgram(const std::string& marker) {
+    restarts_.push_back(marker);
+    return true;
+}
+
 void HeadlessPort::setSpritePicture(int sprite, const PictureClip& picture) {
     sprites_[sprite].picture = picture;
 }

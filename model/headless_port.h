@@ -109,6 +109,10 @@ class HeadlessPort : public Port {
     void showEndOfHand(const std::string& caption, const std::string& text) override;
     void showDiscardPile(const DiscardPileListing& listing) override;
 
+    std::string chooseSavedHand(const SavedHandDialogRequest& request) override;
+    void showTaskBar(bool visible) override { taskBarShown_.push_back(visible); }
+    bool restartProgram(const std::string& marker) override;
+
     void setBusyPointer(bool busy) override { busyPointer_ = busy; }
 
     // A sound lasts its range on the virtual clock, unless its file is one of the missing.
@@ -117,6 +121,14 @@ class HeadlessPort : public Port {
     void closeSoundDevices() override;
 
     // --- Script and record ---
+    // Names the save and load dialog gives, in order; after that it is cancelled.
+    void queueSavedHandName(const std::string& name) { savedHandNames_.push_back(name); }
+    const std::vector<SavedHandDialogRequest>& savedHandDialogs() const {
+        return savedHandDialogs_;
+    }
+    // Every showTaskBar call, in order.
+    const std::vector<bool>& taskBarCalls() const { return taskBarShown_; }
+    const std::vector<std::string>& restarts() const { return restarts_; }
     void setScreenSize(ScreenSize size) { screen_ = size; }
     // The end-of-hand boxes shown, caption and text.
     const std::vector<ShownMessage>& endOfHandBoxes() const { return endOfHandBoxes_; }
@@ -158,6 +170,10 @@ class HeadlessPort : public Port {
     int bottomZ_ = 0;
     bool busyPointer_ = false;
     std::deque<MessageAnswer> answers_;
+    std::deque<std::string> savedHandNames_;
+    std::vector<SavedHandDialogRequest> savedHandDialogs_;
+    std::vector<bool> taskBarShown_;
+    std::vector<std::string> restarts_;
     std::function<MessageAnswer(const ShownMessage&)> defaultAnswer_;
     std::function<void()> onPump_;
     std::function<void(const ShownMessage&)> onShown_;

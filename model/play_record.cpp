@@ -8,10 +8,6 @@ namespace ridavez {
 
 namespace {
 
-constexpr int kByte = 256;
-// Score snapshots store value + 10000 so a negative score fits two unsigned bytes.
-constexpr int kScoreBias = 10000;
-
 void appendByte(std::string& text, int value) {
     text.push_back(static_cast<char>(value & 0xFF));
 }
@@ -100,8 +96,8 @@ std::string makeDealSnapshot(const GameState& g) {
         }
     }
     for (int position = 1; position <= g.deck.deckSize; ++position) {
-        appendByte(text, g.deck.deckArray[position] / kByte);
-        appendByte(text, g.deck.deckArray[position] % kByte);
+        appendByte(text, g.deck.deckArray[position] / kSnapshotByte);
+        appendByte(text, g.deck.deckArray[position] % kSnapshotByte);
     }
     return text;
 }
@@ -110,9 +106,9 @@ std::string makeScoreSnapshot(const GameState& g) {
     std::string text;
     for (int team = 0; team < kTeamCount; ++team) {
         for (int row = 1; row <= kScoreRows; ++row) {
-            const int v = g.scoreTable(row, team) + kScoreBias;
-            appendByte(text, v / kByte);
-            appendByte(text, v % kByte);
+            const int v = g.scoreTable(row, team) + kScoreSnapshotBias;
+            appendByte(text, v / kSnapshotByte);
+            appendByte(text, v % kSnapshotByte);
         }
     }
     return text;
@@ -122,8 +118,8 @@ void restoreScoreSnapshot(GameState& g, const std::string& snapshot) {
     size_t at = 0;
     for (int team = 0; team < kTeamCount; ++team) {
         for (int row = 1; row <= kScoreRows; ++row, at += 2) {
-            g.scoreTable(row, team) =
-                byteAt(snapshot, at) * kByte + byteAt(snapshot, at + 1) - kScoreBias;
+            g.scoreTable(row, team) = byteAt(snapshot, at) * kSnapshotByte +
+                                      byteAt(snapshot, at + 1) - kScoreSnapshotBias;
         }
     }
 }

@@ -23,6 +23,10 @@ inline constexpr int kPlayRecordRows = 5;
 inline constexpr int kMovesPerCard = 4;
 // Coordinates above this are stored as this value, so they fit a 16-bit field.
 inline constexpr int kMaxRecordedCoordinate = 32760;
+// Snapshots hold one small number per byte; a card code or a score takes two, high first.
+inline constexpr int kSnapshotByte = 256;
+// Score snapshots store value + 10000 so a negative score fits two unsigned bytes.
+inline constexpr int kScoreSnapshotBias = 10000;
 
 enum PlayRecordRow : int {
     kRowSprite = 1,

@@ -72,6 +72,16 @@ struct DiscardPileListing {
     bool operator==(const DiscardPileListing&) const = default;
 };
 
+enum class SavedHandDialogMode { save, load };
+
+// The save and load dialog over the saved-games folder, with its caption and heading.
+struct SavedHandDialogRequest {
+    SavedHandDialogMode mode = SavedHandDialogMode::save;
+    std::string caption;
+    std::string heading;
+    std::string folder;
+};
+
 class Port {
   public:
     virtual ~Port() = default;
@@ -129,6 +139,19 @@ class Port {
 
     // The discard pile window, modal; returns when the player closes it.
     virtual void showDiscardPile(const DiscardPileListing& listing) = 0;
+
+    // --- Saved hands ---
+    // Modal; gives the trimmed name the player chose in the folder, empty when cancelled.
+    // The dialog itself refuses the names it cannot handle and asks before overwriting.
+    virtual std::string chooseSavedHand(const SavedHandDialogRequest& request) = 0;
+
+    // --- The program's place on the screen ---
+    // Visible: the table window leaves full screen so the desktop's panels show (on
+    // minimising and whenever the program ends); hidden: it fills the screen again.
+    virtual void showTaskBar(bool visible) = 0;
+    // Starts a new instance of the program with the marker as its only argument; the
+    // running instance must end at once afterwards.
+    virtual bool restartProgram(const std::string& marker) = 0;
 
     // --- Pointer ---
     virtual void setBusyPointer(bool busy) = 0;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,17 @@ struct GameState {
     std::string wellDoneText;
     // The table window's geometry and display order (scale, regions, seats, meld spacing).
     TableLayout layout;
+    // "Replay This Hand" keeps the hand record here until the next load takes it.
+    std::string replayRecord;
+    // Started again after the screen turned: the next load reads the temporary file.
+    bool restartReplay = false;
+    // A hand record read for loading, dealt at the start of the next hand.
+    std::optional<std::string> handToLoad;
+    // The screen size was forced on the command line ("RESOLUTION...").
+    bool screenSizeForced = false;
+    // No question about a turned screen while set: the player refused to follow it (until
+    // the screen is turned back), or the size was forced.
+    bool orientationDeclined = false;
     // Where the program's installed files are read from, and where it keeps the user's files.
     std::filesystem::path appFolder;
     std::filesystem::path dataFolder;

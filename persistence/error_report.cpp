@@ -1,14 +1,12 @@
 #include "persistence/error_report.h"
 
-#include <algorithm>
-
-#include "model/play_record.h"
 #include "model/port.h"
 #include "model/table_state.h"
 #include "persistence/data_folder.h"
 #include "persistence/file_names.h"
 #include "persistence/file_write.h"
 #include "persistence/hand_record.h"
+#include "persistence/play_record_text.h"
 #include "persistence/print_zone.h"
 #include "persistence/settings_line.h"
 
@@ -16,24 +14,9 @@ namespace ridavez {
 
 namespace {
 
-constexpr char kPlayRecordCounterLabel[] = "cardsPlayedCounter% = ";
-
 void appendLine(std::string& text, const std::string& line) {
     text += line;
     text += kLineEnd;
-}
-
-void appendPlayRecord(std::string& text, const GameState& g) {
-    const PlayRecord& record = g.record;
-    appendLine(text, kPlayRecordCounterLabel + numberText(record.cardsPlayedCounter));
-    const int entries = std::min(record.cardsPlayedCounter, record.capacity());
-    for (int entry = 1; entry <= entries; ++entry) {
-        std::string line;
-        for (int row = kRowSprite; row < kPlayRecordRows; ++row)
-            appendZonedNumber(line, record.playRecord(row, entry));
-        line += numberText(record.playRecord(kPlayRecordRows, entry));
-        appendLine(text, line);
-    }
 }
 
 }  // namespace
@@ -69,7 +52,7 @@ std::string errorReportText(const GameState& g, const ErrorDetails& error) {
     text += makeHandRecord(g);
     appendLine(text, "");
     appendLine(text, kReportSeparator);
-    appendPlayRecord(text, g);
+    text += playRecordText(g);
     return text;
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/port.h"
 #include "model/table_state.h"
+#include "persistence/save_hand.h"
 #include "persistence/settings_file.h"
 #include "table/control_names.h"
 #include "table/discard_pile_listing.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr char kNothingPlayedText[] = "No cards have been played in this hand yet !!";
 constexpr char kNothingPlayedTitle[] = "keep going, mate";
 constexpr char kAbortQuestion[] = "Are you sure that you want to deal again?";
+constexpr char kReplayQuestion[] = "Are you sure that you want to replay this hand?";
 constexpr char kLastChanceTitle[] = "last chance here!";
 
 void reviewDiscardPile(GameState& g, Port& port) {
@@ -36,6 +38,24 @@ void abortHand(GameState& g, Port& port) {
     g.input.loadGameRequested = kFalse;
 }
 
+// The game loop serves one request at its next poll; a new one replaces the others.
+void requestLoad(GameState& g) {
+    g.input.loadGameRequested = kTrue;
+    g.input.dealAgainRequested = kFalse;
+    g.input.mainMenuRequested = kFalse;
+}
+
+// The hand is kept in memory and the loop deals it again from its start.
+void replayHand(GameState& g, Port& port) {
+    if (port.messageBox(kReplayQuestion, kLastChanceTitle, MessageButtons::yesNo,
+                        MessageIcon::question) != MessageAnswer::yes) {
+        return;
+    }
+    port.showControl(kScoreCardPanel, false);
+    requestLoad(g);
+    saveHand(g, port, SaveHandMode::replay);
+}
+
 void sort(GameState& g, Port& port, SortCommand command) {
     runSortCommand(g, port, command);
     saveFile(g, port);
@@ -50,7 +70,10 @@ const std::vector<ReviewMenuEntry>& reviewMenuEntries() {
         {ReviewCommand::sortLeftToRight, "Sort Cards Left to Right", false},
         {ReviewCommand::sortBySuit, "Sort Cards by SUIT", false},
         {ReviewCommand::sortByValue, "Sort Cards by VALUE", false},
-        {ReviewCommand::abortHand, "Abort This Hand", true},
+        {ReviewCommand::saveHand, "Save Hand", true},
+        {ReviewCommand::loadHand, "Load Hand", false},
+        {ReviewCommand::replayHand, "Replay This Hand", false},
+        {ReviewCommand::abortHand, "Abort This Hand", false},
     };
     return entries;
 }
@@ -87,6 +110,15 @@ void runReviewCommand(GameState& g, Port& port, ReviewCommand command) {
             break;
         case ReviewCommand::sortByValue:
             sort(g, port, SortCommand::byValue);
+            break;
+        case ReviewCommand::saveHand:
+            saveHand(g, port, SaveHandMode::named);
+            break;
+        case ReviewCommand::loadHand:
+            requestLoad(g);
+            break;
+        case ReviewCommand::replayHand:
+            replayHand(g, port);
             break;
         case ReviewCommand::abortHand:
             abortHand(g, port);

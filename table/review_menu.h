@@ -20,6 +20,9 @@ enum class ReviewCommand {
     sortLeftToRight,
     sortBySuit,
     sortByValue,
+    saveHand,
+    loadHand,
+    replayHand,
     abortHand,
 };
 

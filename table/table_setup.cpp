@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/hands.h"
 #include "model/port.h"
 #include "model/table_state.h"
 #include "table/card_sheets.h"
@@ -19,7 +20,6 @@ namespace ridavez {
 
 namespace {
 
-constexpr int kSpareCards = 10;  // the stockpile must keep this many after the deal
 constexpr int kReservedCards = 20;
 const char* const kNotEnoughCards =
     "You do not have enough cards to play with this many players.   I will decrease the "
@@ -76,7 +76,7 @@ bool checkCardSupply(GameState& g, Port& port) {
     Settings& s = g.settings;
     bool changed = false;
     const int cards = s.deckCount * kCardsPerPack;
-    while (s.playerCount > 0 && cards < s.playerCount * s.cardsDealt + kSpareCards) {
+    while (s.playerCount > 0 && !cardSupplyEnough(s)) {
         port.messageBox(kNotEnoughCards, kNotEnoughCardsTitle, MessageButtons::ok,
                         MessageIcon::critical);
         const int fewer = static_cast<int>(

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QThread>
 #include <QTime>
 
@@ -277,6 +278,21 @@ void QtPort::showDiscardPile(const DiscardPileListing& listing) {
     if (unattended_) return;
     DiscardPileWindow pile(&window_, listing, pictures_, scale_);
     pile.exec();
+}
+
+// --- Saved hands and the program's place on the screen ---
+
+std::string QtPort::chooseSavedHand(const SavedHandDialogRequest&) {
+    return {};
+}
+
+void QtPort::showTaskBar(bool visible) {
+    window_.setTaskBarVisible(visible);
+}
+
+bool QtPort::restartProgram(const std::string& marker) {
+    return QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                                   {QString::fromStdString(marker)});
 }
 
 // --- Pointer and sound ---

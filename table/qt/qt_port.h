@@ -68,6 +68,13 @@ class QtPort : public Port {
     void showEndOfHand(const std::string& caption, const std::string& text) override;
     void showDiscardPile(const DiscardPileListing& listing) override;
 
+    // The save and load dialog belongs to the shell's windows (its port overrides this);
+    // the table alone offers none, as if cancelled.
+    std::string chooseSavedHand(const SavedHandDialogRequest& request) override;
+    void showTaskBar(bool visible) override;
+    // Starts this executable again, detached and without a shell.
+    bool restartProgram(const std::string& marker) override;
+
     void setBusyPointer(bool busy) override;
 
     void playSoundSegment(const std::string& file, int fromMs, int toMs) override;

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "model/play_record.h"
+#include "persistence/hand_record.h"
 #include "table/control_names.h"
 #include "table/discard_pile_listing.h"
 #include "table/review_menu.h"
@@ -104,6 +106,41 @@ TEST_F(TableTest, AbortingTheHandAsksFirst) {
     runReviewCommand(g, port, ReviewCommand::abortHand);
     EXPECT_EQ(g.input.dealAgainRequested, kTrue);
     EXPECT_EQ(g.input.mainMenuRequested, kFalse);
+}
+
+TEST_F(TableTest, ReplayThisHandAsksThenKeepsTheHandAndRequestsTheLoad) {
+    layOut(4, 11);
+    g.record.dealSnapshot = makeDealSnapshot(g);
+    port.queueAnswer(MessageAnswer::no);
+    runReviewCommand(g, port, ReviewCommand::replayHand);
+    EXPECT_EQ(g.input.loadGameRequested, kFalse);
+    EXPECT_TRUE(g.replayRecord.empty());
+    EXPECT_EQ(port.messages().back().text, "Are you sure that you want to replay this hand?");
+    EXPECT_EQ(port.messages().back().title, "last chance here!");
+
+    g.input.dealAgainRequested = kTrue;
+    port.queueAnswer(MessageAnswer::yes);
+    runReviewCommand(g, port, ReviewCommand::replayHand);
+    EXPECT_EQ(g.input.loadGameRequested, kTrue);
+    EXPECT_EQ(g.input.dealAgainRequested, kFalse);
+    EXPECT_EQ(g.replayRecord, makeHandRecord(g));
+}
+
+TEST_F(TableTest, LoadHandOnlyRequestsTheLoadAndSaveHandOpensTheDialog) {
+    layOut(4, 11);
+    g.input.mainMenuRequested = kTrue;
+    runReviewCommand(g, port, ReviewCommand::loadHand);
+    EXPECT_EQ(g.input.loadGameRequested, kTrue);
+    EXPECT_EQ(g.input.mainMenuRequested, kFalse);
+    EXPECT_TRUE(port.savedHandDialogs().empty());
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "ridavez-review-menu-save-test";
+    g.dataFolder = folder.string();
+    runReviewCommand(g, port, ReviewCommand::saveHand);
+    ASSERT_EQ(port.savedHandDialogs().size(), 1u);
+    EXPECT_EQ(port.savedHandDialogs()[0].heading, "Enter A Name");
+    EXPECT_EQ(port.savedHandDialogs()[0].folder, (folder / "saved games").string());
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(TableTest, SortCommandsAreCheckedAndSaved) {

@@ -196,9 +196,15 @@ void InputTest::aRightClickOnTheTableOpensTheReviewMenu() {
     t.g.dataFolder = data.path().toStdString();
     const MenuChoice choice(QStringLiteral("Sort Cards by VALUE"));
     QTest::mouseClick(t.viewport(), Qt::RightButton, {}, QPoint(4, kHeight / 2));
-    const QStringList expected{"Review Cards in DISCARD PILE", "Do NOT Sort Cards",
-                               "Sort Cards Left to Right",     "Sort Cards by SUIT",
-                               "Sort Cards by VALUE",          "Abort This Hand"};
+    const QStringList expected{"Review Cards in DISCARD PILE",
+                               "Do NOT Sort Cards",
+                               "Sort Cards Left to Right",
+                               "Sort Cards by SUIT",
+                               "Sort Cards by VALUE",
+                               "Save Hand",
+                               "Load Hand",
+                               "Replay This Hand",
+                               "Abort This Hand"};
     QCOMPARE(*choice.texts, expected);
     QVERIFY(reviewCommandChecked(t.g, ReviewCommand::sortByValue));
 }

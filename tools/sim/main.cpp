@@ -77,7 +77,10 @@ int main(int argc, char* argv[]) {
     startUp.seed = options.seed;
     const auto began = std::chrono::steady_clock::now();
     try {
-        runProgram(g, port, startUp, &observer);
+        if (runProgram(g, port, startUp, &observer) != kNormalExit) {
+            const std::string box = port.messages().empty() ? "" : port.messages().back().text;
+            observer.violation(g, "the game loop ended with an error report: " + box);
+        }
     } catch (const std::exception& error) {
         observer.violation(g, std::string("exception: ") + error.what());
     }

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kMaxTurnsPerHand = 1000;
 constexpr int kMaxPicksPerTurn = 2000;
+// The hand is saved at one of its first turns; most hands last longer.
+constexpr int kSaveTurnRange = 24;
 
 // The two "This gives N points for this hand." figures of a hand report, in team order.
 std::vector<int> reportedScores(const std::string& report) {
@@ -54,7 +56,11 @@ std::string describeTable(const GameState& g) {
 }  // namespace
 
 SimObserver::SimObserver(const SimOptions& options, HumanPilot& pilot, Port& port)
-    : options_(options), pilot_(pilot), port_(port), optionRandom_(options.seed ^ 0x0b71005ULL) {
+    : options_(options),
+      pilot_(pilot),
+      port_(port),
+      optionRandom_(options.seed ^ 0x0b71005ULL),
+      checkRandom_(options.seed ^ 0x5a7e0ULL) {
     pilot_.setOnGiveUp(
         [this](GameState& g) { violation(g, "the human could not finish its turn"); });
 }
@@ -85,10 +91,13 @@ void SimObserver::beforeHand(GameState& g) {
     scoresBefore_[0] = g.scoreTable(1, 0);
     scoresBefore_[1] = g.scoreTable(1, 1);
     turnsThisHand_ = 0;
+    turnOfHand_ = 0;
+    saveTurn_ = 1 + checkRandom_.below(kSaveTurnRange);
     rules_.handBegins(g);
 }
 
 void SimObserver::turnStarted(GameState& g) {
+    if (options_.saveLoadCheck) checkSavedHand(g);
     turnStarted_ = std::chrono::steady_clock::now();
     // Every decision of the turn is the seat on turn's own, so its partnership's style holds.
     if (options_.styles) g.settings.playStyle = (*options_.styles)[teamOf(g.currentPlayer)];
@@ -114,6 +123,14 @@ void SimObserver::hearPort(HeadlessPort& port, GameState& g,
         computerChecks_.messageShown(g, message);
         if (shown) shown(message);
     });
+}
+
+void SimObserver::checkSavedHand(GameState& g) {
+    if (++turnOfHand_ == 1) dealt_.emplace(g);
+    if (turnOfHand_ != saveTurn_ || !dealt_) return;
+    ++totals_.savedHandsReloaded;
+    const std::string problem = checkSavedHandReloads(g, port_, *dealt_, g.appFolder.string());
+    if (!problem.empty()) violation(g, problem);
 }
 
 void SimObserver::turnEnded(GameState& g) {

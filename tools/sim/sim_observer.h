@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "model/headless_port.h"
 #include "model/random.h"
 #include "rule_watch.h"
+#include "saved_hand_check.h"
 #include "sim_options.h"
 
 namespace ridavez::sim {
@@ -25,6 +27,8 @@ struct SimTotals {
     long long turns = 0;
     long long points[2] = {0, 0};
     int gamesWon[2] = {0, 0};
+    // Hands saved at a random turn and dealt again in a fresh program (--save-load-check).
+    int savedHandsReloaded = 0;
     int violations = 0;
     std::string firstViolation;
     // Wall-clock seconds of each computer turn, for the timing report.
@@ -61,11 +65,17 @@ class SimObserver : public GameObserver {
   private:
     void applyRandomOptions(GameState& g);
     void report(GameState& g, const std::string& problem);
+    void checkSavedHand(GameState& g);
 
     const SimOptions& options_;
     HumanPilot& pilot_;
     Port& port_;
     Random optionRandom_;
+    Random checkRandom_;
+    // The table of this hand's first turn, and the turn at which the hand is saved.
+    std::optional<DealtTable> dealt_;
+    int turnOfHand_ = 0;
+    int saveTurn_ = 0;
     SimTotals totals_;
     RuleWatch rules_;
     int turnsThisHand_ = 0;

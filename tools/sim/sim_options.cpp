@@ -90,6 +90,10 @@ std::string parseOwnOption(const std::string& name, std::optional<std::string> v
         out.randomOptions = true;
         return {};
     }
+    if (name == "--save-load-check") {
+        out.saveLoadCheck = true;
+        return {};
+    }
     if (name == "--trace") {
         out.trace = true;
         return {};
@@ -152,6 +156,7 @@ std::string simUsage() {
     return "usage: ridavez-sim [--hands N] [--seed S] [--human auto|monkey|computer] "
            "[--random-options] [--trace]\n"
            "                   [--styles A,B]  (play style of partnership 0 and of 1)\n"
+           "                   [--save-load-check]\n"
            "                   [--players 2..6] [--dealt 2..20] [--aces-wild] [--draw-two]\n"
            "                   [--must-ask] [--two-naturals] [--exact-seven] [--red3-meld-out]\n"
            "                   [--ridavezs-to-go-out 1|2] [--play-style 0..2] "

@@ -25,6 +25,8 @@ struct SimOptions {
     bool randomOptions = false;
     // A play style per partnership (team 0, team 1), set at each turn over the settings.
     std::optional<std::array<int, 2>> styles;
+    // At a random turn of every hand the hand is saved and dealt again in a fresh program.
+    bool saveLoadCheck = false;
     // Every message box and rule message goes to standard error as it is shown.
     bool trace = false;
     bool showHelp = false;

@@ -15,6 +15,8 @@ std::string summaryText(const SimTotals& totals, int handsGivenUp) {
          << totals.gamesWon[1] << "\n"
          << "hands given up by the human: " << handsGivenUp << "\n"
          << "violations: " << totals.violations << "\n";
+    if (totals.savedHandsReloaded > 0)
+        text << "saved hands dealt again: " << totals.savedHandsReloaded << "\n";
     return text.str();
 }
 
