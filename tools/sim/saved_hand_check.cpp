@@ -51,6 +51,9 @@ std::string checkSavedHandReloads(GameState& g, Port& port, const DealtTable& de
         return "the fresh program failed";
     if (!watcher.table) return "the fresh program dealt no table";
     if (*watcher.table == dealt) return {};
+    for (const ShownMessage& message : freshPort.messages()) {
+        if (message.title == kSaveLoadFailedTitle) return "the saved hand was refused";
+    }
     return "the reloaded hand differs from the deal: " + describeDifference(dealt, *watcher.table);
 }
 

@@ -1,5 +1,6 @@
 #include "sim_observer.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "human_pilot.h"
@@ -71,6 +72,9 @@ void SimObserver::applyRandomOptions(GameState& g) {
     if (newGame) {
         s.playerCount = 2 + optionRandom_.below(5);
         s.cardsDealt = 2 + optionRandom_.below(19);
+        // The program restarts for a new number of players and draws a dealer among
+        // them; a run that changes it in place keeps the dealer a seat of the new table.
+        g.dealer = std::min(g.dealer, s.playerCount);
     }
     s.acesWild = optionRandom_.below(2);
     s.drawTwo = optionRandom_.below(2);
