@@ -1,7 +1,8 @@
 # The picture files, drawn by tools/pictures from a free SVG card deck and our own
 # drawings. "*.crd" pictures are PNG images under the names the game asks for; "N@2x.crd"
-# and "N@3x.crd" are the same card sheet or sign sheet at two and three times the size,
-# for screens that show one table pixel with several device pixels.
+# and "N@3x.crd" (and "scroll-…@2x.png", "…@3x.png") are the same card sheet, sign sheet
+# or scroll picture at two and three times the size, for screens that show one table
+# pixel with several device pixels.
 
 find_file(RIDAVEZ_CARD_DECK
     NAMES bellot.svgz bellot.svg
@@ -25,6 +26,8 @@ set(ridavez_picture_names
     menu.png
     splash.png
     scroll-top.png scroll-middle.png scroll-bottom.png
+    scroll-top@2x.png scroll-middle@2x.png scroll-bottom@2x.png
+    scroll-top@3x.png scroll-middle@3x.png scroll-bottom@3x.png
     score-card.png
     first-meld.png
     saved-hands.png

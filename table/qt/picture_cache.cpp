@@ -91,16 +91,27 @@ QString PictureCache::denseName(const QString& file, int density) {
     return dot < 0 ? file + suffix : file.left(dot) + suffix + file.mid(dot);
 }
 
-QImage PictureCache::denseCut(const PictureClip& picture, qreal density) {
-    const QString file = QString::fromStdString(picture.file);
-    const QRgb mask = maskColourOf(file);
+int PictureCache::bestDensity(const QString& file, qreal density) {
     int chosen = 1;
+    if (density <= 1.0 + kSameDensity) return chosen;
     for (int version : kDensities) {
         const QString name = denseName(file, version);
         if (!folder_.exists(name) || this->picture(name).isNull()) continue;
         chosen = version;
         if (version >= density - kSameDensity) break;
     }
+    return chosen;
+}
+
+const QImage& PictureCache::densePicture(const QString& file, qreal density) {
+    const int chosen = bestDensity(file, density);
+    return picture(chosen == 1 ? file : denseName(file, chosen));
+}
+
+QImage PictureCache::denseCut(const PictureClip& picture, qreal density) {
+    const QString file = QString::fromStdString(picture.file);
+    const QRgb mask = maskColourOf(file);
+    const int chosen = bestDensity(file, density);
     QImage piece;
     if (chosen == 1) {
         piece = cut(picture);

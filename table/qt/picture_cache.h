@@ -32,6 +32,9 @@ class PictureCache {
     QImage plainClip(const PictureClip& picture);
     // The whole file, read once.
     const QImage& picture(const QString& file);
+    // The whole file in its best version for drawing at `density` device pixels per
+    // pixel of the file (the file itself when it has no denser versions).
+    const QImage& densePicture(const QString& file, qreal density);
 
     const QString& lastError() const { return lastError_; }
     QDir folder() const { return folder_; }
@@ -43,6 +46,8 @@ class PictureCache {
 
   private:
     QImage cut(const PictureClip& picture);
+    // 1, or the density of the version of the file to draw from at `density`.
+    int bestDensity(const QString& file, qreal density);
     // The rectangle cut at `density`, from the best version of its file.
     QImage denseCut(const PictureClip& picture, qreal density);
 

@@ -91,9 +91,11 @@ MessageAnswer QtPort::messageBox(const std::string& text, const std::string& tit
 const ScrollArt& QtPort::scrollArt() {
     if (!scrollArtLoaded_) {
         scrollArtLoaded_ = true;
-        scrollArt_.top = pictures_.picture(QStringLiteral("scroll-top.png"));
-        scrollArt_.middle = pictures_.picture(QStringLiteral("scroll-middle.png"));
-        scrollArt_.bottom = pictures_.picture(QStringLiteral("scroll-bottom.png"));
+        // The scroll is drawn at the table's scale, on a screen of the window's density.
+        const qreal density = scale_.scaleX * window_.devicePixelRatioF();
+        scrollArt_.top = pictures_.densePicture(QStringLiteral("scroll-top.png"), density);
+        scrollArt_.middle = pictures_.densePicture(QStringLiteral("scroll-middle.png"), density);
+        scrollArt_.bottom = pictures_.densePicture(QStringLiteral("scroll-bottom.png"), density);
         QFile outline(pictures_.folder().filePath(QStringLiteral("7.crd")));
         if (outline.open(QIODevice::ReadOnly))
             scrollArt_.outline = parseScrollOutline(outline.readAll());

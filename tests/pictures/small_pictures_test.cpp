@@ -35,18 +35,22 @@ TEST_P(PictureSizeTest, HasItsDesignSize) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pictures, PictureSizeTest,
-    ::testing::Values(ExpectedSize{"menu.png", kMenuPaintingWidth, kMenuPaintingHeight},
-                      ExpectedSize{"9.crd", 650, 171},
-                      ExpectedSize{"scroll-top.png", kScrollWidth, kScrollTopHeight},
-                      ExpectedSize{"scroll-middle.png", kScrollWidth, kScrollMiddleHeight},
-                      ExpectedSize{"scroll-bottom.png", kScrollWidth, kScrollBottomHeight},
-                      ExpectedSize{"score-card.png", 237, 411},
-                      ExpectedSize{"first-meld.png", 288, 80}, ExpectedSize{"splash.png", 520, 330},
-                      ExpectedSize{"saved-hands.png", 320, 330}),
+    ::testing::Values(
+        ExpectedSize{"menu.png", kMenuPaintingWidth, kMenuPaintingHeight},
+        ExpectedSize{"9.crd", 650, 171},
+        ExpectedSize{"scroll-top.png", kScrollWidth, kScrollTopHeight},
+        ExpectedSize{"scroll-middle.png", kScrollWidth, kScrollMiddleHeight},
+        ExpectedSize{"scroll-bottom.png", kScrollWidth, kScrollBottomHeight},
+        ExpectedSize{"scroll-top@2x.png", 2 * kScrollWidth, 2 * kScrollTopHeight},
+        ExpectedSize{"scroll-middle@3x.png", 3 * kScrollWidth, 3 * kScrollMiddleHeight},
+        ExpectedSize{"scroll-bottom@3x.png", 3 * kScrollWidth, 3 * kScrollBottomHeight},
+        ExpectedSize{"score-card.png", 237, 411}, ExpectedSize{"first-meld.png", 288, 80},
+        ExpectedSize{"splash.png", 520, 330}, ExpectedSize{"saved-hands.png", 320, 330}),
     [](const ::testing::TestParamInfo<ExpectedSize>& info) {
         QString name = QString::fromLatin1(info.param.name);
         name.replace(QLatin1Char('.'), QLatin1Char('_'))
-            .replace(QLatin1Char('-'), QLatin1Char('_'));
+            .replace(QLatin1Char('-'), QLatin1Char('_'))
+            .replace(QLatin1Char('@'), QLatin1Char('_'));
         return name.toStdString();
     });
 

@@ -64,12 +64,23 @@ bool writeMenu(const CardDeck& deck, const QImage& back, OutputFolder& folder) {
            folder.writePicture(QStringLiteral("9.crd"), menu.highlightSheet);
 }
 
+bool writeScrollAt(OutputFolder& folder, int density) {
+    const ScrollPictures scroll = drawScrollPictures(density);
+    const auto name = [density](const char* file) {
+        return QString::fromStdString(density == 1 ? std::string(file)
+                                                   : denseFileName(file, density));
+    };
+    return folder.writePicture(name("scroll-top.png"), scroll.top) &&
+           folder.writePicture(name("scroll-middle.png"), scroll.middle) &&
+           folder.writePicture(name("scroll-bottom.png"), scroll.bottom);
+}
+
 bool writeScroll(OutputFolder& folder) {
-    const ScrollPictures scroll = drawScrollPictures();
-    return folder.writePicture(QStringLiteral("scroll-top.png"), scroll.top) &&
-           folder.writePicture(QStringLiteral("scroll-middle.png"), scroll.middle) &&
-           folder.writePicture(QStringLiteral("scroll-bottom.png"), scroll.bottom) &&
-           folder.writeText(QStringLiteral("7.crd"),
+    if (!writeScrollAt(folder, 1)) return false;
+    for (int density : kPictureDensities) {
+        if (!writeScrollAt(folder, density)) return false;
+    }
+    return folder.writeText(QStringLiteral("7.crd"),
                             QByteArray::fromStdString(scrollOutlineText()));
 }
 

@@ -71,29 +71,39 @@ void drawRoll(QPainter& painter, double top, double bottom) {
     }
 }
 
-QImage drawPart(int height, const std::function<void(QPainter&)>& draw) {
-    QImage big = blankCanvas(kScrollWidth * kSupersample, height * kSupersample);
+QImage drawPart(int height, int density, const std::function<void(QPainter&)>& draw) {
+    const int sample = kSupersample * density;
+    QImage big = blankCanvas(kScrollWidth * sample, height * sample);
     QPainter painter(&big);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(kSupersample, kSupersample);
+    // The parchment band is stretched over a denser canvas smoothly, not in blocks.
+    if (density != 1) painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(sample, sample);
     draw(painter);
     painter.end();
-    return big.scaled(kScrollWidth, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return big.scaled(kScrollWidth * density, height * density, Qt::IgnoreAspectRatio,
+                      Qt::SmoothTransformation);
 }
 
 }  // namespace
 
-ScrollPictures drawScrollPictures() {
+ScrollPictures drawScrollPictures(int density) {
     const ScrollShape& shape = scrollShape();
     ScrollPictures pictures;
     pictures.middle = parchmentBand(kScrollMiddleHeight);
-    pictures.top = drawPart(kScrollTopHeight, [&](QPainter& painter) {
+    if (density != 1) {
+        // The parchment varies only across and softly: stretched, it loses nothing.
+        pictures.middle =
+            pictures.middle.scaled(kScrollWidth * density, kScrollMiddleHeight * density,
+                                   Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    pictures.top = drawPart(kScrollTopHeight, density, [&](QPainter& painter) {
         const double paperTop = (shape.topRollTop + shape.topRollBottom) / 2.0;
         painter.drawImage(QRectF(0, paperTop, kScrollWidth, kScrollTopHeight - paperTop),
                           parchmentBand(kScrollTopHeight));
         drawRoll(painter, shape.topRollTop, shape.topRollBottom);
     });
-    pictures.bottom = drawPart(kScrollBottomHeight, [&](QPainter& painter) {
+    pictures.bottom = drawPart(kScrollBottomHeight, density, [&](QPainter& painter) {
         const double paperBottom = (shape.bottomRollTop + shape.bottomRollBottom) / 2.0;
         painter.drawImage(QRectF(0, 0, kScrollWidth, paperBottom),
                           parchmentBand(kScrollBottomHeight));

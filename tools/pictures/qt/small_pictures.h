@@ -18,8 +18,9 @@ struct ScrollPictures {
     QImage middle;  // 289 x 159, stretched to the height of the message
     QImage bottom;  // 289 x 59, the bottom roll
 };
-// Clear outside the paper; the window's outline "7.crd" follows the same edges.
-ScrollPictures drawScrollPictures();
+// Clear outside the paper; the window's outline "7.crd" follows the same edges. At density
+// k every picture is k times as large.
+ScrollPictures drawScrollPictures(int density = 1);
 
 // A card with a black edge on pure white; its paper is never pure white, so the score
 // card's corner treatment clears only the corners.
