@@ -23,9 +23,11 @@ TableApp::TableApp(const AppOptions& options, const std::filesystem::path& appFo
     : options_(options),
       appFolder_(appFolder),
       port_(window_, QDir(QString::fromStdString(appFolder.string()))),
+      reviewPanels_(g_, window_, port_.pictures()),
       input_(g_, port_, window_),
       watcher_(window_, port_, options_) {
     window_.setEvents(&input_);
+    port_.setReviewPanels(&reviewPanels_);
 }
 
 // Waits until the window stands full size on the screen, so the first layout and any

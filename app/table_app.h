@@ -12,6 +12,7 @@
 #include "app/app_options.h"
 #include "app/table_watcher.h"
 #include "model/table_state.h"
+#include "review/qt/qt_review_panels.h"
 #include "table/qt/form_can.h"
 #include "table/qt/qt_port.h"
 #include "table/qt/table_input.h"
@@ -28,6 +29,7 @@ class TableApp {
     GameState& game() { return g_; }
     FormCan& window() { return window_; }
     QtPort& port() { return port_; }
+    QtReviewPanels& reviewPanels() { return reviewPanels_; }
 
   private:
     void waitUntilShown();
@@ -38,6 +40,7 @@ class TableApp {
     GameState g_;
     FormCan window_;
     QtPort port_;
+    QtReviewPanels reviewPanels_;
     TableInput input_;
     TableWatcher watcher_;
     QTimer screenshotTimeout_;

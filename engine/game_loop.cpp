@@ -14,6 +14,7 @@
 #include "persistence/error_report.h"
 #include "persistence/save_hand.h"
 #include "persistence/settings_file.h"
+#include "review/review_actions.h"
 #include "sound/sound_cues.h"
 #include "table/layout_geometry.h"
 #include "table/screen_size.h"
@@ -165,6 +166,7 @@ int endWithReport(GameState& g, Port& port, ErrorDetails error) {
 int runProgram(GameState& g, Port& port, const StartUpOptions& options, GameObserver* observer) {
     int step = kStepStartUp;
     int status = kNormalExit;
+    handInReviewActions();
     try {
         startUp(g, port, options);
         for (;;)

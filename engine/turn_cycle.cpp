@@ -12,6 +12,7 @@
 #include "model/play_record.h"
 #include "model/port.h"
 #include "model/table_state.h"
+#include "review/score_card.h"
 #include "sound/sound_events.h"
 #include "table/control_names.h"
 #include "table/hand_display.h"
@@ -176,6 +177,7 @@ void endHand(GameState& g, Port& port, GameObserver* observer) {
         for (int seat = 1; seat < g.playerCount; ++seat)
             misscrn(g, port, seat);
     }
+    if (g.settings.showScoreCardAfterHand == kTrue) showScoreCard(g, port, kScoreCardStays);
     port.setBusyPointer(false);
     g.gameState = GameStateCode::endOfHandBox;
     waitForEndOfHandBox(g, port);
@@ -183,7 +185,8 @@ void endHand(GameState& g, Port& port, GameObserver* observer) {
     g.dealer = nextSeat(g.dealer, g.playerCount);
     clearGoingOutMessage(g, port);
     redrawTable(g, port, kRedrawClear);
-    const int winner = checkGameEnd(g, port);
+    const int winner =
+        checkGameEnd(g, port, [&g, &port] { showScoreCard(g, port, kScoreCardWaits); });
     if (winner != kNoWinner && observer != nullptr) observer->gameWon(g, winner);
 }
 

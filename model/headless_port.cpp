@@ -82,6 +82,16 @@ bool HeadlessPort::restartProgram(const std::string& marker) {
     return true;
 }
 
+bool HeadlessPort::showScoreCard(const ScoreCardDrawing& card) {
+    scoreCards_.push_back(card);
+    return !scoreCardFails_;
+}
+
+void HeadlessPort::showReplayPanel(bool visible, int speedValue) {
+    replayPanelVisible_ = visible;
+    replayPanelSpeed_ = speedValue;
+}
+
 void HeadlessPort::setSpritePicture(int sprite, const PictureClip& picture) {
     sprites_[sprite].picture = picture;
 }

@@ -112,6 +112,8 @@ class HeadlessPort : public Port {
     std::string chooseSavedHand(const SavedHandDialogRequest& request) override;
     void showTaskBar(bool visible) override { taskBarShown_.push_back(visible); }
     bool restartProgram(const std::string& marker) override;
+    bool showScoreCard(const ScoreCardDrawing& card) override;
+    void showReplayPanel(bool visible, int speedValue) override;
 
     void setBusyPointer(bool busy) override { busyPointer_ = busy; }
 
@@ -135,6 +137,11 @@ class HeadlessPort : public Port {
     const std::vector<DiscardPileListing>& discardPileListings() const {
         return discardPileListings_;
     }
+    // Every score card drawn, in order; a failing card is drawn and then refused.
+    const std::vector<ScoreCardDrawing>& scoreCards() const { return scoreCards_; }
+    void setScoreCardFails(bool fails) { scoreCardFails_ = fails; }
+    bool replayPanelVisible() const { return replayPanelVisible_; }
+    int replayPanelSpeed() const { return replayPanelSpeed_; }
     void setClock(std::int64_t ms) { clockMs_ = ms; }
     void advance(std::int64_t ms) { clockMs_ += ms; }
     // Answers given to the next message boxes, in order; after that, defaultAnswer.
@@ -156,6 +163,9 @@ class HeadlessPort : public Port {
     void setSoundFileMissing(const std::string& file) { missingSoundFiles_.insert(file); }
     int soundDevicesClosed() const { return soundDevicesClosed_; }
     const SpriteRecord& sprite(int index) { return sprites_[index]; }
+    // The whole table of sprites and of controls, to compare a table before and after.
+    const std::map<int, SpriteRecord>& sprites() const { return sprites_; }
+    const std::map<std::string, ControlRecord>& controls() const { return controls_; }
     const ControlRecord& control(const std::string& name) { return controls_[name]; }
     bool hasSprite(int index) const { return sprites_.count(index) != 0; }
     const std::vector<SurfacePaint>& surfacePaints() const { return surfacePaints_; }
@@ -169,6 +179,10 @@ class HeadlessPort : public Port {
     int topZ_ = 0;
     int bottomZ_ = 0;
     bool busyPointer_ = false;
+    bool scoreCardFails_ = false;
+    bool replayPanelVisible_ = false;
+    int replayPanelSpeed_ = 0;
+    std::vector<ScoreCardDrawing> scoreCards_;
     std::deque<MessageAnswer> answers_;
     std::deque<std::string> savedHandNames_;
     std::vector<SavedHandDialogRequest> savedHandDialogs_;

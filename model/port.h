@@ -82,6 +82,37 @@ struct SavedHandDialogRequest {
     std::string folder;
 };
 
+// The score card's writing in the character grid of its text box: a column is one
+// character of the box's fixed-pitch font; a piece stands on a printed line (1 the first,
+// one line of the box's font each), a ruled line between points given in columns and in
+// lines of 240 twips from the box's top. The panel writes it over the score card picture
+// so that the dark text shows.
+struct ScoreCardDrawing {
+    struct Piece {
+        double column = 0;
+        double line = 0;
+        std::string text;
+        bool operator==(const Piece&) const = default;
+    };
+    struct Rule {
+        double fromColumn = 0;
+        double fromLine = 0;
+        double toColumn = 0;
+        double toLine = 0;
+        bool operator==(const Rule&) const = default;
+    };
+    std::vector<Piece> pieces;
+    std::vector<Rule> rules;
+    // The text box's width in columns, as its measured headings set it.
+    double boxColumns = 0;
+    // Where the text box lands on the panel and how much of it is copied, in pixels.
+    int textLeft = 0;
+    int textTop = 0;
+    int textWidth = 0;
+    int textHeight = 0;
+    bool operator==(const ScoreCardDrawing&) const = default;
+};
+
 class Port {
   public:
     virtual ~Port() = default;
@@ -152,6 +183,15 @@ class Port {
     // Starts a new instance of the program with the marker as its only argument; the
     // running instance must end at once afterwards.
     virtual bool restartProgram(const std::string& marker) = 0;
+
+    // --- The score card and the replay panel ---
+    // Draws the score card picture, its cleared corners and the writing on the score card
+    // panel and raises it above the table; the caller shows it. False when the card could
+    // not be drawn (the panel then stays as it was).
+    virtual bool showScoreCard(const ScoreCardDrawing& card) = 0;
+    // The floating replay panel, its speed bar at speedValue (-20 .. 100). Its buttons and
+    // bar change the game's replay figures, which the replay reads between its steps.
+    virtual void showReplayPanel(bool visible, int speedValue) = 0;
 
     // --- Pointer ---
     virtual void setBusyPointer(bool busy) = 0;

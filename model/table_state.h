@@ -172,6 +172,17 @@ struct HumanInput {
     bool operator==(const HumanInput&) const = default;
 };
 
+// The figures the replay panel's buttons and speed bar change while a replay runs.
+struct ReplayFigures {
+    // The pace, (101 - speed bar) / 10 seconds; 10000 more while the replay is stopped.
+    float replayDelay = 2.1F;
+    // Single-move rewinds still to make, negative while any are pending.
+    int replayBackSteps = 0;
+    // A replay owns the table: card input and the popup menu wait until it ends.
+    bool running = false;
+    bool operator==(const ReplayFigures&) const = default;
+};
+
 // Start (part 1) and end (part 2) in milliseconds of every voice cue, by voice set and cue.
 inline constexpr int kVoiceSetCount = 3;
 inline constexpr int kVoiceCueCount = 40;
@@ -209,6 +220,7 @@ struct GameState {
     PlayRecord record;
     TurnState turn;
     HumanInput input;
+    ReplayFigures replay;
     // The last hand's account of points and the end-of-hand box's caption.
     std::string handReport;
     // What the table's centre message line says now.

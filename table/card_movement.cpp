@@ -132,10 +132,15 @@ Point handPoint(GameState& g, int player) {
     const TableLayout& layout = g.layout;
     if (player == human(g))
         return {layout.screenWidth / 2, layout.screenHeight - layout.cardHeight};
+    return computerHandPoint(g, player, handCount(g, player));
+}
+
+Point computerHandPoint(const GameState& g, int player, int cards) {
+    const TableLayout& layout = g.layout;
     if (player < 1 || player > kSeatCount) return {};
     const int seat = layout.seatMap[player];
     if (seat == kNoSeat) return {};
-    const int shown = std::min(handCount(g, player), kMaxBacksShown);
+    const int shown = std::min(cards, kMaxBacksShown);
     const int middle = static_cast<int>(std::nearbyint(shown / 2.0));
     if (seat == kSeatTop && middle < shown) return topSeatBackPosition(layout, middle, shown);
     return backFanPosition(layout, seat, middle);

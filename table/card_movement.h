@@ -28,6 +28,8 @@ int replayMoveSteps(int cardSpeed);
 void moveCard(GameState& g, Port& port, int sprite, int destLeft, int destTop, int steps);
 // Where the cards of a player's hand leave from and arrive at.
 Point handPoint(GameState& g, int player);
+// A computer player's hand point as it stands with this many cards (a replay's count).
+Point computerHandPoint(const GameState& g, int player, int cards);
 // The fanning of the computer hands after the deal.
 void fanComputerHands(GameState& g, Port& port);
 

@@ -1,5 +1,7 @@
 #include "table/review_menu.h"
 
+#include <map>
+
 #include "model/port.h"
 #include "model/table_state.h"
 #include "persistence/save_hand.h"
@@ -61,11 +63,24 @@ void sort(GameState& g, Port& port, SortCommand command) {
     saveFile(g, port);
 }
 
+std::map<ReviewCommand, ReviewCommandAction>& handedInActions() {
+    static std::map<ReviewCommand, ReviewCommandAction> actions;
+    return actions;
+}
+
+void runHandedInAction(GameState& g, Port& port, ReviewCommand command) {
+    const auto found = handedInActions().find(command);
+    if (found != handedInActions().end() && found->second) found->second(g, port);
+}
+
 }  // namespace
 
 const std::vector<ReviewMenuEntry>& reviewMenuEntries() {
     static const std::vector<ReviewMenuEntry> entries{
+        {ReviewCommand::reviewCardsPlayed, "Review CARDS played", true},
+        {ReviewCommand::reviewLastSix, "Review LAST 6 Cards", false},
         {ReviewCommand::reviewDiscardPile, "Review Cards in DISCARD PILE", false},
+        {ReviewCommand::reviewScoreCard, "Review SCORE CARD", false},
         {ReviewCommand::noSort, "Do NOT Sort Cards", true},
         {ReviewCommand::sortLeftToRight, "Sort Cards Left to Right", false},
         {ReviewCommand::sortBySuit, "Sort Cards by SUIT", false},
@@ -123,7 +138,14 @@ void runReviewCommand(GameState& g, Port& port, ReviewCommand command) {
         case ReviewCommand::abortHand:
             abortHand(g, port);
             break;
+        default:
+            runHandedInAction(g, port, command);
+            break;
     }
+}
+
+void setReviewCommandAction(ReviewCommand command, ReviewCommandAction action) {
+    handedInActions()[command] = std::move(action);
 }
 
 }  // namespace ridavez

@@ -4,6 +4,7 @@
 // separators between groups, and what each does. The window only shows the menu and
 // reports the chosen command here.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,10 @@ class Port;
 inline constexpr char kReviewMenuTitle[] = "Review Options";
 
 enum class ReviewCommand {
+    reviewCardsPlayed,
+    reviewLastSix,
     reviewDiscardPile,
+    reviewScoreCard,
     noSort,
     sortLeftToRight,
     sortBySuit,
@@ -36,5 +40,10 @@ const std::vector<ReviewMenuEntry>& reviewMenuEntries();
 // Whether the command's item carries a check mark now (the hand's sort order).
 bool reviewCommandChecked(const GameState& g, ReviewCommand command);
 void runReviewCommand(GameState& g, Port& port, ReviewCommand command);
+
+// Commands carried out above the table's floor (the review, the shell's windows) are
+// handed in when the program starts; until then their items do nothing.
+using ReviewCommandAction = std::function<void(GameState&, Port&)>;
+void setReviewCommandAction(ReviewCommand command, ReviewCommandAction action);
 
 }  // namespace ridavez

@@ -92,6 +92,12 @@ void EndOfHandBox::layOut(ScrollScale scale) {
     placeOverTable(QPoint(px(kBoxLeft, scale.scaleX) - wider / 2, px(kBoxTop, scale.scaleY)));
 }
 
+void EndOfHandBox::standRightOf(int left) {
+    const QWidget* table = parentWidget();
+    const int top = pos().y() - (table != nullptr ? table->geometry().top() : 0);
+    placeOverTable(QPoint(left, top));
+}
+
 // Never past the table's edges, so the whole account and both buttons can be read.
 void EndOfHandBox::placeOverTable(QPoint where) {
     const QWidget* table = parentWidget();

@@ -22,6 +22,9 @@ class EndOfHandBox : public QDialog {
 
     EndOfHandBox(QWidget* parent, const QString& caption, const QString& text, ScrollScale scale);
 
+    // Moves the box to start at this x (pixels of the table window), keeping its height.
+    void standRightOf(int left);
+
     QLabel* label() const { return label_; }
     QPushButton* okButton() const { return ok_; }
     QPushButton* reviewButton() const { return review_; }

@@ -273,6 +273,11 @@ void QtPort::showEndOfHand(const std::string& caption, const std::string& text) 
             events->endOfHandDismissed();
         }
     });
+    // With the score card on view the box stands beside it, never past the screen's edge.
+    if (window_.controlVisible(kScoreCardPanel)) {
+        const Rect card = window_.controlGeometry(kScoreCardPanel);
+        endOfHand_->standRightOf(twipsToPixels(card.right()));
+    }
     endOfHand_->show();
 }
 
@@ -295,6 +300,16 @@ void QtPort::showTaskBar(bool visible) {
 bool QtPort::restartProgram(const std::string& marker) {
     return QProcess::startDetached(QCoreApplication::applicationFilePath(),
                                    {QString::fromStdString(marker)});
+}
+
+// --- The review's panels ---
+
+bool QtPort::showScoreCard(const ScoreCardDrawing& card) {
+    return reviewPanels_ != nullptr && reviewPanels_->showScoreCard(card);
+}
+
+void QtPort::showReplayPanel(bool visible, int speedValue) {
+    if (reviewPanels_ != nullptr) reviewPanels_->showReplayPanel(visible, speedValue);
 }
 
 // --- Pointer and sound ---

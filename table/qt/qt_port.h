@@ -11,6 +11,7 @@
 #include "model/port.h"
 #include "sound/qt/sound_devices.h"
 #include "table/qt/picture_cache.h"
+#include "table/qt/review_panels.h"
 #include "table/qt/scroll_message.h"
 
 namespace ridavez {
@@ -75,6 +76,12 @@ class QtPort : public Port {
     // Starts this executable again, detached and without a shell.
     bool restartProgram(const std::string& marker) override;
 
+    // Drawn by the review panels the program handed over; without them the score card
+    // cannot be shown and the replay runs without its panel.
+    bool showScoreCard(const ScoreCardDrawing& card) override;
+    void showReplayPanel(bool visible, int speedValue) override;
+    void setReviewPanels(ReviewPanels* panels) { reviewPanels_ = panels; }
+
     void setBusyPointer(bool busy) override;
 
     void playSoundSegment(const std::string& file, int fromMs, int toMs) override;
@@ -109,6 +116,7 @@ class QtPort : public Port {
     QPointer<EndOfHandBox> endOfHand_;
     QPointer<FirstMeldPopup> firstMeld_;
     QString firstMeldText_;
+    ReviewPanels* reviewPanels_ = nullptr;
     bool busy_ = false;
     bool unattended_ = false;
 };

@@ -45,14 +45,15 @@ TableInput::TableInput(GameState& g, Port& port, FormCan& window)
     : g_(g), port_(port), window_(window), cards_(g, port) {}
 
 void TableInput::spriteMouseDown(const SpriteMouse& mouse) {
-    cards_.mouseDown(cardPointer(mouse));
+    if (!g_.replay.running) cards_.mouseDown(cardPointer(mouse));
 }
 
 void TableInput::spriteMouseMove(const SpriteMouse& mouse) {
-    cards_.mouseMove(cardPointer(mouse));
+    if (!g_.replay.running) cards_.mouseMove(cardPointer(mouse));
 }
 
 void TableInput::spriteMouseUp(const SpriteMouse& mouse) {
+    if (g_.replay.running) return;
     if (cards_.mouseUp(cardPointer(mouse))) popUpReviewMenu(QCursor::pos());
 }
 
@@ -106,6 +107,8 @@ QPoint TableInput::optionsMenuCorner() const {
 }
 
 void TableInput::popUpReviewMenu(const QPoint& where) {
+    // A replay owns the table until it ends; its panel steers it.
+    if (g_.replay.running) return;
     QMenu menu(&window_);
     menu.setTitle(QString::fromUtf8(kReviewMenuTitle));
     for (const ReviewMenuEntry& entry : reviewMenuEntries()) {

@@ -1,0 +1,303 @@
+#include "review/replay_hand.h"
+
+#include <vector>
+
+#include "model/hands.h"
+#include "model/meld_record.h"
+#include "model/play_record.h"
+#include "model/port.h"
+#include "model/table_state.h"
+#include "review/replay_controls.h"
+#include "review/replay_steps.h"
+#include "table/card_movement.h"
+#include "table/hand_display.h"
+#include "table/meld_display.h"
+#include "table/red_threes.h"
+#include "table/seat_backs.h"
+#include "table/sort_commands.h"
+#include "table/sprites.h"
+#include "table/status_labels.h"
+#include "table/table_redraw.h"
+
+namespace ridavez {
+
+namespace {
+
+constexpr char kNothingPlayed[] = "No cards have\r\n been played in\r\n    this hand yet !!!";
+constexpr int kFanSpare = 2;
+constexpr int kPollMs = 10;
+constexpr int kByte = 256;
+constexpr int kSnapshotHead = 2;  // discardTop, stockCount
+constexpr int kSnapshotSlotFields = 3;
+// A red-three place is indexed by the team's count before the card * 10 + the team.
+constexpr int kRedThreeCountFactor = 10;
+
+// What the table shows during the replay, apart from the game: the picture in each of
+// the human's slots and how many backs each computer player holds.
+struct ReplayTable {
+    std::vector<int> humanPicture;  // by slot
+    std::vector<int> backCount;     // by player
+};
+
+int human(const GameState& g) {
+    return g.playerCount;
+}
+
+bool isHand(int kind) {
+    return kind >= 1 && kind <= kMaxSeats;
+}
+
+int snapshotValue(const std::string& snapshot, size_t at) {
+    return at < snapshot.size() ? static_cast<unsigned char>(snapshot[at]) : 0;
+}
+
+size_t snapshotSlotAt(const GameState& g, int seat, int slot) {
+    return kSnapshotHead + static_cast<size_t>(kSnapshotSlotFields) *
+                               static_cast<size_t>((seat - 1) * g.hands.handCapacity + slot - 1);
+}
+
+CardCode snapshotUpcard(const GameState& g) {
+    const std::string& snapshot = g.record.dealSnapshot;
+    const size_t deck = snapshotSlotAt(g, g.playerCount + 1, 1);
+    const size_t last = deck + 2 * static_cast<size_t>(g.deck.deckSize - 1);
+    return static_cast<CardCode>(snapshotValue(snapshot, last) * kByte +
+                                 snapshotValue(snapshot, last + 1));
+}
+
+bool nothingPlayedYet(const GameState& g) {
+    return g.gameState == GameStateCode::mainMenuFirstTime ||
+           g.gameState == GameStateCode::dealing || g.record.cardsPlayedCounter < 1;
+}
+
+void switchToNoSorting(GameState& g) {
+    g.settings.handOrder = handOrderAfter(g.settings.handOrder, SortCommand::noSort);
+}
+
+// The table as it was dealt: the human's cards, the first upcard, full fans of backs.
+void showDealtTable(GameState& g, Port& port, ReplayTable& table) {
+    for (int sprite = 1; sprite <= g.deck.deckSize; ++sprite)
+        port.showSprite(cardSprite(sprite), false);
+    port.pump();
+    if (g.layout.handFanSlots < g.settings.cardsDealt) {
+        g.layout.handFanSlots = g.settings.cardsDealt + kFanSpare;
+        placeFKeyLabels(g, port);
+    }
+    switchToNoSorting(g);
+    const std::string& snapshot = g.record.dealSnapshot;
+    for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
+        const size_t at = snapshotSlotAt(g, human(g), slot);
+        const int rank = snapshotValue(snapshot, at);
+        if (rank == 0) continue;
+        const int sprite = cardSpriteIndex(g, rank, snapshotValue(snapshot, at + 1),
+                                           snapshotValue(snapshot, at + 2));
+        const Point where = handPosition(g, port, slot, kSlot);
+        port.moveSprite(sprite, where.left, where.top);
+        port.showSprite(sprite, true);
+        port.raiseSprite(sprite);
+        table.humanPicture[static_cast<size_t>(slot)] = sprite;
+    }
+    const int upcard = cardSpriteIndex(g, snapshotUpcard(g));
+    port.moveSprite(upcard, g.layout.discardPile.left, g.layout.discardPile.top);
+    port.showSprite(upcard, true);
+    port.raiseSprite(upcard);
+    for (int player = 1; player < g.playerCount; ++player) {
+        table.backCount[static_cast<size_t>(player)] = g.settings.cardsDealt;
+        showBacks(g, port, player, g.settings.cardsDealt);
+    }
+}
+
+// The table as it stands, with the human's hand shown slot by slot.
+void showTableAsItStands(GameState& g, Port& port, ReplayTable& table) {
+    for (int player = 1; player < g.playerCount; ++player)
+        table.backCount[static_cast<size_t>(player)] = handCount(g, player);
+    for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
+        table.humanPicture[static_cast<size_t>(slot)] =
+            slotHoldsCard(g, human(g), slot) ? cardSpriteIndex(g, handCode(g, human(g), slot)) : 0;
+    }
+    switchToNoSorting(g);
+    sortHand(g, port);
+}
+
+Point placePosition(GameState& g, Port& port, const ReplayTable& table, int place, int entry) {
+    const int kind = placeKind(place);
+    const int index = placeIndex(place);
+    const PlayRecord& record = g.record;
+    if (kind == human(g)) return handPosition(g, port, index, kSlot);
+    if (isHand(kind)) return computerHandPoint(g, kind, table.backCount[static_cast<size_t>(kind)]);
+    switch (kind) {
+        case kPlaceMeld:
+            return {record.playRecord(kRowX, entry), record.playRecord(kRowY, entry)};
+        case kPlaceDiscardPile:
+            return g.layout.discardPile;
+        case kPlaceStockpile:
+            return g.layout.stockpile;
+        case kPlaceRedThreeRow:
+            return redThreePosition(g, index % kRedThreeCountFactor, index / kRedThreeCountFactor);
+        default:
+            return {};
+    }
+}
+
+bool insideMeldAreas(const GameState& g, int top) {
+    const Rect& area = g.layout.meldArea[0];
+    return top >= area.top && top <= area.bottom();
+}
+
+// The cards standing in a meld column are packed into its rows in record order.
+void restackColumn(GameState& g, Port& port, int left) {
+    int row = 0;
+    for (int meld = 1; meld <= g.meldCount && meld < static_cast<int>(g.meldRecords.size());
+         ++meld) {
+        for (const MeldEntry& entry : meldEntries(g.meldRecords[meld])) {
+            const int sprite = cardSpriteIndex(g, entry.ownCode());
+            if (!port.spriteVisible(sprite) || port.spriteLeft(sprite) != left ||
+                !insideMeldAreas(g, port.spriteTop(sprite))) {
+                continue;
+            }
+            port.moveSprite(sprite, left, meldRowTop(g, row++));
+            port.raiseSprite(sprite);
+        }
+    }
+}
+
+void raiseHumanPictures(const GameState& g, Port& port, const ReplayTable& table, int slot) {
+    for (int each = slot; each <= g.hands.handCapacity; ++each) {
+        const int sprite = table.humanPicture[static_cast<size_t>(each)];
+        if (sprite != 0) port.raiseSprite(sprite);
+    }
+}
+
+// Makes one step; gives the kind of place the card arrived at.
+int makeStep(GameState& g, Port& port, ReplayTable& table, int entry, bool forward) {
+    const PlayRecord& record = g.record;
+    const int sprite = record.playRecord(kRowSprite, entry);
+    const int destination = record.playRecord(kRowDestination, entry);
+    const int source = record.playRecord(kRowSource, entry);
+    const int from = forward ? source : destination;
+    const int to = forward ? destination : source;
+    int backsChanged = 0;
+    if (placeKind(from) == human(g)) {
+        table.humanPicture[static_cast<size_t>(placeIndex(from))] = 0;
+    } else if (isHand(placeKind(from))) {
+        --table.backCount[static_cast<size_t>(placeKind(from))];
+        backsChanged = placeKind(from);
+    }
+    if (placeKind(to) == human(g)) {
+        table.humanPicture[static_cast<size_t>(placeIndex(to))] = sprite;
+    } else if (isHand(placeKind(to))) {
+        ++table.backCount[static_cast<size_t>(placeKind(to))];
+        backsChanged = placeKind(to);
+    }
+    const Point start = placePosition(g, port, table, from, entry);
+    const Point end = placePosition(g, port, table, to, entry);
+    port.moveSprite(sprite, start.left, start.top);
+    port.showSprite(sprite, true);
+    moveCard(g, port, sprite, end.left, end.top, replayMoveSteps(g.settings.cardSpeed));
+    const int arrived = placeKind(to);
+    if (arrived == kPlaceMeld) {
+        restackColumn(g, port, end.left);
+        if (sprite > g.deck.deckSize) port.showSprite(sprite, false);
+    }
+    if (arrived == human(g)) raiseHumanPictures(g, port, table, placeIndex(to));
+    port.pump();
+    if (isHand(arrived) && arrived != human(g)) port.showSprite(sprite, false);
+    if (arrived == kPlaceDiscardPile) port.raiseSprite(sprite);
+    if (arrived == kPlaceStockpile) port.showSprite(sprite, false);
+    if (backsChanged != 0) {
+        showBacks(g, port, backsChanged, table.backCount[static_cast<size_t>(backsChanged)]);
+    }
+    return arrived;
+}
+
+bool replayInterrupted(const GameState& g) {
+    const HumanInput& in = g.input;
+    return in.quitRequested || in.mainMenuRequested != kFalse || in.dealAgainRequested != kFalse ||
+           in.loadGameRequested != kFalse;
+}
+
+void pause(GameState& g, Port& port, const ReplayPauseFacts& facts) {
+    const double start = port.timer();
+    for (;;) {
+        const double now = port.timer();
+        if (now < start || replayInterrupted(g)) return;
+        if (!replayPauseGoesOn(g.replay, facts, now - start)) return;
+        port.pump();
+        port.sleepMs(kPollMs);
+    }
+}
+
+void runSteps(GameState& g, Port& port, ReplayTable& table, bool lastSixOnly,
+              const ReplayWatch& watch) {
+    ReplayCursor cursor = startReplayCursor(g.record.cardsPlayedCounter, lastSixOnly);
+    for (;;) {
+        const ReplayStep step = nextReplayStep(cursor, g.replay);
+        if (step.message != nullptr) setCentreMessage(g, port, step.message);
+        if (step.done || replayInterrupted(g)) return;
+        if (watch) watch(step, false);
+        const int arrived = makeStep(g, port, table, step.entry, step.forward);
+        if (watch) watch(step, true);
+        ReplayPauseFacts facts;
+        facts.rewinding = cursor.rewinding;
+        facts.lastEntry = step.entry == cursor.entries;
+        facts.lastEntryForward = facts.lastEntry && step.forward;
+        facts.ontoDiscardPile = arrived == kPlaceDiscardPile;
+        pause(g, port, facts);
+    }
+}
+
+// The second card of the discard pile lies under the upcard; the cards below are hidden.
+void restoreDiscardPile(GameState& g, Port& port) {
+    if (g.deck.discardCount() < 2) return;
+    const int second = cardSpriteIndex(g, g.deck.deckArray[g.deck.discardTop + 1]);
+    port.moveSprite(second, g.layout.discardPile.left, g.layout.discardPile.top);
+    port.lowerSprite(second);
+    port.showSprite(second, true);
+}
+
+void rebuildTable(GameState& g, Port& port, int handOrder, const std::string& message) {
+    port.showReplayPanel(false, replaySpeedValue(g.replay.replayDelay));
+    setCentreMessage(g, port, message);
+    g.settings.handOrder = handOrder;
+    sortHand(g, port);
+    for (int sprite = 1; sprite <= g.deck.deckSize; ++sprite)
+        port.showSprite(cardSprite(sprite), false);
+    redrawTable(g, port, kRedrawAll);
+    redrawTable(g, port, kRedrawMelds);
+    showRedThrees(g, port);
+    restoreDiscardPile(g, port);
+    if (g.meldCount >= 1) layoutMeld(g, port, 1, kMeldOverflowOnly);
+}
+
+}  // namespace
+
+void replayHand(GameState& g, Port& port, bool lastSixOnly, const ReplayWatch& watch) {
+    ReplayFigures& figures = g.replay;
+    if (replayStopped(figures)) figures.replayDelay -= kReplayStopped;
+    figures.replayBackSteps = 0;
+    hideRidavezSigns(g, port);
+    const int handOrder = g.settings.handOrder;
+    if (nothingPlayedYet(g)) {
+        port.showMessage(kNothingPlayed);
+        return;
+    }
+    figures.running = true;
+    ReplayTable table;
+    table.humanPicture.assign(static_cast<size_t>(g.hands.handCapacity) + 1, 0);
+    table.backCount.assign(static_cast<size_t>(g.playerCount) + 1, 0);
+    if (lastSixOnly) {
+        figures.replayBackSteps = -kLastSixRewinds;
+        showTableAsItStands(g, port, table);
+    } else {
+        showDealtTable(g, port, table);
+    }
+    const int speed = replaySpeedValue(figures.replayDelay);
+    setReplaySpeed(figures, speed);
+    port.showReplayPanel(true, speed);
+    const std::string message = g.centreMessage;
+    setCentreMessage(g, port, kReplayingCards);
+    runSteps(g, port, table, lastSixOnly, watch);
+    rebuildTable(g, port, handOrder, message);
+    figures.running = false;
+}
+
+}  // namespace ridavez
