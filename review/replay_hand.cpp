@@ -250,22 +250,102 @@ void restoreDiscardPile(GameState& g, Port& port) {
     if (g.deck.discardCount() < 2) return;
     const int second = cardSpriteIndex(g, g.deck.deckArray[g.deck.discardTop + 1]);
     port.moveSprite(second, g.layout.discardPile.left, g.layout.discardPile.top);
-    port.lowerSprite(second);
     port.showSprite(second, true);
 }
 
-void rebuildTable(GameState& g, Port& port, int handOrder, const std::string& message) {
+// The pile's cards on view lie in pile order, the upcard on top. (Cards turned over the
+// first upcard at the deal stay on view until the first turn ends.)
+void stackDiscardPile(GameState& g, Port& port) {
+    for (int position = g.deck.deckSize; position >= g.deck.discardTop; --position) {
+        const int sprite = cardSpriteIndex(g, g.deck.deckArray[position]);
+        if (port.spriteVisible(sprite)) port.raiseSprite(sprite);
+    }
+}
+
+bool handIsOver(const GameState& g) {
+    return g.gameState == GameStateCode::endOfHandBox ||
+           g.gameState == GameStateCode::reshowEndOfHand;
+}
+
+// After the hand the computer hands are shown as they were left: face up when the player
+// asked to see them, else as backs.
+void showHandsAsScored(GameState& g, Port& port) {
+    for (int player = 1; player < g.playerCount; ++player) {
+        if (g.settings.showAllCardsAfterHand == kFlagOn) {
+            misscrn(g, port, player);
+        } else {
+            showBacks(g, port, player, handCount(g, player));
+        }
+    }
+}
+
+// What the table showed before the replay that the replay itself changes.
+struct SpritePlace {
+    int left = 0;
+    int top = 0;
+    bool visible = false;
+};
+
+struct TableBefore {
+    int handOrder = 0;
+    int handFanSlots = 0;
+    Grid<int> handDisplayOrder;
+    std::string message;
+    // Every card sprite, by index.
+    std::vector<SpritePlace> cards;
+};
+
+std::vector<SpritePlace> cardPlaces(const GameState& g, Port& port) {
+    std::vector<SpritePlace> places(static_cast<size_t>(g.deck.deckSize) + 1);
+    for (size_t sprite = 1; sprite < places.size(); ++sprite) {
+        const int index = cardSprite(static_cast<int>(sprite));
+        places[sprite] = {port.spriteLeft(index), port.spriteTop(index), port.spriteVisible(index)};
+    }
+    return places;
+}
+
+// The rebuild draws the table from the game's tables. Where the table showed a card
+// elsewhere (a card drawn this turn stands where the card it replaced stood until the
+// turn's end redraws the hand), the card goes back to where it was seen.
+void putCardsBack(const GameState& g, Port& port, const std::vector<SpritePlace>& before) {
+    const std::vector<SpritePlace> now = cardPlaces(g, port);
+    for (size_t sprite = 1; sprite < before.size() && sprite < now.size(); ++sprite) {
+        const SpritePlace& was = before[sprite];
+        const SpritePlace& is = now[sprite];
+        const int index = cardSprite(static_cast<int>(sprite));
+        if (was.left == is.left && was.top == is.top && was.visible == is.visible) continue;
+        // Such a card came last to where it stands, so it lay on top there.
+        port.moveSprite(index, was.left, was.top);
+        port.showSprite(index, was.visible);
+        port.raiseSprite(index);
+    }
+}
+
+void rebuildTable(GameState& g, Port& port, const TableBefore& before) {
     port.showReplayPanel(false, replaySpeedValue(g.replay.replayDelay));
-    setCentreMessage(g, port, message);
-    g.settings.handOrder = handOrder;
-    sortHand(g, port);
+    setCentreMessage(g, port, before.message);
+    g.settings.handOrder = before.handOrder;
+    // The fan widened for the dealt hand goes back to the width the hand was shown in.
+    if (g.layout.handFanSlots != before.handFanSlots) {
+        g.layout.handFanSlots = before.handFanSlots;
+        placeFKeyLabels(g, port);
+    }
+    // The hand comes back in the order it was shown in: a card drawn this turn stays at
+    // the right end until the turn's end sorts it, as it did before the replay.
+    g.layout.handDisplayOrder = before.handDisplayOrder;
     for (int sprite = 1; sprite <= g.deck.deckSize; ++sprite)
         port.showSprite(cardSprite(sprite), false);
     redrawTable(g, port, kRedrawAll);
     redrawTable(g, port, kRedrawMelds);
+    // Crowded meld columns overlap; they are stacked from left to right as in play.
+    for (int team = 0; team < kTeamCount; ++team)
+        restackMelds(g, port, team, 0);
     showRedThrees(g, port);
     restoreDiscardPile(g, port);
+    if (handIsOver(g)) showHandsAsScored(g, port);
     if (g.meldCount >= 1) layoutMeld(g, port, 1, kMeldOverflowOnly);
+    putCardsBack(g, port, before.cards);
+    stackDiscardPile(g, port);
 }
 
 }  // namespace
@@ -275,7 +355,12 @@ void replayHand(GameState& g, Port& port, bool lastSixOnly, const ReplayWatch& w
     if (replayStopped(figures)) figures.replayDelay -= kReplayStopped;
     figures.replayBackSteps = 0;
     hideRidavezSigns(g, port);
-    const int handOrder = g.settings.handOrder;
+    TableBefore before;
+    before.handOrder = g.settings.handOrder;
+    before.handFanSlots = g.layout.handFanSlots;
+    before.handDisplayOrder = g.layout.handDisplayOrder;
+    before.cards = cardPlaces(g, port);
+    before.message = g.centreMessage;
     if (nothingPlayedYet(g)) {
         port.showMessage(kNothingPlayed);
         return;
@@ -293,10 +378,9 @@ void replayHand(GameState& g, Port& port, bool lastSixOnly, const ReplayWatch& w
     const int speed = replaySpeedValue(figures.replayDelay);
     setReplaySpeed(figures, speed);
     port.showReplayPanel(true, speed);
-    const std::string message = g.centreMessage;
     setCentreMessage(g, port, kReplayingCards);
     runSteps(g, port, table, lastSixOnly, watch);
-    rebuildTable(g, port, handOrder, message);
+    rebuildTable(g, port, before);
     figures.running = false;
 }
 

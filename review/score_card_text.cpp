@@ -36,6 +36,7 @@ constexpr double kTextTopPixels = 38;
 constexpr double kTextTopScreenHeight = 600;
 constexpr double kTextWidthPixels = 800;
 constexpr double kTextHeightPixels = 1600;
+constexpr char kOneColumn[] = "0";
 
 std::string firstThree(const std::string& name) {
     return name.substr(0, kNameLength);
@@ -55,10 +56,16 @@ double headingColumn(const GameState& g, int team) {
     return g.playerCount >= team + 3 ? kPairColumn[team] : kSoloColumn[team];
 }
 
+// One column of the box: a character of its fixed-pitch font, as the port measures it.
+double columnTwips(Port& port) {
+    const int width = port.measureText(kScoreCardText, kOneColumn).width;
+    return width > 0 ? width : kScoreCardColumnTwips;
+}
+
 // The column the writing reaches after the text, as the box's font measures it.
 double columnAfter(Port& port, double column, const std::string& text) {
-    return column + static_cast<double>(port.measureText(kScoreCardText, text).width) /
-                        kScoreCardColumnTwips;
+    return column +
+           static_cast<double>(port.measureText(kScoreCardText, text).width) / columnTwips(port);
 }
 
 void writeHistory(const GameState& g, ScoreCardDrawing& card) {
@@ -119,8 +126,11 @@ ScoreCardDrawing scoreCardDrawing(const GameState& g, Port& port) {
     const double divider = reached[0] + kDividerGap;
     card.rules.push_back(
         {divider, kDividerFrom * layout.scaleY, divider, kDividerTo * layout.scaleY});
-    card.rules.push_back({0, kUnderlineLine * layout.scaleY, kUnderlineColumns * layout.fontScale,
-                          kUnderlineLine * layout.scaleY});
+    // The underline spans 20 design columns of 120 twips, scaled with the font.
+    const double underline =
+        kUnderlineColumns * layout.fontScale * kScoreCardColumnTwips / columnTwips(port);
+    card.rules.push_back(
+        {0, kUnderlineLine * layout.scaleY, underline, kUnderlineLine * layout.scaleY});
     writeHistory(g, card);
 
     card.textLeft = pixels(kTextLeftPixels * layout.fontScale);

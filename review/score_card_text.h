@@ -1,8 +1,9 @@
 #pragma once
 
 // What the score card says and where: the title, the partnerships' headings and one line
-// per hand of the score history, placed in the text box's character grid (a column is
-// 120 twips, a line one printed line of the box's font) the way the panel writes them.
+// per hand of the score history, placed in the text box's character grid (a column is one
+// character of the box's fixed-pitch font, 120 twips at the design size; a line is one
+// printed line) the way the panel writes them.
 
 #include <string>
 

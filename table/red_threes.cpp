@@ -1,5 +1,7 @@
 #include "table/red_threes.h"
 
+#include <algorithm>
+
 #include "model/port.h"
 #include "model/table_state.h"
 #include "table/layout_geometry.h"
@@ -26,8 +28,13 @@ Point redThreePosition(const GameState& g, int team, int k) {
 }
 
 void showRedThrees(GameState& g, Port& port) {
-    for (const auto& row : g.teams.redThreeRow) {
-        for (const RedThreePlace& place : row) {
+    for (int team = 0; team < kTeamCount; ++team) {
+        // Places beyond this hand's count still hold the red threes of earlier hands.
+        const auto& row = g.teams.redThreeRow[static_cast<size_t>(team)];
+        const int count = std::min(g.teams.redThreeCount[static_cast<size_t>(team)],
+                                   static_cast<int>(row.size()) - 1);
+        for (int k = 1; k <= count; ++k) {
+            const RedThreePlace& place = row[static_cast<size_t>(k)];
             if (place.sprite == 0) continue;
             port.moveSprite(place.sprite, place.left, place.top);
             port.raiseSprite(place.sprite);

@@ -1,6 +1,6 @@
 #include "review/qt/score_card_panel.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -14,19 +14,19 @@ namespace ridavez {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
-constexpr double kColumnPixels = static_cast<double>(kScoreCardColumnTwips) / kTwipsPerPixel;
 constexpr double kLinePixels = static_cast<double>(kScoreCardLineTwips) / kTwipsPerPixel;
 constexpr double kRuleWidth = 3.0;
-
-QPointF rulePoint(double column, double line) {
-    return QPointF(column * kColumnPixels, line * kLinePixels);
-}
 
 }  // namespace
 
 QImage drawScoreCardText(const ScoreCardDrawing& card, const QFont& font) {
+    const QFontMetricsF metrics(font);
+    const double column = metrics.horizontalAdvance(QLatin1Char('0'));
+    const auto rulePoint = [column](double x, double line) {
+        return QPointF(x * column, line * kLinePixels);
+    };
     const int width = std::max(
-        1, std::min(card.textWidth, static_cast<int>(std::ceil(card.boxColumns * kColumnPixels))));
+        1, std::min(card.textWidth, static_cast<int>(std::ceil(card.boxColumns * column))));
     QImage box(width, std::max(1, card.textHeight), QImage::Format_ARGB32_Premultiplied);
     box.fill(Qt::white);
     QPainter painter(&box);
@@ -36,10 +36,9 @@ QImage drawScoreCardText(const ScoreCardDrawing& card, const QFont& font) {
                          rulePoint(rule.toColumn, rule.toLine));
     }
     painter.setFont(font);
-    const QFontMetrics metrics(font);
     for (const ScoreCardDrawing::Piece& piece : card.pieces) {
         const double top = (piece.line - 1) * metrics.height();
-        painter.drawText(QPointF(piece.column * kColumnPixels, top + metrics.ascent()),
+        painter.drawText(QPointF(piece.column * column, top + metrics.ascent()),
                          QString::fromStdString(piece.text));
     }
     return box;

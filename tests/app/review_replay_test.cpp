@@ -6,6 +6,7 @@
 // With RIDAVEZ_REVIEW_SHOTS=FOLDER the screen is saved mid-replay and with the score card
 // (RIDAVEZ_HAND_PLAYERS sets the players).
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -33,18 +34,20 @@
 #include "review/qt/replay_panel.h"
 #include "review/replay_controls.h"
 #include "table/control_names.h"
+#include "table/qt/scroll_message.h"
 #include "table/qt/sprite_item.h"
 
 namespace ridavez {
 
 namespace {
 
-constexpr std::uint64_t kSeed = 7;
+// The human is the last to play in this deal: thirteen moves come before its turn.
+constexpr std::uint64_t kSeed = 1;
 constexpr int kPlayers = 4;
 constexpr int kStepMs = 100;
 constexpr int kCardSpeed = 15;
-// A few moves of the computer seats have been made by the human's first turn.
-constexpr int kEntriesBeforeReview = 4;
+// At least the upcard has been turned when the human first plays.
+constexpr int kEntriesBeforeReview = 1;
 
 int environmentNumber(const char* name, int fallback) {
     bool given = false;
@@ -247,7 +250,24 @@ void ReviewReplayTest::showScoreCard() {
     QTest::qWait(200);
 }
 
+// Messages of the computer seats' play are read and closed as a player would.
+bool answerBox() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) return false;
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        QAbstractButton* button = box->defaultButton();
+        if (button == nullptr && !box->buttons().isEmpty()) button = box->buttons().front();
+        if (button != nullptr) QTest::mouseClick(button, Qt::LeftButton);
+    } else if (auto* scroll = qobject_cast<ScrollMessage*>(modal)) {
+        QTest::mouseClick(scroll->okButton(), Qt::LeftButton);
+    } else {
+        modal->close();
+    }
+    return true;
+}
+
 void ReviewReplayTest::step() {
+    if (!busy_ && answerBox()) return;
     GameState& g = table_->game();
     if (busy_ || reviewed_ || g.turn.humanTurnPhase != kHumanDrawPhase ||
         g.input.tableLocked != kFalse || g.record.cardsPlayedCounter < kEntriesBeforeReview)
@@ -269,7 +289,7 @@ void ReviewReplayTest::reviewsTheHandAndShowsTheScoreCard() {
     shots_ = qEnvironmentVariable("RIDAVEZ_REVIEW_SHOTS");
 
     AppOptions options;
-    options.seed = kSeed;
+    options.seed = static_cast<std::uint64_t>(environmentNumber("RIDAVEZ_HAND_SEED", kSeed));
     TableApp table(options,
                    applicationFolderFor(QCoreApplication::applicationFilePath().toStdString()));
     table_ = &table;

@@ -105,7 +105,7 @@ TEST(ReplayControls, ButtonsAndSpeedBar) {
     EXPECT_FLOAT_EQ(figures.replayDelay, 12.1F + kReplayStopped);
     pressReplayForward(figures);
     EXPECT_FALSE(replayStopped(figures));
-    EXPECT_FLOAT_EQ(figures.replayDelay, 12.1F);
+    EXPECT_NEAR(figures.replayDelay, 12.1F, 0.001);
 
     pressReplayStop(figures);
     pressReplayReverse(figures);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "model/meld_record.h"
+#include "model/play_record.h"
 #include "model/table_state.h"
 #include "played_hand.h"
 #include "review/replay_controls.h"
@@ -11,6 +13,7 @@
 #include "review/review_actions.h"
 #include "table/review_menu.h"
 #include "table/sort_commands.h"
+#include "table/sprites.h"
 #include "table/status_labels.h"
 #include "table_fixture.h"
 #include "table_picture.h"
@@ -78,6 +81,32 @@ struct StepLog {
     }
 };
 
+// Where meld columns crowd together, play stacks them in the order the cards arrived;
+// the rebuilt table stacks every column in record order (checked on its own below).
+testing::StackingExempt meldBand(const GameState& g) {
+    const Rect area = g.layout.meldArea[0];
+    return [area](const testing::ShownSprite& a, const testing::ShownSprite& b) {
+        const auto inBand = [&area](const testing::ShownSprite& s) {
+            return s.top >= area.top - area.height / 4 && s.top <= area.bottom();
+        };
+        return inBand(a) && inBand(b);
+    };
+}
+
+// Every meld's cards lie in record order, each above the one before it.
+std::string meldsOutOfOrder(const GameState& g, HeadlessPort& port) {
+    std::string out;
+    for (int meld = 1; meld <= g.meldCount; ++meld) {
+        int below = -1000000000;
+        for (const MeldEntry& entry : meldEntries(g.meldRecords[meld])) {
+            const int z = port.sprite(cardSpriteIndex(g, entry.ownCode())).z;
+            if (z < below) out += "meld " + std::to_string(meld) + " ";
+            below = z;
+        }
+    }
+    return out;
+}
+
 bool discardEntry(const GameState& g, int entry) {
     return g.record.playRecord(kRowDestination, entry) % kPlaceIndexFactor == kPlaceDiscardPile;
 }
@@ -106,11 +135,12 @@ TEST(Replay, TableLooksTheSameAfterEveryReview) {
             const GameFacts facts(g);
             const size_t messages = port.messages().size();
             runReviewCommand(g, port, review);
-            EXPECT_EQ(testing::differences(before, pictureOf(port)), "")
+            EXPECT_EQ(testing::differences(before, pictureOf(port), meldBand(g)), "")
                 << "hand " << hands << ", round " << g.turn.turnRound << ", entries "
                 << g.record.cardsPlayedCounter
                 << (review == ReviewCommand::reviewLastSix ? ", last six" : ", full review");
             EXPECT_TRUE(GameFacts(g) == facts);
+            EXPECT_EQ(meldsOutOfOrder(g, port), "");
             EXPECT_EQ(port.messages().size(), messages);
             EXPECT_FALSE(port.replayPanelVisible());
             ++reviews;
@@ -214,24 +244,28 @@ TEST(Replay, ReversePressedThreeTimesUndoesFourMovesAndReplaysOne) {
         ASSERT_GE(log.steps.size(), 12u);
         EXPECT_EQ(std::vector<std::string>(log.steps.begin() + 5, log.steps.begin() + 12),
                   (std::vector<std::string>{"F6", "B6", "B5", "B4", "B3", "F3", "F4"}));
-        EXPECT_EQ(testing::differences(before, pictureOf(port)), "");
+        EXPECT_EQ(testing::differences(before, pictureOf(port), meldBand(g)), "");
     });
 }
 
 TEST(Replay, LastSixWithFourEntriesEndsAfterTheFirst) {
-    PlayedHands played(3, "four-entries", 2, {{"--draw-two", 1}});
+    // With two players drawing two cards, the human's first turn often finds four entries:
+    // the upcard, the computer's two draws and its discard.
     bool reviewed = false;
-    played.play([&](GameState& g, HeadlessPort& port) {
-        if (g.record.cardsPlayedCounter != 4) return g.record.cardsPlayedCounter < 40;
-        setReplaySpeed(g.replay, kFastestReplaySpeed);
-        StepLog log;
-        const TablePicture before = pictureOf(port);
-        replayHand(g, port, true, log.watch(port));
-        EXPECT_EQ(log.steps, (std::vector<std::string>{"B4", "B3", "B2", "B1"}));
-        EXPECT_EQ(testing::differences(before, pictureOf(port)), "");
-        reviewed = true;
-        return false;
-    });
+    for (std::uint64_t seed = 1; seed <= 20 && !reviewed; ++seed) {
+        PlayedHands played(seed, "four-entries-" + std::to_string(seed), 2, {{"--draw-two", 1}});
+        played.play([&](GameState& g, HeadlessPort& port) {
+            if (g.record.cardsPlayedCounter != 4) return false;
+            setReplaySpeed(g.replay, kFastestReplaySpeed);
+            StepLog log;
+            const TablePicture before = pictureOf(port);
+            replayHand(g, port, true, log.watch(port));
+            EXPECT_EQ(log.steps, (std::vector<std::string>{"B4", "B3", "B2", "B1"}));
+            EXPECT_EQ(testing::differences(before, pictureOf(port), meldBand(g)), "");
+            reviewed = true;
+            return false;
+        });
+    }
     EXPECT_TRUE(reviewed) << "no human turn began with four entries";
 }
 
@@ -246,7 +280,7 @@ TEST(Replay, HandSortedBySuitIsSortedBySuitAgain) {
         replayHand(g, port, false);
         EXPECT_EQ(g.settings.handOrder, order);
         EXPECT_EQ(g.layout.handDisplayOrder, display);
-        EXPECT_EQ(testing::differences(before, pictureOf(port)), "");
+        EXPECT_EQ(testing::differences(before, pictureOf(port), meldBand(g)), "");
     });
 }
 

@@ -101,17 +101,16 @@ TEST_F(ScoreCardTest, DashesStandBetweenAFinishedGameAndTheNextOne) {
 TEST_F(ScoreCardTest, RulesFollowTheMeasuredHeading) {
     seat(2, {"Bilbo", "You"});
     const ScoreCardDrawing card = scoreCardDrawing(g, port);
-    const double reached0 =
-        5 + static_cast<double>(port.measureText(kScoreCardText, "Bil   ").width) / 120;
-    const double reached1 =
-        17 + static_cast<double>(port.measureText(kScoreCardText, "You   ").width) / 120;
+    const double column = port.measureText(kScoreCardText, "0").width;
+    const double reached0 = 5 + port.measureText(kScoreCardText, "Bil   ").width / column;
+    const double reached1 = 17 + port.measureText(kScoreCardText, "You   ").width / column;
     ASSERT_EQ(card.rules.size(), 2u);
     EXPECT_DOUBLE_EQ(card.rules[0].fromColumn, reached0 + 1.2);
     EXPECT_DOUBLE_EQ(card.rules[0].toColumn, reached0 + 1.2);
     EXPECT_DOUBLE_EQ(card.rules[0].fromLine, 1.85 * g.layout.scaleY);
     EXPECT_DOUBLE_EQ(card.rules[0].toLine, 17.2 * g.layout.scaleY);
     EXPECT_DOUBLE_EQ(card.rules[1].fromLine, 1.7 * g.layout.scaleY);
-    EXPECT_DOUBLE_EQ(card.rules[1].toColumn, 20 * g.layout.fontScale);
+    EXPECT_DOUBLE_EQ(card.rules[1].toColumn, 20 * g.layout.fontScale * 120 / column);
     EXPECT_DOUBLE_EQ(card.boxColumns, (reached1 + 1) * 2);
     EXPECT_EQ(card.textTop, 38 * g.layout.heightPx / 600);
 }

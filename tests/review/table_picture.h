@@ -5,6 +5,7 @@
 // pictures are equal when the table looks the same, whatever order the sprites were
 // raised in.
 
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -46,8 +47,12 @@ inline bool overlap(const ShownSprite& a, const ShownSprite& b) {
     return a.left < b.left + bw && b.left < a.left + aw && a.top < b.top + bh && b.top < a.top + ah;
 }
 
+// Pairs of sprites whose stacking is not compared.
+using StackingExempt = std::function<bool(const ShownSprite&, const ShownSprite&)>;
+
 // Every difference, one per line; empty when the two tables look the same.
-inline std::string differences(const TablePicture& before, const TablePicture& after) {
+inline std::string differences(const TablePicture& before, const TablePicture& after,
+                               const StackingExempt& exempt = {}) {
     std::ostringstream out;
     for (const auto& [index, was] : before.sprites) {
         const auto now = after.sprites.find(index);
@@ -65,12 +70,13 @@ inline std::string differences(const TablePicture& before, const TablePicture& a
     }
     for (const auto& [a, wasA] : before.sprites) {
         for (const auto& [b, wasB] : before.sprites) {
-            if (a >= b || !overlap(wasA, wasB)) continue;
+            if (a >= b || !overlap(wasA, wasB) || (exempt && exempt(wasA, wasB))) continue;
             const auto nowA = after.sprites.find(a);
             const auto nowB = after.sprites.find(b);
             if (nowA == after.sprites.end() || nowB == after.sprites.end()) continue;
             if ((wasA.z < wasB.z) != (nowA->second.z < nowB->second.z))
-                out << "sprites " << a << " and " << b << " swapped places in the stack\n";
+                out << "sprites " << a << " (" << wasA.left << "," << wasA.top << ") and " << b
+                    << " (" << wasB.left << "," << wasB.top << ") swapped places in the stack\n";
         }
     }
     for (const auto& [name, text] : before.texts) {
