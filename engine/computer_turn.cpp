@@ -93,28 +93,14 @@ void takePile(ComputerTurn& t, const PilePlan& plan) {
     t.moved();
 }
 
-// The pile decision. A take that leaves the seat so few cards that it goes out puts the
-// question to the human partner first, where the rules ask for it; after a No the seat
-// decides again, knowing it.
-bool decidesToTakePile(ComputerTurn& t, PilePlan& plan) {
-    GameState& g = t.g;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (decideTakePile(g, t.port, t.seat, plan) != g.deck.deckSize || g.deck.discardEmpty())
-            return false;
-        const bool goingOut = g.turn.goOutPermission == t.seat;
-        if (!goingOut || !goOutQuestionPending(g, t.seat) || sayGoingOut(g, t.port, t.seat))
-            return true;
-        plan = PilePlan{};
-    }
-    return false;
-}
-
 // Phases 2 to 4: the pile or the stockpile. Gives false when the hand ends instead.
 bool drawOrTakePile(ComputerTurn& t) {
     GameState& g = t.g;
     computePileFrozen(g, t.seat);
     PilePlan plan;
-    const bool take = pileFitsHand(g, t.seat) && decidesToTakePile(t, plan);
+    const bool take = pileFitsHand(g, t.seat) &&
+                      decideTakePile(g, t.port, t.seat, plan) == g.deck.deckSize &&
+                      !g.deck.discardEmpty();
     sayGoingOutRefused(g, t.port, t.seat);
     if (take) {
         takePile(t, plan);
@@ -178,7 +164,10 @@ PlanVerdict judgePlan(ComputerTurn& t, const std::string& plan, int score, int c
     if (cardsLeft != 0) return PlanVerdict::meld;
     if (goOutCheck(g, t.port, t.seat, plan, kModeKeepDiscard, kAskPartner) != kGoesOut)
         return PlanVerdict::drop;
-    if (goOutQuestionPending(g, t.seat) && !sayGoingOut(g, t.port, t.seat))
+    // After a red three as the last stockpile card there is no discard: a plan keeping one
+    // for it does not go out, and a hand it empties asks when its last card is laid.
+    const bool discardFollows = g.turn.lastStockRedThree != kTrue;
+    if (discardFollows && goOutQuestionPending(g, t.seat) && !sayGoingOut(g, t.port, t.seat))
         return PlanVerdict::planAgain;
     return PlanVerdict::meld;
 }
