@@ -63,7 +63,7 @@ void showMeldOutWithoutPermission(Port& port) {
 }
 
 // What every card the human lays on the table does besides moving.
-void afterHumanLaidCard(GameState& g, Port& port, int slot, int meld, bool isTakenUpcard) {
+void afterHumanLaidCard(GameState& g, Port& port, int slot, int meld, bool takenUpcard) {
     const int human = g.playerCount;
     const CardCode code = handCode(g, human, slot);
     showFirstMeldProgress(g, port);
@@ -72,7 +72,7 @@ void afterHumanLaidCard(GameState& g, Port& port, int slot, int meld, bool isTak
     g.turn.playersWhoMelded |= 1 << human;
     leaveTrace(g, human, slot);
     layoutMeld(g, port, meld, kMeldPlace);
-    if (!isTakenUpcard && g.playerCount > 2) port.enableControl(kKnockButton, false);
+    if (!takenUpcard && g.playerCount > 2) port.enableControl(kKnockButton, false);
     redrawTable(g, port, kRedrawHumanHand);
 }
 
@@ -81,6 +81,12 @@ void logHumanMeldMove(GameState& g, int sprite, int meld, int slot, int top) {
         g.turn.unloggedHumanLays.push_back(sprite);
     logMove(g, sprite, kPlaceMeld, meld, g.playerCount, slot, meldLeftPosition(g.meldRecords[meld]),
             top);
+}
+
+// The upcard taken with the pile may be laid, and moved again, without asking the partner
+// first: taking the pile obliges the human to meld it.
+bool isTakenUpcard(const GameState& g, CardCode code) {
+    return g.turn.pickedUpUpcard != 0 && code == g.turn.upcardTakenCode;
 }
 
 bool addToExistingMeld(GameState& g, Port& port, int slot, int meld) {
@@ -114,11 +120,11 @@ bool addToExistingMeld(GameState& g, Port& port, int slot, int meld) {
     moveCard(g, port, sprite, meldLeftPosition(g.meldRecords[meld]), top, humanSteps(g));
     normaliseMeld(g, meld);
     logHumanMeldMove(g, sprite, meld, slot, top);
-    afterHumanLaidCard(g, port, slot, meld, false);
+    afterHumanLaidCard(g, port, slot, meld, isTakenUpcard(g, code));
     return true;
 }
 
-void layAsNewMeld(GameState& g, Port& port, int slot, bool isTakenUpcard) {
+void layAsNewMeld(GameState& g, Port& port, int slot, bool takenUpcard) {
     const int human = g.playerCount;
     const int team = teamOf(human);
     const CardCode code = handCode(g, human, slot);
@@ -130,7 +136,7 @@ void layAsNewMeld(GameState& g, Port& port, int slot, bool isTakenUpcard) {
     const int top = meldRowTop(g, 0);
     moveCard(g, port, sprite, left, top, humanSteps(g));
     logHumanMeldMove(g, sprite, meld, slot, top);
-    afterHumanLaidCard(g, port, slot, meld, isTakenUpcard);
+    afterHumanLaidCard(g, port, slot, meld, takenUpcard);
 }
 
 // Meld numbers in the play record after meld `deleted` went away.
@@ -278,7 +284,7 @@ bool humanDropOnMeldBand(GameState& g, Port& port, int slot) {
         returnPickedCard(g, port, sprite);
         return false;
     }
-    layAsNewMeld(g, port, slot, false);
+    layAsNewMeld(g, port, slot, isTakenUpcard(g, handCode(g, human, slot)));
     return true;
 }
 

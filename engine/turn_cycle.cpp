@@ -107,6 +107,8 @@ void startNewHand(GameState& g, Port& port, const SavedHand* saved) {
     resetMeldColumnSpacing(g);
     playSoundFor(g, port, SoundEvent::handBegins);
     showComputerNames(g, port);
+    // The deal's messages come first: the header must name the partnerships by then.
+    setScoreHeader(g, port);
     if (saved != nullptr)
         dealSavedHand(g, port, *saved);
     else
@@ -128,6 +130,7 @@ void startNewHand(GameState& g, Port& port, const SavedHand* saved) {
     g.turn.turnRound = 1;
     port.showSprite(stockpileSprite(g), g.deck.stockCount > 0);
     g.teams.refusedPlayer = {};
+    // A loaded hand may bring other names.
     setScoreHeader(g, port);
 }
 

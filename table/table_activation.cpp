@@ -17,6 +17,10 @@ void onTableActivated(GameState& g, Port& port) {
     paintTableSurface(g, port);
     port.enableControl(kKnockButton,
                        g.playerCount >= kFewestPlayersToKnock && g.turn.mayGoOutThisTurn == kFalse);
+    showPileCounters(g, port);
+}
+
+void showPileCounters(const GameState& g, Port& port) {
     const bool counters = g.settings.showPileCounts != 0;
     port.showControl(kStockpileCounter, counters);
     port.showControl(kDiscardPileCounter, counters);

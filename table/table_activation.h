@@ -10,4 +10,8 @@ class Port;
 
 void onTableActivated(GameState& g, Port& port);
 
+// The pile counters are shown only under the preference; a label made when its text is
+// first written would otherwise show until the next activation.
+void showPileCounters(const GameState& g, Port& port);
+
 }  // namespace ridavez

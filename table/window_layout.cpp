@@ -11,6 +11,7 @@
 #include "table/hand_display.h"
 #include "table/layout_geometry.h"
 #include "table/seat_backs.h"
+#include "table/status_labels.h"
 #include "table/table_fonts.h"
 #include "table/table_setup.h"
 
@@ -93,7 +94,8 @@ void placeButtons(const TableLayout& layout, Port& port) {
     port.setControlText(kKnockButton, kKnockText);
 }
 
-void placeScoreLabels(const TableLayout& layout, Port& port) {
+void placeScoreLabels(const GameState& g, Port& port) {
+    const TableLayout& layout = g.layout;
     // On a portrait screen the score labels keep the proportions of the width.
     const double heightScale = layout.portraitScreen ? layout.scaleX : layout.scaleY;
     const std::string header = controlName(kScoreLabel, kScoreHeader);
@@ -102,7 +104,9 @@ void placeScoreLabels(const TableLayout& layout, Port& port) {
     placeRect(layout, port, controlName(kScoreLabel, kFrozenNotice), kFrozenNoticeDesign,
               heightScale);
     // The header's groups stand over the totals: it starts where " scores." of the line ends.
-    port.setControlText(header, kScoresText);
+    // It names the partnerships from the first moment the table shows, messages of the deal
+    // included.
+    port.setControlText(header, scoreHeaderText(g));
     const int lineLeft = designX(layout, kScoreLineDesign.left);
     const int headerLeft = lineLeft + port.measureText(line, kScoresText).width;
     port.setControlGeometry(header, headerLeft, designY(layout, kScoreHeaderDesign.top),
@@ -172,7 +176,7 @@ bool layOutWindow(GameState& g, Port& port) {
     placeCounters(layout, port);
     placeMeldAreas(layout, port);
     placeButtons(layout, port);
-    placeScoreLabels(layout, port);
+    placeScoreLabels(g, port);
     placeCentreMessage(layout, port);
     placePanels(layout, port);
     for (int seat = 0; seat < kSeatCount; ++seat)

@@ -36,6 +36,20 @@ TEST_F(RulesTest, TargetsAreSetPerPartnershipAtTheDeal) {
     EXPECT_EQ(g.teams.firstMeldTarget[1], 120);
 }
 
+// The counters are written at the deal, long before the window is next activated: their
+// visibility must follow the preference from that first write on.
+TEST_F(RulesTest, PileCountersAtTheDealFollowThePreference) {
+    for (const int preference : {0, 1}) {
+        layOut();
+        g.settings.showPileCounts = preference;
+        dealHand(g, port);
+        for (const char* counter : {kStockpileCounter, kDiscardPileCounter}) {
+            EXPECT_EQ(port.control(counter).visible, preference != 0) << counter << preference;
+            EXPECT_FALSE(port.control(counter).text.empty()) << counter;
+        }
+    }
+}
+
 TEST_F(RulesTest, DealGivesEverySeatItsCardsAndKeepsEveryCardOnce) {
     for (int players = 2; players <= 6; ++players) {
         layOut(players, 11);

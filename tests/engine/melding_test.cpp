@@ -202,6 +202,45 @@ TEST_P(MovingALaidCard, OntoAnotherMeldJoinsIt) {
 INSTANTIATE_TEST_SUITE_P(PlayRecord, MovingALaidCard, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Full" : "WithRoom"; });
 
+// Laying the upcard taken with the pile is an obligation, not a choice: moving it from its
+// own meld onto an older meld of its rank leaves the knock button as it was; any other
+// card laid first asks the partner's question away.
+struct KnockAfterMoveCase {
+    const char* name;
+    bool takenWithThePile;
+    bool knockStaysEnabled;
+};
+
+class KnockAfterMovingALaidCard : public Melding,
+                                  public ::testing::WithParamInterface<KnockAfterMoveCase> {};
+
+TEST_P(KnockAfterMovingALaidCard, OnlyTheTakenUpcardKeepsTheKnockButton) {
+    const KnockAfterMoveCase& c = GetParam();
+    const CardCode king = kKingOfSpades + 1;
+    const int kings = olderMeld({kKingOfSpades, kKingOfClubs, kKingOfHearts});
+    giveHand(g, human, {kFourOfSpades, kSevenOfSpades, kNineOfClubs, king});
+    port.enableControl(kKnockButton, true);
+    if (c.takenWithThePile) {
+        g.turn.pickedUpUpcard = cardSpriteIndex(g, king);
+        g.turn.upcardTakenCode = king;
+        layHumanCardAsNewMeld(g, port, slotOf(king));
+    } else {
+        ASSERT_TRUE(drop(king, farLeft()));
+        port.enableControl(kKnockButton, true);
+    }
+    ASSERT_TRUE(port.control(kKnockButton).enabled);
+    const int sprite = cardSpriteIndex(g, king);
+    port.moveSprite(sprite, leftOf(kings), g.layout.meldArea[team()].top + 300);
+    EXPECT_EQ(handleMeldPick(g, port, sprite), MoveResult::goOn);
+    EXPECT_EQ(meldEntries(g.meldRecords[kings]).size(), 4u);
+    EXPECT_EQ(port.control(kKnockButton).enabled, c.knockStaysEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, KnockAfterMovingALaidCard,
+                         ::testing::Values(KnockAfterMoveCase{"TakenUpcard", true, true},
+                                           KnockAfterMoveCase{"HandCard", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Melding, ComputerMeldsItsPlanGroupByGroup) {
     const int seat = 1;
     addMeld(g, teamOf(seat), {kKingOfSpades, kKingOfClubs, kKingOfHearts},

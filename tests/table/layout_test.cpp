@@ -4,6 +4,7 @@
 #include "table/control_names.h"
 #include "table/layout_geometry.h"
 #include "table/screen_class.h"
+#include "table/status_labels.h"
 #include "table/table_fonts.h"
 #include "table/table_setup.h"
 #include "table_fixture.h"
@@ -165,6 +166,14 @@ TEST_F(TableTest, ScoreHeaderStartsWhereScoresTextEnds) {
     const std::string line = controlName(kScoreLabel, kScoreLine);
     EXPECT_EQ(port.control(controlName(kScoreLabel, kScoreHeader)).left,
               6600 + port.measureText(line, " scores.").width);
+}
+
+// The deal's first messages are shown before the hand starts: the header already names the
+// partnerships then, never the line's " scores." text it was measured with.
+TEST_F(TableTest, ScoreHeaderNamesThePartnershipsOnceTheWindowIsLaidOut) {
+    layOut(4);
+    EXPECT_EQ(port.control(controlName(kScoreLabel, kScoreHeader)).text, scoreHeaderText(g));
+    EXPECT_EQ(scoreHeaderText(g).find("scores"), std::string::npos);
 }
 
 TEST_F(TableTest, NameLabelAtTheRightEdgeStaysOnScreen) {
