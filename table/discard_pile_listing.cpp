@@ -94,4 +94,19 @@ DiscardPileListing discardPileListing(const GameState& g) {
     return listing;
 }
 
+std::vector<std::string> listingRowsAsShown(const std::string& text) {
+    std::vector<std::string> rows;
+    const std::string rowEnd = kListingRowEnd;
+    size_t from = 0;
+    for (size_t end = text.find(rowEnd); end != std::string::npos; end = text.find(rowEnd, from)) {
+        rows.push_back(text.substr(from, end - from));
+        from = end + rowEnd.size();
+    }
+    if (from < text.size()) rows.push_back(text.substr(from));
+    for (size_t row = 1; row < rows.size(); ++row) {
+        if (rows[row].starts_with(' ')) rows[row].erase(0, 1);
+    }
+    return rows;
+}
+
 }  // namespace ridavez

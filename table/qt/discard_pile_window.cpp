@@ -47,10 +47,6 @@ FontSpec scaled(FontSpec font, double scale) {
     return font;
 }
 
-QStringList rowsOf(const std::string& text) {
-    return QString::fromStdString(text).split(QString::fromLatin1(kListingRowEnd));
-}
-
 // Paints the listing's rows and, after every rank, its suit symbol.
 class ListingArea : public QFrame {
   public:
@@ -67,10 +63,11 @@ class ListingArea : public QFrame {
         QPainter painter(this);
         painter.setFont(font());
         const int pitch = window_.linePitch();
-        const QStringList rows = rowsOf(listing_.text);
+        const std::vector<std::string> rows = listingRowsAsShown(listing_.text);
         const int ascent = QFontMetrics(font()).ascent();
-        for (int row = 0; row < rows.size(); ++row)
-            painter.drawText(0, row * pitch + ascent, rows[row]);
+        for (size_t row = 0; row < rows.size(); ++row)
+            painter.drawText(0, static_cast<int>(row) * pitch + ascent,
+                             QString::fromStdString(rows[row]));
         for (const DiscardPileListing::SuitMark& mark : listing_.marks) {
             const std::size_t suit = static_cast<std::size_t>(mark.suit - 1);
             if (suit >= symbols_.size() || symbols_[suit].isNull()) continue;

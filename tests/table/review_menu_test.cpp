@@ -52,6 +52,26 @@ TEST_F(TableTest, ListingFillsColumnsAndStopsAtFiftyTwoCards) {
     EXPECT_EQ(listing.text.size(), 52u * 2 + 1 + 12 * 2 + 39 * 3 + kListingRows * 2);
 }
 
+// The window measures column k's right edge on "  1   2   3   4" cut after k: every painted
+// rank must end there, in every row, or its suit symbol covers it.
+TEST_F(TableTest, PaintedRowsEndEveryRankAtItsColumnsEdge) {
+    layOut(4, 11);
+    setDiscardPile(g, {});
+    g.deck.discardTop = g.deck.deckSize - 2 * kListingRows - 2;  // two full columns and three
+    const std::vector<std::string> rows = listingRowsAsShown(discardPileListing(g).text);
+    ASSERT_EQ(rows.size(), static_cast<size_t>(kListingRows));
+    const size_t firstEdge = std::string("  1").size();
+    const size_t columnStep = std::string("    2").size();  // three spaces, then " 2"
+    for (size_t row = 0; row < rows.size(); ++row) {
+        const size_t cards = row < 3 ? 3 : 2;
+        ASSERT_EQ(rows[row].size(), firstEdge + (cards - 1) * columnStep) << row;
+        for (size_t column = 0; column < cards; ++column) {
+            const size_t edge = firstEdge + column * columnStep;
+            EXPECT_NE(rows[row][edge - 1], ' ') << row << ' ' << column;
+        }
+    }
+}
+
 TEST(DiscardPileListing, WildCardsShowTheRankTheyWereMadeFrom) {
     GameState g = testing::makeGame(4, 11);
     g.deck.deckArray[g.deck.deckSize] = 1716;

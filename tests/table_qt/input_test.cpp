@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include "table/qt/first_meld_popup.h"
 #include "table/qt/form_can.h"
 #include "table/qt/label_item.h"
+#include "table/qt/picture_cache.h"
 #include "table/qt/qt_port.h"
 #include "table/qt/scroll_message.h"
 #include "table/qt/scroll_outline.h"
@@ -241,6 +243,51 @@ void InputTest::theDiscardPileWindowListsThePile() {
     t.port.showDiscardPile(discardPileListing(t.g));
     QCOMPARE(title, QStringLiteral("Discard Pile Cards"));
     QVERIFY(continues);
+}
+
+// Whether the image has ink (anything well darker than the text area's paper) in the box.
+bool inkIn(const QImage& image, const QRect& box) {
+    const QRect inside = box.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) return true;
+        }
+    }
+    return false;
+}
+
+// A full pile of aces of spades and sevens of clubs, painted at the sizes of the common
+// screens: every row shows its rank just left of its column's edge, where its suit symbol
+// stands, so no symbol covers a rank.
+void InputTest::theDiscardPileWindowShowsEveryRowsRank() {
+    struct Screen {
+        int width;
+        double fontScale;
+    };
+    for (const Screen& screen : {Screen{640, 1.0}, Screen{1366, 1.6}, Screen{1920, 2.175}}) {
+        GameState g = testing::makeGame(4, 11);
+        g.layout.widthPx = screen.width;
+        g.deck.discardTop = g.deck.deckSize - 2 * kListingRows + 1;
+        for (int p = g.deck.discardTop; p <= g.deck.deckSize; ++p)
+            g.deck.deckArray[p] = p > g.deck.deckSize - kListingRows ? 110 : 720;
+        PictureCache pictures(QDir(QStringLiteral(RIDAVEZ_PICTURE_DIR)));
+        DiscardPileWindow pile(nullptr, discardPileListing(g), pictures,
+                               ScrollScale{screen.fontScale, screen.fontScale, screen.fontScale});
+        const QImage painted = pile.textArea()->grab().toImage();
+        const int pitch = pile.linePitch();
+        const int space = QFontMetrics(pile.textArea()->font()).horizontalAdvance(QLatin1Char(' '));
+        for (int row = 0; row < kListingRows; ++row) {
+            for (int column = 0; column < 2; ++column) {
+                const int edge = pile.columnEdges()[static_cast<std::size_t>(column)];
+                const QRect rank(edge - space, row * pitch, space - 1, pitch);
+                QVERIFY2(inkIn(painted, rank),
+                         qPrintable(QStringLiteral("width %1 row %2 column %3")
+                                        .arg(screen.width)
+                                        .arg(row)
+                                        .arg(column)));
+            }
+        }
+    }
 }
 
 void InputTest::theMessageScrollTakesTheOutlineShape() {

@@ -20,6 +20,7 @@ class InputTest : public QObject {
     void aRightClickOnTheTableOpensTheReviewMenu();
     void reviewFromTheEndOfHandBoxComesBackToIt();
     void theDiscardPileWindowListsThePile();
+    void theDiscardPileWindowShowsEveryRowsRank();
     void theMessageScrollTakesTheOutlineShape();
     void theFirstMeldPopupStandsBesideThePile();
 };
