@@ -92,6 +92,8 @@ struct TableLayout {
 
     std::array<int, 2> meldColumnSpacing{0, 0};
     int handFanSlots = 13;
+    // The height of an F-key label under the fan, measured in its font when it is placed.
+    int fKeyLabelHeight = 0;
     // (0, slot) = display position of a slot; (1, position) = slot at a display position.
     Grid<int> handDisplayOrder;
 

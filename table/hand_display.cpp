@@ -31,6 +31,8 @@ constexpr int kFanSlack = 4;  // how many spare positions before the fan shrinks
 constexpr int kStandardFanSlots = 13;
 constexpr int kLargeHandFanExtra = 3;
 constexpr double kFKeyInset = 0.35;
+// Pixels kept free between the fan (and its labels) and the screen's edges.
+constexpr int kFanEdgeMarginPx = 2;
 
 // By suit a card's key is suit, then rank, then pack: suit*1000 + rank*10 + copy.
 constexpr int kSuitKeyWeight = 1000;
@@ -94,6 +96,84 @@ int slotAtPosition(const GameState& g, int position) {
     return g.layout.handDisplayOrder(kRowSlotAtPosition, position);
 }
 
+// The slot's display position, or 0 when the two rows of the order disagree about it.
+int agreedPosition(const GameState& g, int slot) {
+    const Grid<int>& order = g.layout.handDisplayOrder;
+    const int position = order(kRowPositionOfSlot, slot);
+    if (position < 1 || position > g.hands.handCapacity) return 0;
+    return order(kRowSlotAtPosition, position) == slot ? position : 0;
+}
+
+// Gives the hand's cards the positions 1, 2, ... in their present order, the slot `last`
+// (when it holds a card) after all the others. Cards leave the hand by melds and discards
+// between sorts: without this the fan would keep their gaps and run past its last position,
+// and a card given the position of another would be drawn over it.
+void compactDisplayOrder(GameState& g, int last) {
+    ensureDisplayOrder(g);
+    if (noSort(g)) return;
+    const int seat = human(g);
+    const int capacity = g.hands.handCapacity;
+    std::vector<std::pair<int, int>> keyed;  // present position (or after all), slot
+    for (int slot = 1; slot <= capacity; ++slot) {
+        if (slot == last || !slotHoldsCard(g, seat, slot)) continue;
+        const int position = agreedPosition(g, slot);
+        keyed.emplace_back(position != 0 ? position : capacity + slot, slot);
+    }
+    std::sort(keyed.begin(), keyed.end());
+    if (last >= 1 && last <= capacity && slotHoldsCard(g, seat, last)) keyed.emplace_back(0, last);
+    Grid<int>& order = g.layout.handDisplayOrder;
+    for (int slot = 1; slot <= capacity; ++slot) {
+        order(kRowPositionOfSlot, slot) = 0;
+        order(kRowSlotAtPosition, slot) = 0;
+    }
+    int position = 0;
+    for (const auto& [key, slot] : keyed) {
+        order(kRowPositionOfSlot, slot) = ++position;
+        order(kRowSlotAtPosition, position) = slot;
+    }
+}
+
+// A card of the hand the order has no place for has just arrived: it goes to the right end.
+void placeArrivedCard(GameState& g, int slot) {
+    if (noSort(g) || slot < 1 || slot > g.hands.handCapacity) return;
+    if (!slotHoldsCard(g, human(g), slot) || agreedPosition(g, slot) != 0) return;
+    compactDisplayOrder(g, slot);
+}
+
+// How the Part's fan is fitted into the screen when it does not fit as designed: squeezed
+// towards its left end, and lifted so that the cards and their labels stay above the
+// bottom edge.
+struct FanFit {
+    double squeeze = 1.0;
+    double lift = 0.0;
+};
+
+double designFanLeft(const TableLayout& layout, int position, double n) {
+    return layout.scaleX * ((position - 1) * (kFanWidth / n) + kFanLeft);
+}
+
+double designFanTop(const TableLayout& layout, int position, double n) {
+    const double c = (position - n / 2 - 0.5) * kFanCurve / n;
+    return layout.scaleY * (kFanTop + kFanDip * c * c);
+}
+
+FanFit fanFit(const TableLayout& layout, double n) {
+    FanFit fit;
+    const double first = designFanLeft(layout, 1, n);
+    const double last = designFanLeft(layout, static_cast<int>(n), n);
+    const double rightLimit =
+        layout.screenWidth - layout.cardWidth - kFanEdgeMarginPx * layout.tppX;
+    if (last > rightLimit && last > first)
+        fit.squeeze = std::max(0.0, rightLimit - first) / (last - first);
+    // The ends of the arc stand lowest.
+    const double lowest =
+        std::max(designFanTop(layout, 1, n), designFanTop(layout, static_cast<int>(n), n));
+    const double bottom = lowest + layout.cardHeight + layout.fKeyLabelHeight;
+    const double bottomLimit = layout.screenHeight - kFanEdgeMarginPx * layout.tppY;
+    if (bottom > bottomLimit) fit.lift = bottom - bottomLimit;
+    return fit;
+}
+
 }  // namespace
 
 int slotAtDisplayPosition(GameState& g, int position) {
@@ -105,9 +185,10 @@ int slotAtDisplayPosition(GameState& g, int position) {
 Point fanPosition(const GameState& g, int position, int fanSlots) {
     const TableLayout& layout = g.layout;
     const double n = fanSlots > 0 ? fanSlots : kStandardFanSlots;
-    const double left = layout.scaleX * ((position - 1) * (kFanWidth / n) + kFanLeft);
-    const double c = (position - n / 2 - 0.5) * kFanCurve / n;
-    const double top = layout.scaleY * (kFanTop + kFanDip * c * c);
+    const FanFit fit = fanFit(layout, n);
+    const double first = designFanLeft(layout, 1, n);
+    const double left = first + (designFanLeft(layout, position, n) - first) * fit.squeeze;
+    const double top = designFanTop(layout, position, n) - fit.lift;
     return {roundTwips(left), roundTwips(top)};
 }
 
@@ -116,6 +197,7 @@ Point handPosition(GameState& g, Port& port, int slot, int mode) {
     if (mode == kSlotResizing || mode == kPositionResizing) resizeFan(g, port);
     int position = slot;
     if (mode == kSlotResizing || mode == kSlot) {
+        placeArrivedCard(g, slot);
         const bool inRange = slot >= 1 && slot <= g.hands.handCapacity;
         position =
             noSort(g) ? slot : (inRange ? g.layout.handDisplayOrder(kRowPositionOfSlot, slot) : 0);
@@ -183,14 +265,12 @@ void placeCard(GameState& g, Port& port, CardCode card, int left, int top, bool 
 void giveDisplayPosition(GameState& g, int slot) {
     ensureDisplayOrder(g);
     if (noSort(g) || slot < 1 || slot > g.hands.handCapacity) return;
-    const int n = handCount(g, human(g));
-    if (n < 1) return;
-    g.layout.handDisplayOrder(kRowPositionOfSlot, slot) = n;
-    g.layout.handDisplayOrder(kRowSlotAtPosition, n) = slot;
+    if (handCount(g, human(g)) < 1) return;
+    compactDisplayOrder(g, slot);
 }
 
 void drawHumanHand(GameState& g, Port& port) {
-    ensureDisplayOrder(g);
+    compactDisplayOrder(g, 0);
     for (int position = 1; position <= g.hands.handCapacity; ++position) {
         const int slot = slotAtPosition(g, position);
         if (slot < 1 || !slotHoldsCard(g, human(g), slot)) continue;
@@ -201,7 +281,8 @@ void drawHumanHand(GameState& g, Port& port) {
 }
 
 void placeFKeyLabels(GameState& g, Port& port) {
-    const TableLayout& layout = g.layout;
+    TableLayout& layout = g.layout;
+    layout.fKeyLabelHeight = port.measureText(controlName(kFKeyLabel, 0), "F12").height;
     for (int i = 0; i < kFKeyLabelCount; ++i) {
         const std::string name = controlName(kFKeyLabel, i);
         const Point at = fanPosition(g, i + 1, layout.handFanSlots);

@@ -3,10 +3,13 @@
 #include "engine/discarding.h"
 #include "engine/melding.h"
 #include "engine/pile_taking.h"
+#include "index_corners.h"
 #include "model/pile_facts.h"
 #include "model/play_record.h"
 #include "rules_fixture.h"
+#include "table/hand_display.h"
 #include "table/sprites.h"
+#include "table/view_mapping.h"
 
 namespace ridavez {
 namespace {
@@ -179,6 +182,81 @@ TEST_F(PileTaking, TheNaturalPairMustFollowTheUpcardIntoMelds) {
               "     natural cards from your hand\r\n      of the same value as the\r\n      "
               "upcard (which was 7).");
 }
+
+// A pile of 25 cards taken, then melded from set by set, at the screens the table is played
+// on: after every card laid, every card of the hand lies inside the window and shows its
+// index corner.
+class BigPileTaken : public testing::HumanMeldTest,
+                     public ::testing::WithParamInterface<std::pair<int, int>> {
+  protected:
+    void SetUp() override {
+        const ViewMapping view = viewMappingFor(GetParam().first, GetParam().second);
+        layOut(4, 11, view.layoutWidth, view.layoutHeight);
+        addMeld(g, team(), {kKingOfSpades, kKingOfDiamonds, 1311});
+        giveHand(g, human, {710, 720, 510, 520, 1340, 1121, 911, 1011, 611, 441, 1241});
+        sortHand(g, port);
+        setPiles({kNineOfClubs},
+                 {740, 1210, 1211, 1220, 1221, 1230, 910, 920,  930,  1010, 1020, 1030, 410,
+                  420, 430,  610,  620,  630,  810,  820, 1110, 1120, 1321, 540,  1231});
+        computePileFrozen(g, human);
+    }
+    void expectHandOnScreen(const std::string& after) {
+        const TableLayout& l = g.layout;
+        const std::vector<int> hand = testing::handSprites(g, human);
+        for (int sprite : hand) {
+            const SpriteRecord card = port.sprite(sprite);
+            const std::string name = spriteCardName(g, sprite) + " after " + after;
+            EXPECT_TRUE(card.visible) << name;
+            EXPECT_GE(card.left, 0) << name;
+            EXPECT_LE(card.left + l.cardWidth, l.screenWidth) << name;
+            EXPECT_GE(card.top, 0) << name;
+            EXPECT_LE(card.top + l.cardHeight, l.screenHeight) << name;
+        }
+        testing::expectIndexCornersInSight(port, g, hand, after);
+    }
+    // Lays the cards as one meld: the first onto `meld` (or a new column when 0).
+    void meldSet(std::initializer_list<CardCode> cards, int meld = 0) {
+        for (CardCode code : cards) {
+            const int left = meld != 0 ? leftOf(meld) : newColumnLeft();
+            ASSERT_TRUE(drop(code, left)) << code;
+            if (meld == 0) meld = g.meldCount;
+            expectHandOnScreen("laying " + std::to_string(code));
+        }
+    }
+    // A left edge of the partnership's area with no column near it.
+    int newColumnLeft() {
+        const Rect& area = g.layout.meldArea[team()];
+        int left = area.left;
+        for (int meld = 1; meld <= g.meldCount; ++meld) {
+            if (meldBelongsTo(g.meldRecords[meld], team()))
+                left = std::max(left, leftOf(meld) + g.layout.meldColumnSpacing[team()]);
+        }
+        return left;
+    }
+};
+
+TEST_P(BigPileTaken, TheHandStaysOnScreenAndReadableWhileItIsMelded) {
+    ASSERT_TRUE(humanPickUpDiscardPile(g, port));
+    ASSERT_EQ(handCount(g, human), 11 + 24);
+    expectHandOnScreen("taking the pile");
+    const int upcardMeld = g.meldCount;
+    meldSet({710, 720}, upcardMeld);
+    meldSet({1210, 1211, 1220, 1221, 1230, 1231});
+    meldSet({910, 920, 930, 911});
+    meldSet({1010, 1020, 1030, 1011});
+    meldSet({610, 620, 630, 611});
+    meldSet({410, 420, 430, 441});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BigPileTaken,
+                         ::testing::Values(std::pair{640, 480}, std::pair{1024, 768},
+                                           std::pair{1280, 720}, std::pair{1280, 800},
+                                           std::pair{1366, 768}, std::pair{1440, 900},
+                                           std::pair{1920, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
+                         });
 
 }  // namespace
 }  // namespace ridavez

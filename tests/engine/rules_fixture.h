@@ -30,12 +30,12 @@ inline constexpr int kTestTwipsPerPixel = 15;
 
 class RulesTest : public ::testing::Test {
   protected:
-    void layOut(int players = 4, int dealt = 11) {
+    void layOut(int players = 4, int dealt = 11, int widthPx = 640, int heightPx = 480) {
         g = makeGame(players, dealt);
         g.gameState = GameStateCode::play;
         useTestSoundCues(g);
         g.settings.soundSet = 2;
-        computeScale(g.layout, 640 * kTestTwipsPerPixel, 480 * kTestTwipsPerPixel,
+        computeScale(g.layout, widthPx * kTestTwipsPerPixel, heightPx * kTestTwipsPerPixel,
                      kTestTwipsPerPixel, kTestTwipsPerPixel);
         layOutWindow(g, port);
         newbackcolor(g, port);

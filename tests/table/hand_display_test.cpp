@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "index_corners.h"
 #include "model/hands.h"
 #include "table/control_names.h"
 #include "table/hand_display.h"
 #include "table/sprites.h"
 #include "table/table_redraw.h"
+#include "table/view_mapping.h"
 #include "table_fixture.h"
 
 namespace ridavez {
@@ -137,6 +139,119 @@ TEST_F(HandTest, PlaceCardAtOriginHides) {
     EXPECT_TRUE(port.sprite(cardSpriteIndex(g, 510)).visible);
     placeCard(g, port, 510, 0, 0, true);
     EXPECT_FALSE(port.sprite(cardSpriteIndex(g, 510)).visible);
+}
+
+// The sprites of the human's hand, and a check that each lies where its display position
+// puts it, that no two share a position, and that the fan has no gap.
+class HandAfterMeldsTest : public HandTest {
+  protected:
+    // A sorted hand of `count` cards: 2 .. K of spades, then of clubs, and so on.
+    void dealSorted(int count) {
+        for (int slot = 1; slot <= count; ++slot)
+            setHandCard(g, kHuman, slot, makeCode(2 + (slot - 1) % 12, 1 + (slot - 1) / 12, 0));
+        sortHand(g, port);
+    }
+    // As a meld takes the cards: their slots keep a trace and the hand is drawn again.
+    void meldFrom(std::initializer_list<int> slots) {
+        for (int slot : slots)
+            leaveTrace(g, kHuman, slot);
+        redrawTable(g, port, kRedrawHumanHand);
+    }
+    // As a card drawn or taken back arrives: it flies to its place, then is given it.
+    void arrive(int slot, CardCode code) {
+        setHandCard(g, kHuman, slot, code);
+        const Point to = handPosition(g, port, slot, kSlotResizing);
+        port.moveSprite(cardSpriteIndex(g, code), to.left, to.top);
+        giveDisplayPosition(g, slot);
+    }
+    void expectCompactFan() {
+        const std::vector<CardCode> shown = shownOrder();
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const int sprite = cardSpriteIndex(g, shown[i]);
+            const Point at{port.sprite(sprite).left, port.sprite(sprite).top};
+            EXPECT_EQ(at, fanPosition(g, static_cast<int>(i) + 1, g.layout.handFanSlots))
+                << "card " << shown[i] << " shown " << i + 1 << " of " << shown.size();
+            EXPECT_LE(at.left + g.layout.cardWidth, g.layout.screenWidth) << shown[i];
+        }
+    }
+};
+
+TEST_F(HandAfterMeldsTest, MeldedCardsLeaveNoGapsAndTheFanStaysOnScreen) {
+    dealSorted(36);
+    meldFrom({3, 4, 5, 9, 10, 11, 15, 16, 17});
+    expectCompactFan();
+    meldFrom({20, 21, 22, 27, 28, 29});
+    expectCompactFan();
+}
+
+TEST_F(HandAfterMeldsTest, ACardArrivingAfterMeldsTakesNoOtherCardsPlace) {
+    dealSorted(13);
+    meldFrom({4, 5, 6});
+    arrive(5, 1341);
+    expectCompactFan();
+    EXPECT_EQ(shownOrder().back(), 1341);
+    arrive(4, 1331);
+    redrawTable(g, port, kRedrawHumanHand);
+    expectCompactFan();
+}
+
+// F-key k always picks the card shown above label k, whatever went before.
+TEST_F(HandAfterMeldsTest, EveryFunctionKeyNamesTheCardShownAboveItsLabel) {
+    dealSorted(13);
+    meldFrom({6, 7, 8});
+    arrive(7, 1341);
+    meldFrom({7});
+    const std::vector<CardCode> shown = shownOrder();
+    for (int k = 1; k <= static_cast<int>(shown.size()) && k <= kFKeyLabelCount; ++k) {
+        const int slot = slotAtDisplayPosition(g, k);
+        ASSERT_TRUE(slotHoldsCard(g, kHuman, slot)) << "F" << k;
+        EXPECT_EQ(handCode(g, kHuman, slot), shown[static_cast<size_t>(k - 1)]) << "F" << k;
+    }
+}
+
+// At the screens the table is played on, the fan of a large hand and the F-key labels under
+// it stay inside the screen, and no card of the hand lies over another's index corner.
+TEST(HandOnScreen, CardsAndLabelsStayInsideEverySupportedScreen) {
+    struct Screen {
+        int width;
+        int height;
+    };
+    const Screen screens[] = {{640, 480},  {800, 600},  {1024, 768}, {1280, 720},
+                              {1280, 800}, {1366, 768}, {1440, 900}, {1920, 1080}};
+    for (const Screen& screen : screens) {
+        for (const int cards : {11, 13, 15, 36}) {
+            HeadlessPort port;
+            GameState g = testing::makeGame(4, 11);
+            const ViewMapping view = viewMappingFor(screen.width, screen.height);
+            testing::layOutTable(g, port, view.layoutWidth, view.layoutHeight);
+            for (int slot = 1; slot <= cards; ++slot)
+                setHandCard(g, kHuman, slot, makeCode(2 + (slot - 1) % 12, 1 + (slot - 1) / 12, 0));
+            sortHand(g, port);
+            showFKeyLabels(g, port);
+            const TableLayout& l = g.layout;
+            std::vector<Rect> shown;
+            for (int slot = 1; slot <= cards; ++slot) {
+                const SpriteRecord& card =
+                    port.sprite(cardSpriteIndex(g, handCode(g, kHuman, slot)));
+                const Rect r{card.left, card.top, l.cardWidth, l.cardHeight};
+                EXPECT_GE(r.left, 0);
+                EXPECT_LE(r.right(), l.screenWidth) << screen.width << "x" << screen.height;
+                EXPECT_LE(r.bottom(), l.screenHeight) << screen.width << "x" << screen.height;
+                shown.push_back(r);
+            }
+            for (int i = 0; i < kFKeyLabelCount; ++i) {
+                const ControlRecord& label = port.control(controlName(kFKeyLabel, i));
+                if (!label.visible) continue;
+                EXPECT_LE(label.top + label.height, l.screenHeight)
+                    << "F" << i + 1 << " at " << screen.width << "x" << screen.height;
+                EXPECT_LE(label.left + label.width, l.screenWidth);
+            }
+            testing::expectIndexCornersInSight(port, g, testing::handSprites(g, kHuman),
+                                               std::to_string(cards) + " cards at " +
+                                                   std::to_string(screen.width) + "x" +
+                                                   std::to_string(screen.height));
+        }
+    }
 }
 
 TEST_F(HandTest, FKeyLabelsShownForTheHandCapacity) {
