@@ -340,6 +340,8 @@ void rebuildTable(GameState& g, Port& port, const TableBefore& before) {
     // Crowded meld columns overlap; they are stacked from left to right as in play.
     for (int team = 0; team < kTeamCount; ++team)
         restackMelds(g, port, team, 0);
+    // As in play, the human's cards lie over the long columns that reach down to them.
+    restackHand(g, port, 0);
     showRedThrees(g, port);
     restoreDiscardPile(g, port);
     if (handIsOver(g)) showHandsAsScored(g, port);

@@ -10,6 +10,7 @@
 #include "model/play_record.h"
 #include "model/port.h"
 #include "model/table_state.h"
+#include "table/hand_display.h"
 #include "table/layout_geometry.h"
 #include "table/sprites.h"
 
@@ -188,13 +189,23 @@ int layoutMeld(GameState& g, Port& port, int meld, int mode) {
         record = composeMeldRecord(entries, left);
     }
     if (mode == kMeldPlace || mode == kMeldRestack) {
-        const bool raise =
-            mode == kMeldRestack || (team >= 0 && team < kTeamCount && !columnsOverlap(g, team));
-        placeRows(g, port, entries, left, raise);
+        const bool overlapping = team >= 0 && team < kTeamCount && columnsOverlap(g, team);
+        if (mode == kMeldPlace && overlapping) {
+            // A card just laid lies over everything; every column from this one rightwards is
+            // laid again so that lower rows lie over upper ones and each column over its
+            // left neighbour, leaving every index corner in sight.
+            placeRows(g, port, entries, left, false);
+            restackMelds(g, port, team, entries.front().ownCode());
+        } else {
+            placeRows(g, port, entries, left, true);
+        }
     }
     int shift = 0;
     if (mode == kMeldPlace || mode == kMeldOverflowOnly) shift = overflowCheck(g, port, meld);
     showRidavezSign(g, port, meld);
+    // Long columns reach down into the hand on wide screens: the human's cards stay on top,
+    // where they can be read and picked.
+    if (mode == kMeldPlace) restackHand(g, port, 0);
     return shift;
 }
 

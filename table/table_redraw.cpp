@@ -61,9 +61,20 @@ void hideCardFaces(GameState& g, Port& port) {
     hideRidavezSigns(g, port);
 }
 
+// Columns are drawn from left to right, each card over the row above it, so that a column
+// laid later between two others still leaves its right neighbour's index corners in sight.
+std::vector<int> meldsFromTheLeft(const GameState& g) {
+    std::vector<int> melds;
+    for (int meld = 1; meld <= g.meldCount && meld < static_cast<int>(g.meldRecords.size()); ++meld)
+        melds.push_back(meld);
+    std::stable_sort(melds.begin(), melds.end(), [&g](int a, int b) {
+        return meldLeftPosition(g.meldRecords[a]) < meldLeftPosition(g.meldRecords[b]);
+    });
+    return melds;
+}
+
 void drawMelds(GameState& g, Port& port) {
-    for (int meld = 1; meld <= g.meldCount && meld < static_cast<int>(g.meldRecords.size());
-         ++meld) {
+    for (const int meld : meldsFromTheLeft(g)) {
         const std::vector<MeldEntry> entries = meldEntries(g.meldRecords[meld]);
         const int left = meldLeftPosition(g.meldRecords[meld]);
         for (size_t k = 0; k < entries.size(); ++k) {

@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include "index_corners.h"
 #include "model/meld_record.h"
 #include "model/play_record.h"
 #include "table/meld_display.h"
 #include "table/sprites.h"
+#include "table/table_redraw.h"
 #include "table_fixture.h"
 
 namespace ridavez {
@@ -148,6 +150,65 @@ TEST_F(MeldTest, RestackMeldsFromTheMeldHoldingACard) {
     EXPECT_EQ(port.sprite(cardSpriteIndex(g, 630)).top, 3410);
     EXPECT_GT(port.sprite(cardSpriteIndex(g, 730)).z, port.sprite(cardSpriteIndex(g, 610)).z);
 }
+
+// Cards laid onto melds already on the table, as the engine lays them: the card flies in
+// over everything, its entry is appended to the record, and the meld is laid out again.
+// Afterwards every row lies over the row above it and every column over its left neighbour,
+// with the columns apart and crowded alike.
+class MeldStacking : public MeldTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    void lay(int meld, CardCode code) {
+        const int sprite = cardSpriteIndex(g, code);
+        const int rows = static_cast<int>(meldEntries(g.meldRecords[meld]).size());
+        port.moveSprite(sprite, leftOf(meld), meldRowTop(g, rows));
+        port.showSprite(sprite, true);
+        port.raiseSprite(sprite);
+        std::string& record = g.meldRecords[meld];
+        record.insert(record.find('#'), meldEntryText(code, 0));
+        layoutMeld(g, port, meld, kMeldPlace);
+    }
+    int shownMeld(std::initializer_list<CardCode> cards, int left) {
+        const int meld = addMeld(g, 0, cards, left);
+        layoutMeld(g, port, meld, kMeldPlace);
+        for (const MeldEntry& entry : meldEntries(g.meldRecords[meld]))
+            port.showSprite(cardSpriteIndex(g, entry.ownCode()), true);
+        return meld;
+    }
+    std::vector<int> meldSprites() {
+        std::vector<int> sprites;
+        for (int meld = 1; meld <= g.meldCount; ++meld) {
+            for (const MeldEntry& entry : meldEntries(g.meldRecords[meld]))
+                sprites.push_back(cardSpriteIndex(g, entry.ownCode()));
+        }
+        return sprites;
+    }
+};
+
+TEST_P(MeldStacking, LaidCardsLeaveEveryIndexCornerInSight) {
+    const bool crowded = GetParam();
+    if (crowded) g.layout.meldColumnSpacing[0] = g.layout.cardWidth / 2;
+    const int step = g.layout.meldColumnSpacing[0];
+    const int sevens = shownMeld({740, 711, 710}, 90);
+    const int nines = shownMeld({910, 920, 930}, 90 + step);
+    const int eights = shownMeld({810, 811, 820, 821, 831, 840, 841}, 90 + 2 * step);
+    lay(sevens, 720);
+    lay(sevens, 730);
+    testing::expectIndexCornersInSight(port, g, meldSprites(), "after the sevens");
+    lay(nines, 1715);
+    testing::expectIndexCornersInSight(port, g, meldSprites(), "after the deuce");
+    lay(eights, 830);
+    testing::expectIndexCornersInSight(port, g, meldSprites(), "after the eight");
+    for (const MeldEntry& entry : meldEntries(g.meldRecords[eights]))
+        EXPECT_GT(port.sprite(ridavezSignSprite(eights)).z,
+                  port.sprite(cardSpriteIndex(g, entry.ownCode())).z);
+    // The melds redrawn from their records, a column laid later standing left of another.
+    g.meldRecords[sevens] = composeMeldRecord(meldEntries(g.meldRecords[sevens]), 90 + 3 * step);
+    redrawTable(g, port, kRedrawMelds);
+    testing::expectIndexCornersInSight(port, g, meldSprites(), "after the redraw");
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, MeldStacking, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Crowded" : "Apart"; });
 
 }  // namespace
 }  // namespace ridavez
