@@ -53,7 +53,7 @@ void HandPlayer::start() {
 }
 
 void HandPlayer::step() {
-    if (busy_) return;
+    if (busy_ || held_) return;
     busy_ = true;
     if (!answerBox()) {
         auto* box = window_.findChild<EndOfHandBox*>();

@@ -49,6 +49,10 @@ class HandPlayer : public QObject {
     // captures that table.
     void captureMeldedTable() { wantMelds_ = true; }
     const PlayedHand& played() const { return played_; }
+    // Whether a step of the player is under way (a drag or a key).
+    bool busy() const { return busy_; }
+    // While held the player makes no move: another hand is on the mouse.
+    void hold(bool on) { held_ = on; }
     const MeldedTable& meldedTable() const { return melded_; }
 
   private:
@@ -77,6 +81,7 @@ class HandPlayer : public QObject {
     QTimer timer_;
     PlayedHand played_;
     bool busy_ = false;
+    bool held_ = false;
     int phaseSeen_ = 0;
     bool planned_ = false;
     std::vector<PlannedCard> melds_;

@@ -45,16 +45,16 @@ constexpr int kTwips = 15;
 
 // The human's turn at a 640 x 480 table drawn with the game's own pictures.
 struct InputTable {
-    explicit InputTable(int players = 4)
+    explicit InputTable(int players = 4, int width = kWidth, int height = kHeight)
         : g(testing::makeGame(players, 11)),
           port(window, QDir(QStringLiteral(RIDAVEZ_PICTURE_DIR))),
           input(g, port, window) {
         window.setEvents(&input);
-        window.resize(kWidth, kHeight);
+        window.resize(width, height);
         window.show();
         exposed = QTest::qWaitForWindowExposed(&window);
         g.gameState = GameStateCode::play;
-        computeScale(g.layout, kWidth * kTwips, kHeight * kTwips, kTwips, kTwips);
+        computeScale(g.layout, width * kTwips, height * kTwips, kTwips, kTwips);
         layOutWindow(g, port);
         newbackcolor(g, port);
         testing::giveHand(g, players, {710, 510, 1341, 820});
@@ -158,6 +158,31 @@ void InputTest::aDragCarriesTheCardWithThePointer() {
     QCOMPARE(t.at(card), home + QPoint(60, -200) * kTwips);
     QCOMPARE(t.g.input.pickedCard, card);
     QCOMPARE(QPoint(t.g.input.pickedCardLeft, t.g.input.pickedCardTop), home);
+}
+
+// A card half under its right neighbour is dragged from anywhere in the strip that shows,
+// its lower edge included: the press point stays under the pointer.
+void InputTest::aPartlyCoveredCardFollowsThePointerFromAnyPressPoint() {
+    for (const int fromBottom : {140, 100, 40, 10, 4, 2}) {
+        InputTable t(4, 1366, 768);
+        testing::giveHand(t.g, 4,
+                          {310, 410, 510, 610, 710, 810, 910, 1010, 1110, 1210, 1310, 110, 320});
+        sortHand(t.g, t.port);
+        const int card = t.handSprite(710);
+        const QPoint home = t.at(card);
+        const int cardHeight = t.g.layout.cardHeight / kTwips;
+        const QPoint press(home.x() / kTwips + 3, home.y() / kTwips + cardHeight - fromBottom);
+        const QPoint by(40, -150);
+        QTest::mousePress(t.viewport(), Qt::LeftButton, {}, press);
+        for (int i = 1; i <= 5; ++i)
+            QTest::mouseMove(t.viewport(), press + by * i / 5);
+        QTest::mouseRelease(t.viewport(), Qt::LeftButton, {}, press + by);
+        QVERIFY2(t.at(card) == home + by * kTwips,
+                 qPrintable(QStringLiteral("pressed %1 px above the bottom: moved by %2, %3")
+                                .arg(fromBottom)
+                                .arg((t.at(card) - home).x() / kTwips)
+                                .arg((t.at(card) - home).y() / kTwips)));
+    }
 }
 
 void InputTest::aFunctionKeyFliesItsCardToThePile() {

@@ -13,6 +13,7 @@ class InputTest : public QObject {
     void theStockpileCannotBeDraggedButItsReleaseDraws();
     void aClickLeavesAHandCardInPlace();
     void aDragCarriesTheCardWithThePointer();
+    void aPartlyCoveredCardFollowsThePointerFromAnyPressPoint();
     void aFunctionKeyFliesItsCardToThePile();
     void functionKeyPastTheHandDoesNothing();
     void theKnockButtonFollowsThePlayerCount();
