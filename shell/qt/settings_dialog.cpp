@@ -1,0 +1,111 @@
+#include "shell/qt/settings_dialog.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+
+#include "model/table_state.h"
+#include "table/qt/table_font.h"
+
+namespace ridavez {
+
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFF;
+constexpr QRgb kHeadingBlue = 0x000080;
+constexpr Rect kOptionsWhitePanel{120, 120, 9360, 6120};
+constexpr Rect kOptionsHeading{60, 40, 9240, 480};
+constexpr Rect kOptionsHelp{5760, 6330, 1560, 500};
+constexpr Rect kOptionsContinue{7560, 6330, 1800, 500};
+const FontSpec kHeadingFont{"Times New Roman", 15.75, true, true};
+
+const char kPanelTip[] = "Choose the options, then press 'Continue'";
+const char kHeading[] = "Pick the way you want to play";
+const char kHelpCaption[] = "&Help";
+const char kHelpTip[] = "Click on me to see more help on these settings";
+const char kContinueCaption[] = "&Continue";
+const char kContinueTip[] = "When you have made your selection, you can click here";
+
+}  // namespace
+
+SettingsDialog::SettingsDialog(GameState& g, Port& port, DialogPlacement placement, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      g_(g),
+      port_(port),
+      placement_(placement) {
+    setModal(true);
+    setBackground(this, QColor(kDialogDarkRed));
+}
+
+void SettingsDialog::setBackground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QFrame* SettingsDialog::makePanel(QWidget* parent, const Rect& design, QRgb colour) {
+    auto* panel = new QFrame(parent);
+    setBackground(panel, QColor(colour));
+    return place(panel, design);
+}
+
+QLabel* SettingsDialog::makeLabel(QWidget* parent, const QString& text, const Rect& design,
+                                  const FontSpec& font) {
+    auto* label = new QLabel(text, parent);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    label->setWordWrap(true);
+    return place(label, design, font);
+}
+
+OptionsFrame SettingsDialog::makeOptionsFrame() {
+    OptionsFrame frame;
+    QFrame* white = makePanel(this, kOptionsWhitePanel, kWhite);
+    QLabel* heading = makeLabel(white, QString::fromUtf8(kHeading), kOptionsHeading, kHeadingFont);
+    QPalette palette = heading->palette();
+    palette.setColor(QPalette::WindowText, QColor(kHeadingBlue));
+    heading->setPalette(palette);
+    heading->setAlignment(Qt::AlignCenter);
+    frame.redPanel = makePanel(white, kOptionsRedPanel, kPanelRed);
+    frame.redPanel->setToolTip(QString::fromUtf8(kPanelTip));
+    frame.help = place(new QPushButton(QString::fromUtf8(kHelpCaption), this), kOptionsHelp);
+    frame.help->setToolTip(QString::fromUtf8(kHelpTip));
+    frame.help->setAutoDefault(false);
+    frame.continueButton =
+        place(new QPushButton(QString::fromUtf8(kContinueCaption), this), kOptionsContinue);
+    frame.continueButton->setToolTip(QString::fromUtf8(kContinueTip));
+    frame.continueButton->setDefault(true);
+    return frame;
+}
+
+void SettingsDialog::placeSettingsDialog() {
+    const TableLayout& layout = g_.layout;
+    for (const PlacedControl& control : placed_) {
+        const Rect r = scaledControl(layout, control.design, control.height);
+        control.widget->setGeometry(r.left, r.top, r.width, r.height);
+        FontSpec font = control.font;
+        font.pointSize = scaledFontSize(layout, font.pointSize);
+        control.widget->setFont(tableFont(font));
+    }
+    const Rect window = settingsDialogWindow(layout, placement_, g_.screenSizeForced);
+    setFixedSize(window.width, window.height);
+    move(window.left, window.top);
+}
+
+void SettingsDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) return;
+    QDialog::keyPressEvent(event);
+}
+
+void SettingsDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    port_.setBusyPointer(false);
+}
+
+}  // namespace ridavez
