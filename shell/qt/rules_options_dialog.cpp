@@ -53,9 +53,7 @@ void FormCanB::buildGroup(int group) {
     for (int index = 0; index < 2; ++index) {
         auto* button = new QRadioButton(text(rule.choices[index].caption), frame_.redPanel);
         button->setToolTip(text(rule.choices[index].toolTip));
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::WindowText, Qt::white);
-        button->setPalette(palette);
+        setTextColour(button, Qt::white);
         const int choiceTop =
             top + kExplanationHeight + kChoiceGap + index * (kChoiceHeight + kChoiceGap);
         place(button, Rect{kChoiceLeft, choiceTop, kChoiceWidth, kChoiceHeight});

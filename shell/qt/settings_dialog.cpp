@@ -48,6 +48,13 @@ void SettingsDialog::setBackground(QWidget* widget, const QColor& colour) {
     widget->setAutoFillBackground(true);
 }
 
+void SettingsDialog::setTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
+}
+
 QFrame* SettingsDialog::makePanel(QWidget* parent, const Rect& design, QRgb colour) {
     auto* panel = new QFrame(parent);
     setBackground(panel, QColor(colour));
@@ -57,9 +64,7 @@ QFrame* SettingsDialog::makePanel(QWidget* parent, const Rect& design, QRgb colo
 QLabel* SettingsDialog::makeLabel(QWidget* parent, const QString& text, const Rect& design,
                                   const FontSpec& font) {
     auto* label = new QLabel(text, parent);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(palette);
+    setTextColour(label, Qt::white);
     label->setWordWrap(true);
     return place(label, design, font);
 }
@@ -68,9 +73,7 @@ OptionsFrame SettingsDialog::makeOptionsFrame() {
     OptionsFrame frame;
     QFrame* white = makePanel(this, kOptionsWhitePanel, kWhite);
     QLabel* heading = makeLabel(white, QString::fromUtf8(kHeading), kOptionsHeading, kHeadingFont);
-    QPalette palette = heading->palette();
-    palette.setColor(QPalette::WindowText, QColor(kHeadingBlue));
-    heading->setPalette(palette);
+    setTextColour(heading, QColor(kHeadingBlue));
     heading->setAlignment(Qt::AlignCenter);
     frame.redPanel = makePanel(white, kOptionsRedPanel, kPanelRed);
     frame.redPanel->setToolTip(QString::fromUtf8(kPanelTip));

@@ -59,6 +59,7 @@ class SettingsDialog : public QDialog {
     QLabel* makeLabel(QWidget* parent, const QString& text, const Rect& design,
                       const FontSpec& font = defaultFont());
     void setBackground(QWidget* widget, const QColor& colour);
+    static void setTextColour(QWidget* widget, const QColor& colour);
     // The card options and rules options frame around their red panel.
     OptionsFrame makeOptionsFrame();
 

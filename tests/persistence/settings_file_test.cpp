@@ -110,7 +110,7 @@ TEST_F(SetupFile, ValueOutsideItsSetResetsEverything) {
     const CorruptCase cases[] = {
         {8, "3"},            // deckCount
         {12, "0"},           // jokersInUse
-        {10, "1"},           // cardsDealt
+        {10, "0"},           // cardsDealt (one card is a deal)
         {10, "21"},          // cardsDealt
         {28, "0"},           // winningScore
         {28, "10000"},       // winningScore
@@ -171,6 +171,7 @@ TEST_F(SetupFile, UncheckedAndEdgeValuesAreUsedAsTheyAre) {
         {46, "-1", [](Settings& s) { s.mustAskPartner = -1; }},
         {30, "1", [](Settings& s) { s.showPileCounts = 1; }},
         {16, "-1", [](Settings& s) { s.showScoreCardAfterHand = -1; }},
+        {10, "1", [](Settings& s) { s.cardsDealt = 1; }},  // the card options allow it
     };
     for (const AcceptedCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "field " << c.field << " = " << c.text);

@@ -3,13 +3,15 @@
 #include <QApplication>
 #include <QTest>
 
+#include "tests/settings_dialogs/card_dialog_test.h"
 #include "tests/settings_dialogs/rules_dialog_test.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     int failures = 0;
     ridavez::RulesDialogTest rules;
-    for (QObject* test : std::initializer_list<QObject*>{&rules})
+    ridavez::CardDialogTest cards;
+    for (QObject* test : std::initializer_list<QObject*>{&rules, &cards})
         failures += QTest::qExec(test, argc, argv);
     return failures == 0 ? 0 : 1;
 }

@@ -17,7 +17,7 @@ struct RuleOption {
 // Flags keep the style of their settings field: 0/1 or 0/-1.
 constexpr RuleOption kRuleOptions[] = {
     {"--players", 2, 6, 0, &Settings::playerCount},
-    {"--dealt", 2, 20, 0, &Settings::cardsDealt},
+    {"--dealt", 1, 20, 0, &Settings::cardsDealt},
     {"--aces-wild", 0, 1, 1, &Settings::acesWild},
     {"--draw-two", 0, 1, 1, &Settings::drawTwo},
     {"--must-ask", -1, 0, -1, &Settings::mustAskPartner},
@@ -157,7 +157,7 @@ std::string simUsage() {
            "[--random-options] [--trace]\n"
            "                   [--styles A,B]  (play style of partnership 0 and of 1)\n"
            "                   [--save-load-check]\n"
-           "                   [--players 2..6] [--dealt 2..20] [--aces-wild] [--draw-two]\n"
+           "                   [--players 2..6] [--dealt 1..20] [--aces-wild] [--draw-two]\n"
            "                   [--must-ask] [--two-naturals] [--exact-seven] [--red3-meld-out]\n"
            "                   [--ridavezs-to-go-out 1|2] [--play-style 0..2] "
            "[--pile-counts[=0|1]]\n"

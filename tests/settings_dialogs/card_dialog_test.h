@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QObject>
+
+namespace ridavez {
+
+class CardDialogTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void sevenPlayersRefusedAndTextSnapsBack();
+    void threePlayersDealThirteenAndNameTheTeams();
+    void sixPlayersTwentyCardsCorrectedToFourteen();
+    void noToNewGameKeepsDialogOpen();
+    void winningScoreRefused_data();
+    void winningScoreRefused();
+    void closeBoxDiscardsChanges();
+};
+
+}  // namespace ridavez
