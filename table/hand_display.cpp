@@ -140,11 +140,13 @@ void placeArrivedCard(GameState& g, int slot) {
     compactDisplayOrder(g, slot);
 }
 
-// How the Part's fan is fitted into the screen when it does not fit as designed: squeezed
-// towards its left end, and lifted so that the cards and their labels stay above the
-// bottom edge.
+// How the fan is fitted into a screen that cannot hold it as designed: squeezed towards
+// its left end, and, to keep the cards and their labels above the bottom edge, first its
+// arc flattened (its middle, and so its distance from the meld band, stays where it is),
+// then the whole fan lifted by what remains.
 struct FanFit {
     double squeeze = 1.0;
+    double dip = 1.0;  // share of the arc's depth kept
     double lift = 0.0;
 };
 
@@ -152,9 +154,10 @@ double designFanLeft(const TableLayout& layout, int position, double n) {
     return layout.scaleX * ((position - 1) * (kFanWidth / n) + kFanLeft);
 }
 
-double designFanTop(const TableLayout& layout, int position, double n) {
+// How far below the arc's top a position stands, in design twips.
+double arcDepth(int position, double n) {
     const double c = (position - n / 2 - 0.5) * kFanCurve / n;
-    return layout.scaleY * (kFanTop + kFanDip * c * c);
+    return kFanDip * c * c;
 }
 
 FanFit fanFit(const TableLayout& layout, double n) {
@@ -166,11 +169,14 @@ FanFit fanFit(const TableLayout& layout, double n) {
     if (last > rightLimit && last > first)
         fit.squeeze = std::max(0.0, rightLimit - first) / (last - first);
     // The ends of the arc stand lowest.
-    const double lowest =
-        std::max(designFanTop(layout, 1, n), designFanTop(layout, static_cast<int>(n), n));
-    const double bottom = lowest + layout.cardHeight + layout.fKeyLabelHeight;
-    const double bottomLimit = layout.screenHeight - kFanEdgeMarginPx * layout.tppY;
-    if (bottom > bottomLimit) fit.lift = bottom - bottomLimit;
+    const double depth = layout.scaleY * std::max(arcDepth(1, n), arcDepth(static_cast<int>(n), n));
+    const double bottom =
+        layout.scaleY * kFanTop + depth + layout.cardHeight + layout.fKeyLabelHeight;
+    const double excess = bottom - (layout.screenHeight - kFanEdgeMarginPx * layout.tppY);
+    if (excess <= 0) return fit;
+    const double flattened = std::min(excess, depth);
+    if (depth > 0) fit.dip = 1.0 - flattened / depth;
+    fit.lift = excess - flattened;
     return fit;
 }
 
@@ -188,7 +194,7 @@ Point fanPosition(const GameState& g, int position, int fanSlots) {
     const FanFit fit = fanFit(layout, n);
     const double first = designFanLeft(layout, 1, n);
     const double left = first + (designFanLeft(layout, position, n) - first) * fit.squeeze;
-    const double top = designFanTop(layout, position, n) - fit.lift;
+    const double top = layout.scaleY * (kFanTop + arcDepth(position, n) * fit.dip) - fit.lift;
     return {roundTwips(left), roundTwips(top)};
 }
 

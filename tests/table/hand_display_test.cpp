@@ -237,6 +237,8 @@ TEST(HandOnScreen, CardsAndLabelsStayInsideEverySupportedScreen) {
                 EXPECT_GE(r.left, 0);
                 EXPECT_LE(r.right(), l.screenWidth) << screen.width << "x" << screen.height;
                 EXPECT_LE(r.bottom(), l.screenHeight) << screen.width << "x" << screen.height;
+                // A card clicked where it lies must not count as dropped in the meld band.
+                EXPECT_GT(r.top, l.meldArea[0].bottom()) << screen.width << "x" << screen.height;
                 shown.push_back(r);
             }
             for (int i = 0; i < kFKeyLabelCount; ++i) {
