@@ -207,6 +207,20 @@ TEST_P(MeldStacking, LaidCardsLeaveEveryIndexCornerInSight) {
     testing::expectIndexCornersInSight(port, g, meldSprites(), "after the redraw");
 }
 
+// Melds started one after another as the engine starts them, until the columns overflow
+// the area and are squeezed together: after every card laid no column hides the index
+// corners of its neighbour.
+TEST_F(MeldStacking, ColumnsSqueezedByAnOverflowLeaveEveryIndexCornerInSight) {
+    for (int rank = 4; rank <= 13; ++rank) {
+        const int meld = createMeld(g, newMeldColumn(g, port, 0));
+        for (int suit = 1; suit <= 3; ++suit)
+            lay(meld, makeCode(rank, suit, 0));
+        testing::expectIndexCornersInSight(port, g, meldSprites(),
+                                           "after the meld of rank " + std::to_string(rank));
+    }
+    EXPECT_LT(g.layout.meldColumnSpacing[0], g.layout.cardWidth);
+}
+
 INSTANTIATE_TEST_SUITE_P(Columns, MeldStacking, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Crowded" : "Apart"; });
 
