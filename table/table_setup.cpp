@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "model/hands.h"
 #include "model/port.h"
@@ -36,27 +37,31 @@ bool toolTipsOn(const GameState& g) {
     return g.settings.toolTipsOn != 0;
 }
 
-void cutCard(GameState& g, Port& port, int sprite, int cell, const std::string& tip) {
-    port.setSpritePicture(sprite, cellClip(g.layout.sheet, cell));
-    port.setSpriteToolTip(sprite, toolTipsOn(g) ? tip : std::string());
-}
-
-void cutFaces(GameState& g, Port& port) {
+// Every card picture with its sheet cell and the name its tool tip gives.
+template <typename Visit>
+void forEachCardPicture(const GameState& g, Visit visit) {
     const int packs = g.settings.deckCount;
     for (int pack = 0; pack < packs; ++pack) {
         for (int suit = kSpades; suit <= kHearts; ++suit) {
             for (int rankIndex = kFirstRankIndex; rankIndex <= kLastRankIndex; ++rankIndex) {
                 const int rank = rankIndex == kHighAceRank ? kAceRank : rankIndex;
-                cutCard(g, port, cardSpriteIndex(g, rank, suit, pack), faceCell(rankIndex, suit),
-                        rankName(rank) + " of " + suitName(suit));
+                visit(cardSpriteIndex(g, rank, suit, pack), faceCell(rankIndex, suit),
+                      rankName(rank) + " of " + suitName(suit));
             }
         }
         if (g.settings.jokersInUse == 0) continue;
         for (int suit : {kFirstJokerSuit, kSecondJokerSuit})
-            cutCard(g, port, cardSpriteIndex(g, kWildRank, suit, pack), kJokerCell, kJokerTip);
+            visit(cardSpriteIndex(g, kWildRank, suit, pack), kJokerCell, std::string(kJokerTip));
     }
-    cutCard(g, port, stockpileSprite(g), kStockBackCell, kStockpileTip);
-    cutCard(g, port, secondStockpileSprite(g), kStockBackCell, kStockpileTip);
+    visit(stockpileSprite(g), kStockBackCell, std::string(kStockpileTip));
+    visit(secondStockpileSprite(g), kStockBackCell, std::string(kStockpileTip));
+}
+
+void cutFaces(GameState& g, Port& port) {
+    forEachCardPicture(g, [&](int sprite, int cell, const std::string& tip) {
+        port.setSpritePicture(sprite, cellClip(g.layout.sheet, cell));
+        port.setSpriteToolTip(sprite, toolTipsOn(g) ? tip : std::string());
+    });
 }
 
 void cutBacksAndButtons(GameState& g, Port& port) {
@@ -88,6 +93,13 @@ bool checkCardSupply(GameState& g, Port& port) {
         changed = true;
     }
     return changed;
+}
+
+void setTableToolTips(GameState& g, Port& port) {
+    forEachCardPicture(g, [&](int sprite, int, const std::string& tip) {
+        port.setSpriteToolTip(sprite, toolTipsOn(g) ? tip : std::string());
+    });
+    setButtonToolTips(g, port);
 }
 
 bool chooseClassAndPrepareTable(GameState& g, Port& port, bool windowLoad) {

@@ -12,6 +12,9 @@ class Port;
 // Lowers cardsDealt (with its message) until the packs can serve the players. Gives true
 // when the settings changed and must be saved.
 bool checkCardSupply(GameState& g, Port& port);
+// The card pictures, the stockpile and the table's buttons get their tool tips, or lose
+// them, as toolTipsOn now says.
+void setTableToolTips(GameState& g, Port& port);
 // New game or window load: picks the class, sets the task bar allowance (window load only)
 // and sets the card sprites up.
 bool chooseClassAndPrepareTable(GameState& g, Port& port, bool windowLoad);

@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -256,18 +255,13 @@ void FormCanE::rebuildTeamText() {
     const int limit = cardsDealtLabel_->geometry().top() -
                       scaledControl(g_.layout, Rect{0, 0, 0, kTeamTextClearance}).height -
                       placed.top();
-    const QFontMetrics metrics(team_->font());
-    const int needed = metrics
-                           .boundingRect(QRect(0, 0, placed.width() - 2 * kTeamBorder, 0),
-                                         Qt::TextWordWrap, QString::fromStdString(teams))
-                           .height() +
-                       2 * kTeamBorder;
+    team_->setText(QString::fromStdString(teams));
+    const int needed = team_->heightForWidth(placed.width());
     int height = needed;
     if (needed > limit) {
-        teams = cutTeamText(teams);
+        team_->setText(QString::fromStdString(cutTeamText(teams)));
         height = limit;
     }
-    team_->setText(QString::fromStdString(teams));
     team_->setGeometry(placed.left(), placed.top(), placed.width(), height);
 }
 

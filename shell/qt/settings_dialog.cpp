@@ -5,7 +5,8 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
-#include <QScreen>
+
+#include <algorithm>
 
 #include "model/table_state.h"
 #include "table/qt/table_font.h"
@@ -89,14 +90,18 @@ OptionsFrame SettingsDialog::makeOptionsFrame() {
 
 void SettingsDialog::placeSettingsDialog() {
     const TableLayout& layout = g_.layout;
+    const Rect window = settingsDialogWindow(layout, placement_, g_.screenSizeForced);
+    // A window stretched past the scaled design keeps the design in its middle.
+    const Rect design = scaledControl(layout, Rect{0, 0, kSettingsDesignWidth, 0});
+    const int shift = std::max(0, (window.width - design.width) / 2);
     for (const PlacedControl& control : placed_) {
         const Rect r = scaledControl(layout, control.design, control.height);
-        control.widget->setGeometry(r.left, r.top, r.width, r.height);
+        const int left = control.widget->parentWidget() == this ? r.left + shift : r.left;
+        control.widget->setGeometry(left, r.top, r.width, r.height);
         FontSpec font = control.font;
         font.pointSize = scaledFontSize(layout, font.pointSize);
         control.widget->setFont(tableFont(font));
     }
-    const Rect window = settingsDialogWindow(layout, placement_, g_.screenSizeForced);
     setFixedSize(window.width, window.height);
     move(window.left, window.top);
 }

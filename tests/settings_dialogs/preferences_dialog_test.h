@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+
+namespace ridavez {
+
+class PreferencesDialogTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void namesLoseCommasAndSpacesBecomeSeatDigit();
+    void colourBarWithTextureKeepsPreview();
+    void colourBarWithoutTexturePaintsColour();
+    void escapeAcceptsLikeContinue();
+    void displayDelayQuarters();
+    void resetCancelled();
+    void resetAcceptedSavesAtOnce();
+    void toolTipsKeptWhenAnsweredNo();
+    void voiceChosenPlaysItsGreeting();
+    void closeBoxDiscardsChanges();
+};
+
+}  // namespace ridavez
