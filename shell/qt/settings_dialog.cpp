@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/table_state.h"
 #include "table/qt/table_font.h"
@@ -21,6 +22,7 @@ constexpr Rect kOptionsWhitePanel{120, 120, 9360, 6120};
 constexpr Rect kOptionsHeading{60, 40, 9240, 480};
 constexpr Rect kOptionsHelp{5760, 6330, 1560, 500};
 constexpr Rect kOptionsContinue{7560, 6330, 1800, 500};
+constexpr double kIndicatorPixels = 13.0;
 const FontSpec kHeadingFont{"Times New Roman", 15.75, true, true};
 
 const char kPanelTip[] = "Choose the options, then press 'Continue'";
@@ -102,6 +104,12 @@ void SettingsDialog::placeSettingsDialog() {
         font.pointSize = scaledFontSize(layout, font.pointSize);
         control.widget->setFont(tableFont(font));
     }
+    // The boxes and buttons grow with their captions on large screens.
+    const int indicator =
+        static_cast<int>(std::lround(kIndicatorPixels * std::max(1.0, layout.fontScale)));
+    setStyleSheet(QStringLiteral("QCheckBox::indicator, QRadioButton::indicator "
+                                 "{ width: %1px; height: %1px; }")
+                      .arg(indicator));
     setFixedSize(window.width, window.height);
     move(window.left, window.top);
 }

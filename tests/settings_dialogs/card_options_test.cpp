@@ -9,6 +9,11 @@
 #include "model/table_state.h"
 #include "persistence/settings_file.h"
 #include "shell/command_line.h"
+#include "table/layout_geometry.h"
+#include "table/seat_backs.h"
+#include "table/sprites.h"
+#include "table/table_redraw.h"
+#include "table/window_layout.h"
 #include "test_game.h"
 
 namespace ridavez {
@@ -142,6 +147,34 @@ TEST_F(ContinueFixture, WithoutAGameUnderWayNothingIsAskedNorRestarted) {
     EXPECT_EQ(g.settings.drawTwo, 1);
     EXPECT_EQ(g.settings.playStyle, 2);
     EXPECT_TRUE(setupFileWritten());
+}
+
+// A hand in play at 1024 x 768: a new card size needs no new game and reaches the cards on
+// the table at once.
+TEST_F(ContinueFixture, CardSizeChangedDuringAHandTakesEffectAtOnce) {
+    constexpr int kTwips = 15;
+    computeScale(g.layout, 1024 * kTwips, 768 * kTwips, kTwips, kTwips);
+    layOutWindow(g, port);
+    newbackcolor(g, port);
+    testing::giveHand(g, 4, {710, 510, 1341, 820});
+    g.deck.stockCount = g.deck.deckSize / 2;
+    g.record.dealSnapshot = "1";
+    redrawTable(g, port, kRedrawAll);
+    const int card = cardSpriteIndex(g, 710);
+    const PictureClip before = port.sprite(card).picture;
+    const int widthBefore = g.layout.cardWidth;
+
+    CardOptionsChoice c = choiceFromSettings(g.settings);
+    c.cardSize = 1;
+    EXPECT_EQ(continueCardOptions(g, port, c), CardOptionsOutcome::closed);
+    EXPECT_TRUE(port.messages().empty());
+    EXPECT_TRUE(port.restarts().empty());
+    EXPECT_EQ(g.settings.cardSize, 1);
+    EXPECT_GT(g.layout.cardWidth, widthBefore);
+    EXPECT_NE(port.sprite(card).picture, before);
+    EXPECT_EQ(port.sprite(card).picture.file, g.layout.sheet.file);
+    EXPECT_TRUE(port.sprite(card).visible);
+    EXPECT_TRUE(port.hasSprite(movingFrameSprite(1)));
 }
 
 }  // namespace
