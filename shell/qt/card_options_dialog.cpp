@@ -233,8 +233,10 @@ void FormCanE::numberTyped(CardOptionNumber number) {
         return;
     }
     if (number == CardOptionNumber::players) {
+        // The default deal is written as if typed, so its scroll bar follows.
         boxes_[index(CardOptionNumber::cardsDealt)]->setText(
             QString::fromStdString(defaultCardsDealt(value)));
+        numberTyped(CardOptionNumber::cardsDealt);
         rebuildTeamText();
     }
     if (value != bar->value()) bar->setValue(value);

@@ -58,6 +58,7 @@ void CardDialogTest::threePlayersDealThirteenAndNameTheTeams() {
     QVERIFY(game.port.messages().empty());
     QCOMPARE(dialog.numberBar(CardOptionNumber::players)->value(), 3);
     QCOMPARE(dialog.numberBox(CardOptionNumber::cardsDealt)->text(), QStringLiteral("13"));
+    QCOMPARE(dialog.numberBar(CardOptionNumber::cardsDealt)->value(), 13);
     QVERIFY(dialog.teamLabel()->text().contains(
         QStringLiteral("Bilbo, You\nplaying against\nGandalf.")));
     QVERIFY(dialog.teamLabel()->text().contains(QStringLiteral("dealt cards is 13.")));
