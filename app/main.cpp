@@ -1,6 +1,7 @@
-// ridavez: the card game at its table window. The game loop runs on this thread and
-// reaches the window only through the Qt port; the window's events set the input flags
-// the loop polls, and closing the window ends the loop from wherever it waits.
+// ridavez: the card game. The splash and the main menu greet the player; the game loop
+// runs on this thread and reaches the windows only through the Qt port; the windows'
+// events set the input flags the loop polls, and Quit or a close box ends the loop from
+// wherever it waits.
 
 #include <QApplication>
 
@@ -13,16 +14,25 @@
 #include "persistence/app_folder.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Ridavez"));
-    QApplication::setQuitOnLastWindowClosed(false);
-
+    // Read before the window system starts, so --help and a mistake need no display.
     const ridavez::AppOptionsResult parsed =
         ridavez::parseAppOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "ridavez: %s\n", parsed.error.c_str());
-        return 2;
+        return ridavez::kUsageExit;
     }
+    if (parsed.action == ridavez::AppAction::printHelp) {
+        std::fputs(ridavez::usageText().c_str(), stdout);
+        return 0;
+    }
+    if (parsed.action == ridavez::AppAction::printVersion) {
+        std::fputs(ridavez::versionLine().c_str(), stdout);
+        return 0;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Ridavez"));
+    QApplication::setQuitOnLastWindowClosed(false);
     ridavez::TableApp table(
         parsed.options,
         ridavez::applicationFolderFor(QCoreApplication::applicationFilePath().toStdString()));

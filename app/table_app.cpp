@@ -24,10 +24,12 @@ TableApp::TableApp(const AppOptions& options, const std::filesystem::path& appFo
       appFolder_(appFolder),
       port_(window_, QDir(QString::fromStdString(appFolder.string()))),
       reviewPanels_(g_, window_, port_.pictures()),
+      shellWindows_(g_, port_, QDir(QString::fromStdString(appFolder.string()))),
       input_(g_, port_, window_),
       watcher_(window_, port_, options_) {
     window_.setEvents(&input_);
     port_.setReviewPanels(&reviewPanels_);
+    port_.setShellWindows(&shellWindows_);
 }
 
 // Waits until the window stands full size on the screen, so the first layout and any
@@ -55,16 +57,25 @@ void TableApp::armScreenshotTimeout() {
 }
 
 int TableApp::run() {
-    window_.enterFullScreen();
-    waitUntilShown();
+    // Without the menu the table is the first window; with it the start command shows it.
+    if (options_.dealAtOnce) {
+        window_.enterFullScreen();
+        waitUntilShown();
+    }
     if (!options_.screenshotFile.empty()) armScreenshotTimeout();
 
     StartUpOptions startUp;
     startUp.appFolder = appFolder_.string();
     startUp.seed = options_.seed;
+    startUp.startAtOnce = options_.dealAtOnce;
+    startUp.newGameMarker = options_.newGameMarker;
+    startUp.replayMarker = options_.replayMarker;
+    startUp.resolutionSwitch = options_.resolutionSwitch;
     const int status = runProgram(g_, port_, startUp, &watcher_);
 
     window_.setEvents(nullptr);
+    shellWindows_.closeMainMenu(false);
+    shellWindows_.closeHelp();
     window_.close();
     if (!watcher_.error().isEmpty()) {
         std::fprintf(stderr, "ridavez: %s\n", qPrintable(watcher_.error()));

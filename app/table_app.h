@@ -1,9 +1,9 @@
 #pragma once
 
-// The program around one table window: the window full screen, its port and input
-// handlers, and the game loop run on this thread until the game ends or the window
-// closes. main() runs it for the player; the end-to-end test runs the same thing and
-// plays it with real mouse and key events.
+// The program around one table window: the splash and the main menu, the table window
+// full screen with its port and input handlers, and the game loop run on this thread
+// until the player quits or a window closes. main() runs it for the player; the end-to-end test
+// runs the same thing and plays it with real mouse and key events.
 
 #include <QTimer>
 
@@ -13,6 +13,7 @@
 #include "app/table_watcher.h"
 #include "model/table_state.h"
 #include "review/qt/qt_review_panels.h"
+#include "shell/qt/qt_shell_windows.h"
 #include "table/qt/form_can.h"
 #include "table/qt/qt_port.h"
 #include "table/qt/table_input.h"
@@ -30,6 +31,7 @@ class TableApp {
     FormCan& window() { return window_; }
     QtPort& port() { return port_; }
     QtReviewPanels& reviewPanels() { return reviewPanels_; }
+    QtShellWindows& shellWindows() { return shellWindows_; }
 
   private:
     void waitUntilShown();
@@ -41,6 +43,7 @@ class TableApp {
     FormCan window_;
     QtPort port_;
     QtReviewPanels reviewPanels_;
+    QtShellWindows shellWindows_;
     TableInput input_;
     TableWatcher watcher_;
     QTimer screenshotTimeout_;

@@ -6,6 +6,7 @@
 #include "engine/computer_turn.h"
 #include "engine/hand_loading.h"
 #include "engine/human_turn.h"
+#include "engine/main_menu.h"
 #include "engine/polling.h"
 #include "engine/turn_cycle.h"
 #include "model/play_record.h"
@@ -19,6 +20,7 @@
 #include "table/layout_geometry.h"
 #include "table/screen_size.h"
 #include "table/seat_backs.h"
+#include "table/table_activation.h"
 #include "table/table_redraw.h"
 #include "table/table_setup.h"
 #include "table/window_layout.h"
@@ -73,6 +75,16 @@ bool tablesNeedResizing(const GameState& g) {
            g.hands.knownCards.rows() != g.settings.cardsDealt + 1;
 }
 
+// The splash (not when the program restarted itself), then the main menu until the
+// player starts the game; a restart for a turned screen goes straight on.
+void greetAndWaitInMenu(GameState& g, Port& port, const StartUpOptions& options) {
+    if (!options.newGameMarker && !options.replayMarker) port.showSplash();
+    MainMenuVisit visit;
+    visit.greet = !options.newGameMarker && !options.replayMarker;
+    visit.startAtOnce = options.replayMarker;
+    runMainMenu(g, port, visit);
+}
+
 void startUp(GameState& g, Port& port, const StartUpOptions& options) {
     port.setBusyPointer(true);
     seedRandom(g, port, options);
@@ -91,7 +103,12 @@ void startUp(GameState& g, Port& port, const StartUpOptions& options) {
     const ScreenSize screen = screenSizeInTwips(forced, port.screenSize(), kTwipsPerPixel);
     readSettings(g, port);
     computeScale(g.layout, screen.width, screen.height, kTwipsPerPixel, kTwipsPerPixel);
+    if (!options.startAtOnce) greetAndWaitInMenu(g, port, options);
     setUpGame(g, port);
+    // The start command showed the window before its sprites were laid out, so what its
+    // activation sets (the surface, the knock button, the pile counters' visibility) is
+    // set now.
+    if (!options.startAtOnce) onTableActivated(g, port);
     g.gameState = GameStateCode::play;
     g.record.handStartScores = makeScoreSnapshot(g);
     g.dealer = g.random.below(g.playerCount);
@@ -173,8 +190,11 @@ int runProgram(GameState& g, Port& port, const StartUpOptions& options, GameObse
             playHand(g, port, observer, step);
     } catch (const ProgramQuit&) {
         // Leaving from any wait: the settings were saved when they changed; nothing is
-        // half-written. A sound still playing is cut off with its device.
+        // half-written. A sound still playing is cut off with its device, the help goes
+        // and the desktop's panels come back.
+        port.closeHelp();
         port.closeSoundDevices();
+        port.showTaskBar(true);
     } catch (const std::bad_alloc&) {
         status = endWithReport(g, port, {kOutOfMemoryError, "Out of memory", step, ""});
     } catch (const std::exception& failure) {

@@ -41,7 +41,8 @@ struct StartUpOptions {
     // The command line's "RESOLUTION<width>X<height>" argument (any case), empty when none:
     // the table is laid out for that screen size and never asks about a turned screen.
     std::string resolutionSwitch;
-    // Skip the main menu and deal at once (the simulator, and until a menu exists).
+    // Skip the splash and the main menu and deal at once (the simulator, screenshots and
+    // tests that start at the table).
     bool startAtOnce = true;
     // A fixed seed makes the whole game repeatable; without one the clock seeds it.
     std::optional<std::uint64_t> seed;

@@ -1,8 +1,9 @@
 #include "engine/polling.h"
 
+#include "engine/main_menu.h"
+
 #include "model/table_state.h"
 #include "persistence/save_hand.h"
-#include "sound/sound_events.h"
 
 namespace ridavez {
 
@@ -40,12 +41,7 @@ bool requestPending(const GameState& g) {
 
 void pollOnce(GameState& g, Port& port) {
     serveRequests(g, port);
-    if (g.input.mainMenuRequested != kFalse) {
-        // The main menu comes back to the same hand; until it exists there is nothing to
-        // visit, only the door the table leaves by.
-        g.input.mainMenuRequested = kFalse;
-        playSoundFor(g, port, SoundEvent::mainMenuReturn);
-    }
+    if (g.input.mainMenuRequested != kFalse) visitMainMenu(g, port);
     port.pump();
     port.sleepMs(kPollSleepMs);
     if (g.input.quitRequested) throw ProgramQuit{};

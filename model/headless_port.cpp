@@ -77,6 +77,17 @@ std::string HeadlessPort::chooseSavedHand(const SavedHandDialogRequest& request)
     return name;
 }
 
+void HeadlessPort::showMainMenu(const std::string& startCaption) {
+    mainMenuOpen_ = true;
+    mainMenuCaption_ = startCaption;
+    ++mainMenuShows_;
+}
+
+void HeadlessPort::closeMainMenu(bool buttonsFlyAway) {
+    mainMenuOpen_ = false;
+    menuButtonsFlew_ = buttonsFlyAway;
+}
+
 bool HeadlessPort::restartProgram(const std::string& marker) {
     restarts_.push_back(marker);
     return true;

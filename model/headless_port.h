@@ -22,6 +22,7 @@ struct SpriteRecord {
     bool visible = false;
     int z = 0;
     std::string toolTip;
+    bool operator==(const SpriteRecord&) const = default;
 };
 
 struct ControlRecord {
@@ -115,6 +116,13 @@ class HeadlessPort : public Port {
     bool showScoreCard(const ScoreCardDrawing& card) override;
     void showReplayPanel(bool visible, int speedValue) override;
 
+    void showSplash() override { ++splashesShown_; }
+    void showMainMenu(const std::string& startCaption) override;
+    void closeMainMenu(bool buttonsFlyAway) override;
+    void showTableWindow(bool visible) override { tableWindowVisible_ = visible; }
+    void showHelp(int topic) override { helpTopics_.push_back(topic); }
+    void closeHelp() override { ++helpClosed_; }
+
     void setBusyPointer(bool busy) override { busyPointer_ = busy; }
 
     // A sound lasts its range on the virtual clock, unless its file is one of the missing.
@@ -170,6 +178,16 @@ class HeadlessPort : public Port {
     bool hasSprite(int index) const { return sprites_.count(index) != 0; }
     const std::vector<SurfacePaint>& surfacePaints() const { return surfacePaints_; }
     bool busyPointer() const { return busyPointer_; }
+    int splashesShown() const { return splashesShown_; }
+    // The main menu: open or not, the caption its first command was given, and whether
+    // its buttons flew away when it last closed.
+    bool mainMenuOpen() const { return mainMenuOpen_; }
+    const std::string& mainMenuCaption() const { return mainMenuCaption_; }
+    int mainMenuShows() const { return mainMenuShows_; }
+    bool menuButtonsFlew() const { return menuButtonsFlew_; }
+    bool tableWindowVisible() const { return tableWindowVisible_; }
+    const std::vector<int>& helpTopics() const { return helpTopics_; }
+    int helpClosed() const { return helpClosed_; }
     std::int64_t pumpCount() const { return pumps_; }
 
   private:
@@ -179,6 +197,14 @@ class HeadlessPort : public Port {
     int topZ_ = 0;
     int bottomZ_ = 0;
     bool busyPointer_ = false;
+    int splashesShown_ = 0;
+    bool mainMenuOpen_ = false;
+    std::string mainMenuCaption_;
+    int mainMenuShows_ = 0;
+    bool menuButtonsFlew_ = false;
+    bool tableWindowVisible_ = false;
+    std::vector<int> helpTopics_;
+    int helpClosed_ = 0;
     bool scoreCardFails_ = false;
     bool replayPanelVisible_ = false;
     int replayPanelSpeed_ = 0;

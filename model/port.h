@@ -113,6 +113,9 @@ struct ScoreCardDrawing {
     bool operator==(const ScoreCardDrawing&) const = default;
 };
 
+// The help's table of contents, as opposed to a numbered topic.
+inline constexpr int kHelpContents = 0;
+
 class Port {
   public:
     virtual ~Port() = default;
@@ -192,6 +195,21 @@ class Port {
     // The floating replay panel, its speed bar at speedValue (-20 .. 100). Its buttons and
     // bar change the game's replay figures, which the replay reads between its steps.
     virtual void showReplayPanel(bool visible, int speedValue) = 0;
+
+    // --- The shell's windows: splash, main menu, help ---
+    // The splash, modal: returns once it has closed (after its time, or a click or key).
+    virtual void showSplash() = 0;
+    // Shows the main menu, not waited for; its first command reads startCaption. The menu
+    // reports the command the player chose in the human-input flags (menuCommand).
+    virtual void showMainMenu(const std::string& startCaption) = 0;
+    // Closes the menu; with buttonsFlyAway its buttons first fly off the screen.
+    virtual void closeMainMenu(bool buttonsFlyAway) = 0;
+    // The table window on the screen (full screen) or hidden while the menu stands.
+    virtual void showTableWindow(bool visible) = 0;
+    // The program's help at one of its topics (kHelpContents: the table of contents).
+    virtual void showHelp(int topic) = 0;
+    // Closes every help window the program opened.
+    virtual void closeHelp() = 0;
 
     // --- Pointer ---
     virtual void setBusyPointer(bool busy) = 0;

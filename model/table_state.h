@@ -153,6 +153,9 @@ inline constexpr int kHumanDrawPhase = 1;
 inline constexpr int kHumanMeldPhase = 2;
 
 // Set by the table window, read and cleared by the game loop.
+// The commands of the main menu, as its hotspots, buttons and Enter key report them.
+enum class MainMenuCommand { none, start, cardOptions, rulesOptions, preferences, help, quit };
+
 struct HumanInput {
     int pickedCard = 0;
     int pickedCardLeft = 0;
@@ -168,6 +171,8 @@ struct HumanInput {
     bool endOfHandDismissed = false;
     // The window was closed or Quit chosen: the loop unwinds from wherever it waits.
     bool quitRequested = false;
+    // The main menu's chosen command, waiting for the loop to carry it out.
+    MainMenuCommand menuCommand = MainMenuCommand::none;
 
     bool operator==(const HumanInput&) const = default;
 };

@@ -20,12 +20,14 @@ std::filesystem::path applicationFolderFor(const std::filesystem::path& executab
     fs::path exe = fs::weakly_canonical(executable, error);
     if (error) exe = executable;
     const fs::path bin = exe.parent_path();
-    // A build tree keeps every executable one or two folders below the data folder.
-    for (const fs::path& candidate :
-         {bin / "data", bin.parent_path() / "data", bin.parent_path().parent_path() / "data"}) {
+    const fs::path installed = bin.parent_path() / "share" / "ridavez";
+    // Installed, the share folder stands beside bin; a build tree keeps every executable
+    // one or two folders below its data folder.
+    for (const fs::path& candidate : {installed, bin / "data", bin.parent_path() / "data",
+                                      bin.parent_path().parent_path() / "data"}) {
         if (isFolder(candidate)) return candidate;
     }
-    return bin.parent_path() / "share" / "ridavez";
+    return installed;
 }
 
 }  // namespace ridavez

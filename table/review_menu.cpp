@@ -47,6 +47,13 @@ void requestLoad(GameState& g) {
     g.input.mainMenuRequested = kFalse;
 }
 
+// The loop takes the table to the main menu at its next poll and back to the same hand.
+void requestMainMenu(GameState& g) {
+    g.input.mainMenuRequested = kTrue;
+    g.input.dealAgainRequested = kFalse;
+    g.input.loadGameRequested = kFalse;
+}
+
 // The hand is kept in memory and the loop deals it again from its start.
 void replayHand(GameState& g, Port& port) {
     if (port.messageBox(kReplayQuestion, kLastChanceTitle, MessageButtons::yesNo,
@@ -77,6 +84,7 @@ void runHandedInAction(GameState& g, Port& port, ReviewCommand command) {
 
 const std::vector<ReviewMenuEntry>& reviewMenuEntries() {
     static const std::vector<ReviewMenuEntry> entries{
+        {ReviewCommand::mainMenu, "Return to MAIN menu", false},
         {ReviewCommand::reviewCardsPlayed, "Review CARDS played", true},
         {ReviewCommand::reviewLastSix, "Review LAST 6 Cards", false},
         {ReviewCommand::reviewDiscardPile, "Review Cards in DISCARD PILE", false},
@@ -89,6 +97,7 @@ const std::vector<ReviewMenuEntry>& reviewMenuEntries() {
         {ReviewCommand::loadHand, "Load Hand", false},
         {ReviewCommand::replayHand, "Replay This Hand", false},
         {ReviewCommand::abortHand, "Abort This Hand", false},
+        {ReviewCommand::help, "Help", true},
     };
     return entries;
 }
@@ -111,6 +120,12 @@ bool reviewCommandChecked(const GameState& g, ReviewCommand command) {
 
 void runReviewCommand(GameState& g, Port& port, ReviewCommand command) {
     switch (command) {
+        case ReviewCommand::mainMenu:
+            requestMainMenu(g);
+            break;
+        case ReviewCommand::help:
+            port.showHelp(kHelpContents);
+            break;
         case ReviewCommand::reviewDiscardPile:
             reviewDiscardPile(g, port);
             break;

@@ -16,6 +16,7 @@ class Port;
 inline constexpr char kReviewMenuTitle[] = "Review Options";
 
 enum class ReviewCommand {
+    mainMenu,
     reviewCardsPlayed,
     reviewLastSix,
     reviewDiscardPile,
@@ -28,6 +29,7 @@ enum class ReviewCommand {
     loadHand,
     replayHand,
     abortHand,
+    help,
 };
 
 struct ReviewMenuEntry {

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QScreen>
 #include <QThread>
 #include <QTime>
 
@@ -27,6 +28,9 @@ namespace ridavez {
 namespace {
 
 constexpr double kMsPerSecond = 1000.0;
+// How long the table window may take to reach the screen's size once shown.
+constexpr int kShowTimeoutMs = 5000;
+constexpr int kShowPollMs = 10;
 
 QString fromUtf8(const std::string& text) {
     return QString::fromStdString(text);
@@ -85,7 +89,9 @@ MessageAnswer QtPort::messageBox(const std::string& text, const std::string& tit
         std::fprintf(stderr, "[%s] %s\n", title.c_str(), qPrintable(messageText(text)));
         return answerOf(standardButtonsOf(buttons).front());
     }
-    return runMessageBox(&window_, text, title, buttons, icon);
+    // While the table hides behind the main menu the box stands over the menu.
+    QWidget* owner = window_.isVisible() ? &window_ : QApplication::activeWindow();
+    return runMessageBox(owner, text, title, buttons, icon);
 }
 
 const ScrollArt& QtPort::scrollArt() {
@@ -294,12 +300,54 @@ std::string QtPort::chooseSavedHand(const SavedHandDialogRequest&) {
 }
 
 void QtPort::showTaskBar(bool visible) {
+    // A table that is hidden (the main menu stands) or closed has no panels to give back.
+    if (visible && !window_.isVisible()) return;
     window_.setTaskBarVisible(visible);
 }
 
 bool QtPort::restartProgram(const std::string& marker) {
     return QProcess::startDetached(QCoreApplication::applicationFilePath(),
                                    {QString::fromStdString(marker)});
+}
+
+// --- The shell's windows ---
+
+void QtPort::showSplash() {
+    if (shellWindows_ != nullptr) shellWindows_->showSplash();
+}
+
+void QtPort::showMainMenu(const std::string& startCaption) {
+    if (shellWindows_ != nullptr) shellWindows_->showMainMenu(startCaption);
+}
+
+void QtPort::closeMainMenu(bool buttonsFlyAway) {
+    if (shellWindows_ != nullptr) shellWindows_->closeMainMenu(buttonsFlyAway);
+}
+
+void QtPort::showHelp(int topic) {
+    if (shellWindows_ != nullptr) shellWindows_->showHelp(topic);
+}
+
+void QtPort::closeHelp() {
+    if (shellWindows_ != nullptr) shellWindows_->closeHelp();
+}
+
+void QtPort::showTableWindow(bool visible) {
+    if (!visible) {
+        window_.hide();
+        return;
+    }
+    window_.enterFullScreen();
+    const std::int64_t start = tickCount();
+    while (tickCount() - start < kShowTimeoutMs) {
+        pump();
+        const QScreen* screen = window_.screen();
+        if (window_.isVisible() && screen != nullptr &&
+            window_.size() == screen->availableGeometry().size()) {
+            return;
+        }
+        sleepMs(kShowPollMs);
+    }
 }
 
 // --- The review's panels ---

@@ -13,6 +13,7 @@
 #include "table/qt/picture_cache.h"
 #include "table/qt/review_panels.h"
 #include "table/qt/scroll_message.h"
+#include "table/qt/shell_windows.h"
 
 namespace ridavez {
 
@@ -82,7 +83,20 @@ class QtPort : public Port {
     void showReplayPanel(bool visible, int speedValue) override;
     void setReviewPanels(ReviewPanels* panels) { reviewPanels_ = panels; }
 
+    // The splash, the main menu and the help belong to the shell's windows the program
+    // handed over; without them there is no splash and no help, and the menu stands
+    // aside (the program goes on only when told through the input flags).
+    void showSplash() override;
+    void showMainMenu(const std::string& startCaption) override;
+    void closeMainMenu(bool buttonsFlyAway) override;
+    void showHelp(int topic) override;
+    void closeHelp() override;
+    void setShellWindows(ShellWindows* windows) { shellWindows_ = windows; }
+    // The table window full screen (waiting until it stands at its size), or hidden.
+    void showTableWindow(bool visible) override;
+
     void setBusyPointer(bool busy) override;
+    bool busyPointer() const { return busy_; }
 
     void playSoundSegment(const std::string& file, int fromMs, int toMs) override;
     bool soundPlaying() override { return sounds_.playing(); }
@@ -117,6 +131,7 @@ class QtPort : public Port {
     QPointer<FirstMeldPopup> firstMeld_;
     QString firstMeldText_;
     ReviewPanels* reviewPanels_ = nullptr;
+    ShellWindows* shellWindows_ = nullptr;
     bool busy_ = false;
     bool unattended_ = false;
 };

@@ -289,6 +289,7 @@ void ReviewReplayTest::reviewsTheHandAndShowsTheScoreCard() {
     shots_ = qEnvironmentVariable("RIDAVEZ_REVIEW_SHOTS");
 
     AppOptions options;
+    options.dealAtOnce = true;
     options.seed = static_cast<std::uint64_t>(environmentNumber("RIDAVEZ_HAND_SEED", kSeed));
     TableApp table(options,
                    applicationFolderFor(QCoreApplication::applicationFilePath().toStdString()));

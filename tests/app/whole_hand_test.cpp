@@ -104,6 +104,7 @@ void WholeHandTest::playsOneHandWithTheMouseAndKeys() {
     const QString shot = qEnvironmentVariable("RIDAVEZ_MELDED_TABLE_SHOT");
 
     AppOptions options;
+    options.dealAtOnce = true;
     options.seed = static_cast<std::uint64_t>(environmentNumber("RIDAVEZ_HAND_SEED", kSeed));
     TableApp table(options,
                    applicationFolderFor(QCoreApplication::applicationFilePath().toStdString()));

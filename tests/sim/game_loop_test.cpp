@@ -137,7 +137,8 @@ TEST(GameLoop, ClosingTheWindowUnwindsFromAnyWait) {
 }
 
 // The sounds of a played hand come from the cue table in the application folder: the
-// shuffle before the deal, the door when the table goes to the main menu.
+// shuffle before the deal, the door when the table goes to the main menu (and the game
+// goes on from the menu at once).
 TEST(GameLoop, AHandsSoundsComeFromTheCueTableInTheApplicationFolder) {
     PlayedGame game(1, 11, "sounds");
     const fs::path appFolder = game.dataFolder / "app";
@@ -146,6 +147,7 @@ TEST(GameLoop, AHandsSoundsComeFromTheCueTableInTheApplicationFolder) {
     game.appFolder = appFolder.string();
     game.onPoll = [&] {
         if (game.port.pumpCount() == 200) game.g.input.mainMenuRequested = kTrue;
+        if (game.port.mainMenuOpen()) game.g.input.menuCommand = MainMenuCommand::start;
     };
     game.run();
     ASSERT_EQ(game.g.settings.soundSet, 2);

@@ -128,6 +128,23 @@ TEST_F(TableTest, AbortingTheHandAsksFirst) {
     EXPECT_EQ(g.input.mainMenuRequested, kFalse);
 }
 
+TEST_F(TableTest, ReturnToMainMenuReplacesTheOtherRequestsAndHelpOpensTheContents) {
+    layOut(4, 11);
+    const std::vector<ReviewMenuEntry>& entries = reviewMenuEntries();
+    EXPECT_EQ(entries.front().text, "Return to MAIN menu");
+    EXPECT_EQ(entries.back().text, "Help");
+    EXPECT_TRUE(entries.back().separatorBefore);
+    g.input.dealAgainRequested = kTrue;
+    g.input.loadGameRequested = kTrue;
+    runReviewCommand(g, port, ReviewCommand::mainMenu);
+    EXPECT_EQ(g.input.mainMenuRequested, kTrue);
+    EXPECT_EQ(g.input.dealAgainRequested, kFalse);
+    EXPECT_EQ(g.input.loadGameRequested, kFalse);
+    EXPECT_TRUE(port.messages().empty());
+    runReviewCommand(g, port, ReviewCommand::help);
+    EXPECT_EQ(port.helpTopics(), std::vector<int>{kHelpContents});
+}
+
 TEST_F(TableTest, ReplayThisHandAsksThenKeepsTheHandAndRequestsTheLoad) {
     layOut(4, 11);
     g.record.dealSnapshot = makeDealSnapshot(g);

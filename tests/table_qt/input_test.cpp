@@ -223,7 +223,11 @@ void InputTest::aRightClickOnTheTableOpensTheReviewMenu() {
     t.g.dataFolder = data.path().toStdString();
     const MenuChoice choice(QStringLiteral("Sort Cards by VALUE"));
     QTest::mouseClick(t.viewport(), Qt::RightButton, {}, QPoint(4, kHeight / 2));
-    const QStringList expected{"Review Cards in DISCARD PILE",
+    const QStringList expected{"Return to MAIN menu",
+                               "Review CARDS played",
+                               "Review LAST 6 Cards",
+                               "Review Cards in DISCARD PILE",
+                               "Review SCORE CARD",
                                "Do NOT Sort Cards",
                                "Sort Cards Left to Right",
                                "Sort Cards by SUIT",
@@ -231,7 +235,8 @@ void InputTest::aRightClickOnTheTableOpensTheReviewMenu() {
                                "Save Hand",
                                "Load Hand",
                                "Replay This Hand",
-                               "Abort This Hand"};
+                               "Abort This Hand",
+                               "Help"};
     QCOMPARE(*choice.texts, expected);
     QVERIFY(reviewCommandChecked(t.g, ReviewCommand::sortByValue));
 }

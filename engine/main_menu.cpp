@@ -1,0 +1,122 @@
+#include "engine/main_menu.h"
+
+#include <utility>
+
+#include "engine/first_meld_progress.h"
+#include "engine/pile_counters.h"
+#include "engine/polling.h"
+#include "model/port.h"
+#include "model/table_state.h"
+#include "shell/main_menu_commands.h"
+#include "shell/menu_dialogs.h"
+#include "sound/sound_events.h"
+#include "table/control_names.h"
+#include "table/hand_display.h"
+#include "table/meld_display.h"
+#include "table/red_threes.h"
+#include "table/seat_backs.h"
+#include "table/status_labels.h"
+#include "table/table_redraw.h"
+#include "table/table_surface.h"
+
+namespace ridavez {
+
+namespace {
+
+void pollInMenu(GameState& g, Port& port) {
+    if (g.input.quitRequested) throw ProgramQuit{};
+    port.pump();
+    port.sleepMs(kPollSleepMs);
+    if (g.input.quitRequested) throw ProgramQuit{};
+}
+
+// The screen settles on the table before the game goes on.
+void letTableSettle(GameState& g, Port& port) {
+    const std::int64_t start = port.tickCount();
+    while (port.tickCount() - start < kTableSettleMs)
+        pollInMenu(g, port);
+}
+
+// Carries out one command; true when the game is to go on at the table.
+bool carryOut(GameState& g, Port& port, MainMenuCommand command, bool continuing) {
+    switch (command) {
+        case MainMenuCommand::start:
+            startFromMenu(g, port, continuing);
+            letTableSettle(g, port);
+            return true;
+        case MainMenuCommand::cardOptions:
+        case MainMenuCommand::rulesOptions:
+        case MainMenuCommand::preferences:
+            runMenuDialog(g, port, command);
+            break;
+        case MainMenuCommand::help:
+            openHelpFromMenu(port);
+            break;
+        case MainMenuCommand::quit:
+            if (quitFromMenu(g, port)) throw ProgramQuit{};
+            break;
+        case MainMenuCommand::none:
+            return false;
+    }
+    port.setBusyPointer(false);
+    return false;
+}
+
+// Back from the menu after a dialog changed a setting that takes effect at once: the
+// table rebuilt from the game's state. Without a change the hidden table is left exactly
+// as it stood (at the end of a hand the computer players' cards lie face up).
+void rebuildTable(GameState& g, Port& port, const Settings& before) {
+    redrawTable(g, port, kRedrawMelds);
+    if (g.settings.cardSize != before.cardSize) newbackcolor(g, port);
+    sortHand(g, port);
+    redrawTable(g, port, kRedrawAll);
+    for (int player = 1; player < g.playerCount; ++player)
+        redrawTable(g, port, kRedrawBacks, player);
+    hideRidavezSigns(g, port);
+    showAllRidavezSigns(g, port);
+    showRedThrees(g, port);
+}
+
+}  // namespace
+
+void runMainMenu(GameState& g, Port& port, const MainMenuVisit& visit) {
+    port.showMainMenu(visit.continuing ? kContinueGameCaption : kStartGameCaption);
+    g.input.menuCommand = MainMenuCommand::none;
+    if (visit.startAtOnce) {
+        carryOut(g, port, MainMenuCommand::start, visit.continuing);
+        return;
+    }
+    port.setBusyPointer(false);
+    if (visit.greet) greetFromMenu(g, port);
+    for (;;) {
+        const MainMenuCommand command = std::exchange(g.input.menuCommand, MainMenuCommand::none);
+        if (carryOut(g, port, command, visit.continuing)) return;
+        pollInMenu(g, port);
+    }
+}
+
+void visitMainMenu(GameState& g, Port& port) {
+    g.input.mainMenuRequested = kFalse;
+    const Settings before = g.settings;
+    port.showControl(kFirstMeldWindow, false);
+    playSoundFor(g, port, SoundEvent::mainMenuReturn);
+    const std::string centreMessage = g.centreMessage;
+    port.showTableWindow(false);
+    runMainMenu(g, port, MainMenuVisit{true, false, false});
+    if (g.settings != before) rebuildTable(g, port, before);
+    // The surface is painted again only for a new colour or texture: its scattered tiles
+    // would otherwise move.
+    if (g.settings.tableColor != before.tableColor ||
+        g.settings.textureIndex != before.textureIndex) {
+        g.layout.texturePending = true;
+        paintTableSurface(g, port);
+    }
+    setCentreMessage(g, port, centreMessage);
+    updateFrozenNotice(g, port);
+    updatePileCounters(g, port);
+    showFirstMeldProgress(g, port);
+    // The hourglass of the start command stays only while the table is not the human's.
+    port.setBusyPointer(g.input.tableLocked != kFalse);
+}
+
+}  // namespace ridavez

@@ -1,0 +1,254 @@
+// The main menu window FormCanD with the game's painting: hovering, the caption label,
+// buttons mode, the hourglass, a portrait screen, and Quit answered No through the game
+// loop's menu.
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+#include "engine/main_menu.h"
+#include "model/table_state.h"
+#include "shell/main_menu_commands.h"
+#include "shell/qt/main_menu_window.h"
+#include "shell/qt/qt_shell_windows.h"
+#include "table/layout_geometry.h"
+#include "table/qt/form_can.h"
+#include "table/qt/qt_port.h"
+#include "table/qt/screen_mapping.h"
+
+namespace ridavez {
+
+namespace {
+
+constexpr int kTpp = 15;
+
+// Everything but two rectangles is the same in both pictures.
+bool sameOutside(const QImage& a, const QImage& b, const QRect& first, const QRect& second) {
+    if (a.size() != b.size()) return false;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (first.contains(x, y) || second.contains(x, y)) continue;
+            if (a.pixel(x, y) != b.pixel(x, y)) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+class MainMenuWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+    void hoveringFromHotspotZeroToOneMovesOnlyTheLabel();
+    void theCaptionLabelAndEnterRunTheHoveredCommand();
+    void buttonsModeIgnoresHotspotsAndEnterWhileTheButtonsWork();
+    void aClickWhileTheHourglassShowsIsIgnored();
+    void aPortraitScreenCentresThePaintingAndItsHotspots();
+    void theCloseBoxQuitsAndClosingForTheTableDoesNot();
+    void quitAnsweredNoChangesNothing();
+
+  private:
+    void openMenu(int widthPx, int heightPx, bool buttons);
+    void hoverAt(const QPoint& at);
+
+    GameState g_;
+    std::unique_ptr<FormCan> table_;
+    std::unique_ptr<QtPort> port_;
+    std::unique_ptr<FormCanD> menu_;
+};
+
+void MainMenuWindowTest::init() {
+    g_ = GameState();
+    table_ = std::make_unique<FormCan>();
+    port_ = std::make_unique<QtPort>(*table_, QDir(QStringLiteral(RIDAVEZ_PICTURE_DIR)));
+}
+
+void MainMenuWindowTest::cleanup() {
+    menu_.reset();
+    port_.reset();
+    table_.reset();
+}
+
+void MainMenuWindowTest::openMenu(int widthPx, int heightPx, bool buttons) {
+    computeScale(g_.layout, widthPx * kTpp, heightPx * kTpp, kTpp, kTpp);
+    g_.settings.showMenuButtons = buttons ? 1 : 0;
+    menu_ = std::make_unique<FormCanD>(g_, *port_);
+    menu_->open(kStartGameCaption);
+    QVERIFY(QTest::qWaitForWindowExposed(menu_.get()));
+    g_.input.menuCommand = MainMenuCommand::none;
+}
+
+void MainMenuWindowTest::hoverAt(const QPoint& at) {
+    QTest::mouseMove(menu_.get(), at);
+    QApplication::processEvents();
+}
+
+void MainMenuWindowTest::hoveringFromHotspotZeroToOneMovesOnlyTheLabel() {
+    const QSize screen = screenPixels(*table_);
+    openMenu(screen.width(), screen.height(), false);
+    hoverAt(menu_->hotspotRect(0).center());
+    QCOMPARE(menu_->hoveredHotspot(), 1);
+    QVERIFY(menu_->captionLabel()->isVisible());
+    QCOMPARE(menu_->captionLabel()->text(), QStringLiteral("Start Game"));
+    const QRect labelOnZero = menu_->captionLabel()->geometry();
+    const QImage onZero = menu_->grab().toImage();
+
+    const QRect one = menu_->hotspotRect(1);
+    hoverAt(QPoint(one.center().x() + one.width() / 4, one.center().y()));
+    QCOMPARE(menu_->hoveredHotspot(), 1);
+    const QRect labelOnOne = menu_->captionLabel()->geometry();
+    QVERIFY(labelOnOne.topLeft() != labelOnZero.topLeft());
+    QCOMPARE(menu_->captionLabel()->text(), QStringLiteral("Start Game"));
+    // The highlight of both start hotspots stays as it was; only the label moved.
+    QVERIFY(sameOutside(onZero, menu_->grab().toImage(), labelOnZero, labelOnOne));
+
+    // Another hotspot takes the highlight and the caption; the painting outside clears both.
+    hoverAt(menu_->hotspotRect(5).center());
+    QCOMPARE(menu_->hoveredHotspot(), 6);
+    QCOMPARE(menu_->captionLabel()->text(), QStringLiteral("Quit"));
+    hoverAt(QPoint(menu_->paintingRect().left() + 2, menu_->paintingRect().bottom() - 2));
+    QCOMPARE(menu_->hoveredHotspot(), 0);
+    QVERIFY(!menu_->captionLabel()->isVisible());
+}
+
+void MainMenuWindowTest::theCaptionLabelAndEnterRunTheHoveredCommand() {
+    const QSize screen = screenPixels(*table_);
+    openMenu(screen.width(), screen.height(), false);
+    hoverAt(menu_->hotspotRect(6).center());
+    QTest::keyClick(menu_.get(), Qt::Key_Return);
+    QCOMPARE(g_.input.menuCommand, MainMenuCommand::rulesOptions);
+    QVERIFY(port_->busyPointer());
+
+    port_->setBusyPointer(false);
+    g_.input.menuCommand = MainMenuCommand::none;
+    hoverAt(menu_->hotspotRect(4).center());
+    QTest::mouseClick(menu_->captionLabel(), Qt::LeftButton);
+    QCOMPARE(g_.input.menuCommand, MainMenuCommand::help);
+
+    // F1 opens nothing here.
+    port_->setBusyPointer(false);
+    g_.input.menuCommand = MainMenuCommand::none;
+    QTest::keyClick(menu_.get(), Qt::Key_F1);
+    QCOMPARE(g_.input.menuCommand, MainMenuCommand::none);
+}
+
+void MainMenuWindowTest::buttonsModeIgnoresHotspotsAndEnterWhileTheButtonsWork() {
+    const QSize screen = screenPixels(*table_);
+    openMenu(screen.width(), screen.height(), true);
+    QVERIFY(menu_->buttonsMode());
+    const QPoint quitSpot = menu_->hotspotRect(5).center();
+    hoverAt(quitSpot);
+    QCOMPARE(menu_->hoveredHotspot(), 0);
+    QVERIFY(!menu_->captionLabel()->isVisible());
+    QTest::mouseClick(menu_.get(), Qt::LeftButton, {}, quitSpot);
+    QCOMPARE(g_.input.menuCommand, MainMenuCommand::none);
+    menu_->setFocus();
+    QTest::keyClick(menu_.get(), Qt::Key_Return);
+    QCOMPARE(g_.input.menuCommand, MainMenuCommand::none);
+    QVERIFY(!port_->busyPointer());
+
+    QPushButton* help = menu_->button(MainMenuCommand::help);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->text(), QStringLiteral("&Help"));
+    QTest::mouseClick(help, Qt::LeftButton);
+    QCOMPARE(g_.input.menuCommand, MainMenuCommand::help);
+    QVERIFY(port_->busyPointer());
+}
+
+void MainMenuWindowTest::aClickWhileTheHourglassShowsIsIgnored() {
+    const QSize screen = screenPixels(*table_);
+    openMenu(screen.width(), screen.height(), false);
+    port_->setBusyPointer(true);
+    const QPoint quitSpot = menu_->hotspotRect(5).center();
+    hoverAt(quitSpot);
+    QTest::mouseClick(menu_.get(), Qt::LeftButton, {}, quitSpot);
+    QTest::keyClick(menu_.get(), Qt::Key_Return);
+    QCOMPARE(g_.input.menuCommand, MainMenuCommand::none);
+
+    port_->setBusyPointer(false);
+    QTest::mouseClick(menu_.get(), Qt::LeftButton, {}, quitSpot);
+    QCOMPARE(g_.input.menuCommand, MainMenuCommand::quit);
+}
+
+void MainMenuWindowTest::aPortraitScreenCentresThePaintingAndItsHotspots() {
+    openMenu(768, 1024, false);
+    const QRect painting = menu_->paintingRect();
+    QCOMPARE(painting.left(), 0);
+    QVERIFY(painting.top() > 0);
+    QVERIFY(qAbs(painting.top() - (1024 - painting.bottom() - 1)) <= 2);
+    const double sx = g_.layout.scaleX;
+    for (int i = 0; i < kMenuHotspotCount; ++i) {
+        const Rect& design = menuHotspots()[i].design;
+        const QRect spot = menu_->hotspotRect(i);
+        QVERIFY2(qAbs(spot.top() - (painting.top() + sx * design.top / kTpp)) <= 1,
+                 qPrintable(QString::number(i)));
+        QVERIFY(qAbs(spot.left() - sx * design.left / kTpp) <= 1);
+    }
+    hoverAt(menu_->hotspotRect(3).center());
+    QCOMPARE(menu_->hoveredHotspot(), 4);
+}
+
+void MainMenuWindowTest::theCloseBoxQuitsAndClosingForTheTableDoesNot() {
+    const QSize screen = screenPixels(*table_);
+    openMenu(screen.width(), screen.height(), false);
+    menu_->closeMenu(false);
+    QVERIFY(!menu_->isVisible());
+    QVERIFY(!g_.input.quitRequested);
+    menu_->open(kContinueGameCaption);
+    hoverAt(menu_->hotspotRect(0).center());
+    QCOMPARE(menu_->captionLabel()->text(), QStringLiteral("Continue Game"));
+    menu_->close();
+    QVERIFY(g_.input.quitRequested);
+}
+
+// Through the game loop's menu: Quit, No, and the menu stands as before; Start goes on.
+void MainMenuWindowTest::quitAnsweredNoChangesNothing() {
+    const QSize screen = screenPixels(*table_);
+    computeScale(g_.layout, screen.width() * kTpp, screen.height() * kTpp, kTpp, kTpp);
+    QtShellWindows shell(g_, *port_, QDir(QStringLiteral(RIDAVEZ_PICTURE_DIR)));
+    port_->setShellWindows(&shell);
+    FormCanD& menu = shell.menu();
+    const Settings settingsBefore = g_.settings;
+    bool asked = false;
+    bool stood = false;
+    int hoveredAfter = -1;
+    QTimer::singleShot(300, this, [&] {
+        QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.hotspotRect(5).center());
+    });
+    QTimer step;
+    connect(&step, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr && !asked) {
+            asked = box->text() == QString::fromLatin1(kQuitQuestion);
+            QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+            QTimer::singleShot(300, this, [&] {
+                stood = menu.isVisible() && !port_->busyPointer() &&
+                        g_.input.menuCommand == MainMenuCommand::none && !g_.input.quitRequested;
+                hoveredAfter = menu.hoveredHotspot();
+                QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.hotspotRect(0).center());
+            });
+        }
+    });
+    step.start(50);
+    runMainMenu(g_, *port_, MainMenuVisit{});
+    step.stop();
+    port_->setShellWindows(nullptr);
+    QVERIFY(asked);
+    QVERIFY(stood);
+    QVERIFY(hoveredAfter >= 0);
+    QVERIFY(g_.settings == settingsBefore);
+    QVERIFY(!menu.isVisible());
+    QVERIFY(table_->isVisible());
+}
+
+}  // namespace ridavez
+
+QTEST_MAIN(ridavez::MainMenuWindowTest)
+#include "main_menu_window_test.moc"
