@@ -47,6 +47,7 @@ bool carryOut(GameState& g, Port& port, MainMenuCommand command, bool continuing
         case MainMenuCommand::cardOptions:
         case MainMenuCommand::rulesOptions:
         case MainMenuCommand::preferences:
+            port.setBusyPointer(false);
             runMenuDialog(g, port, command);
             break;
         case MainMenuCommand::help:

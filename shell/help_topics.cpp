@@ -1,7 +1,8 @@
 #include "shell/help_topics.h"
 
 #include "model/port.h"
-#include "shell/main_menu_commands.h"
+#include "shell/card_options.h"
+#include "shell/rules_options.h"
 
 namespace ridavez {
 
@@ -28,7 +29,7 @@ const std::vector<HelpPage>& helpPages() {
 
 std::string helpPageForTopic(int topic) {
     switch (topic) {
-        case kRulesOptionsHelpTopic:
+        case kRulesHelpTopic:
             return "rules-options.html";
         case kCardOptionsHelpTopic:
             return "card-options.html";

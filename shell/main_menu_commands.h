@@ -15,9 +15,6 @@ inline constexpr char kContinueGameCaption[] = "Continue &Game";
 inline constexpr char kMainMenuCaption[] = "Main Menu";
 inline constexpr char kQuitQuestion[] = "Really Quit?";
 inline constexpr char kQuitTitle[] = "Ridavez From Tamberlyn";
-// The help's topics the settings dialogs open.
-inline constexpr int kRulesOptionsHelpTopic = 17;
-inline constexpr int kCardOptionsHelpTopic = 390;
 // After the table is shown the screen is given this long to settle.
 inline constexpr int kTableSettleMs = 500;
 

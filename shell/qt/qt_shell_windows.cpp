@@ -1,9 +1,16 @@
 #include "shell/qt/qt_shell_windows.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QPushButton>
 
+#include "shell/card_options.h"
 #include "shell/help_topics.h"
+#include "shell/menu_dialogs.h"
+#include "shell/qt/card_options_dialog.h"
+#include "shell/qt/rules_options_dialog.h"
 #include "shell/qt/splash_window.h"
+#include "shell/rules_options.h"
 #include "table/qt/qt_port.h"
 
 namespace ridavez {
@@ -12,12 +19,32 @@ namespace {
 
 constexpr char kSplashFile[] = "splash.png";
 
+// A settings dialog, modal, its Help opening the dialog's page.
+template <typename Dialog>
+void runDialog(GameState& g, Port& port, int helpTopic) {
+    Dialog dialog(g, port);
+    QObject::connect(dialog.helpButton(), &QPushButton::clicked,
+                     [&port, helpTopic] { port.showHelp(helpTopic); });
+    dialog.exec();
+}
+
 }  // namespace
 
 QtShellWindows::QtShellWindows(GameState& g, QtPort& port, const QDir& appFolder)
-    : port_(port), appFolder_(appFolder), menu_(g, port) {}
+    : port_(port), appFolder_(appFolder), menu_(g, port) {
+    setMenuDialogAction(MainMenuCommand::cardOptions, [](GameState& game, Port& gamePort) {
+        runDialog<FormCanE>(game, gamePort, kCardOptionsHelpTopic);
+    });
+    setMenuDialogAction(MainMenuCommand::rulesOptions, [](GameState& game, Port& gamePort) {
+        runDialog<FormCanB>(game, gamePort, kRulesHelpTopic);
+    });
+}
 
-QtShellWindows::~QtShellWindows() = default;
+QtShellWindows::~QtShellWindows() {
+    setMenuDialogAction(MainMenuCommand::cardOptions, nullptr);
+    setMenuDialogAction(MainMenuCommand::rulesOptions, nullptr);
+    if (help_ && help_->parent() == nullptr) delete help_.data();
+}
 
 void QtShellWindows::showSplash() {
     if (splashSkipped_) return;
@@ -36,8 +63,13 @@ void QtShellWindows::closeMainMenu(bool buttonsFlyAway) {
 }
 
 void QtShellWindows::showHelp(int topic) {
+    QWidget* owner = QApplication::activeModalWidget();
+    if (help_ && help_->parentWidget() != owner) {
+        if (help_->parent() == nullptr) delete help_.data();
+        help_ = nullptr;
+    }
     if (!help_)
-        help_ = std::make_unique<HelpWindow>(appFolder_.filePath(QString::fromLatin1(kHelpFolder)));
+        help_ = new HelpWindow(appFolder_.filePath(QString::fromLatin1(kHelpFolder)), owner);
     help_->showTopic(topic);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 // The shell's windows on Qt, handed to the port by the program: the splash, the main menu
-// FormCanD and the help window (made the first time it is asked for).
+// FormCanD and the help window (made the first time it is asked for). The settings
+// dialogs are handed to the main menu's commands here.
 
 #include <QDir>
-
-#include <memory>
+#include <QPointer>
 
 #include "model/table_state.h"
 #include "shell/qt/help_window.h"
@@ -29,7 +29,7 @@ class QtShellWindows : public ShellWindows {
 
     FormCanD& menu() { return menu_; }
     // The help window, once it has been shown.
-    HelpWindow* help() const { return help_.get(); }
+    HelpWindow* help() const { return help_; }
     // A splash that leaves at once (unattended runs).
     void setSplashSkipped(bool skipped) { splashSkipped_ = skipped; }
 
@@ -37,7 +37,9 @@ class QtShellWindows : public ShellWindows {
     QtPort& port_;
     QDir appFolder_;
     FormCanD menu_;
-    std::unique_ptr<HelpWindow> help_;
+    // Opened from a modal dialog, the help is that dialog's window so that it can be used
+    // while the dialog waits; it goes with the dialog.
+    QPointer<HelpWindow> help_;
     bool splashSkipped_ = false;
 };
 

@@ -59,6 +59,7 @@ void TableCheckTest::theHandStaysWholeThroughWholeHands() {
     writeQuickSettings(appData.path(), environmentNumber("RIDAVEZ_HAND_PLAYERS", kPlayers));
 
     AppOptions options;
+    options.dealAtOnce = true;
     options.seed = static_cast<std::uint64_t>(environmentNumber("RIDAVEZ_HAND_SEED", kSeed));
     TableApp table(options,
                    applicationFolderFor(QCoreApplication::applicationFilePath().toStdString()));

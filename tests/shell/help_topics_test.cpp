@@ -6,8 +6,9 @@
 #include <set>
 #include <sstream>
 
+#include "shell/card_options.h"
 #include "shell/help_topics.h"
-#include "shell/main_menu_commands.h"
+#include "shell/rules_options.h"
 
 namespace ridavez {
 namespace {
@@ -22,7 +23,7 @@ std::string pageText(const std::string& file) {
 }
 
 TEST(HelpTopics, TheSettingsDialogsOpenTheirPages) {
-    EXPECT_EQ(helpPageForTopic(kRulesOptionsHelpTopic), "rules-options.html");
+    EXPECT_EQ(helpPageForTopic(kRulesHelpTopic), "rules-options.html");
     EXPECT_EQ(helpPageForTopic(kCardOptionsHelpTopic), "card-options.html");
     EXPECT_EQ(helpPageForTopic(0), "index.html");
     EXPECT_EQ(helpPageForTopic(12345), "index.html");
