@@ -63,12 +63,13 @@ bool carryOut(GameState& g, Port& port, MainMenuCommand command, bool continuing
     return false;
 }
 
-// Back from the menu after a dialog changed a setting that takes effect at once: the
-// table rebuilt from the game's state. Without a change the hidden table is left exactly
-// as it stood (at the end of a hand the computer players' cards lie face up).
-void rebuildTable(GameState& g, Port& port, const Settings& before) {
+// Back from the menu with a new card size (the dialogs bring their other changes to the
+// table themselves): the backs made again for it and the table redrawn from the game's
+// state. Without it the hidden table is left exactly as it stood (at the end of a hand
+// the computer players' cards lie face up).
+void rebuildForCardSize(GameState& g, Port& port) {
+    newbackcolor(g, port);
     redrawTable(g, port, kRedrawMelds);
-    if (g.settings.cardSize != before.cardSize) newbackcolor(g, port);
     sortHand(g, port);
     redrawTable(g, port, kRedrawAll);
     for (int player = 1; player < g.playerCount; ++player)
@@ -104,7 +105,7 @@ void visitMainMenu(GameState& g, Port& port) {
     const std::string centreMessage = g.centreMessage;
     port.showTableWindow(false);
     runMainMenu(g, port, MainMenuVisit{true, false, false});
-    if (g.settings != before) rebuildTable(g, port, before);
+    if (g.settings.cardSize != before.cardSize) rebuildForCardSize(g, port);
     // The surface is painted again only for a new colour or texture: its scattered tiles
     // would otherwise move.
     if (g.settings.tableColor != before.tableColor ||

@@ -8,6 +8,7 @@
 #include "shell/help_topics.h"
 #include "shell/menu_dialogs.h"
 #include "shell/qt/card_options_dialog.h"
+#include "shell/qt/preferences_dialog.h"
 #include "shell/qt/rules_options_dialog.h"
 #include "shell/qt/splash_window.h"
 #include "shell/rules_options.h"
@@ -38,11 +39,17 @@ QtShellWindows::QtShellWindows(GameState& g, QtPort& port, const QDir& appFolder
     setMenuDialogAction(MainMenuCommand::rulesOptions, [](GameState& game, Port& gamePort) {
         runDialog<FormCanB>(game, gamePort, kRulesHelpTopic);
     });
+    setMenuDialogAction(MainMenuCommand::preferences, [this](GameState& game, Port& gamePort) {
+        FormCanC dialog(game, gamePort, &mixer_, FormCanC::touchScreenPresent());
+        dialog.exec();
+        menu_.showMenuButtons(game.settings.showMenuButtons != 0);
+    });
 }
 
 QtShellWindows::~QtShellWindows() {
     setMenuDialogAction(MainMenuCommand::cardOptions, nullptr);
     setMenuDialogAction(MainMenuCommand::rulesOptions, nullptr);
+    setMenuDialogAction(MainMenuCommand::preferences, nullptr);
     if (help_ && help_->parent() == nullptr) delete help_.data();
 }
 
