@@ -1,6 +1,7 @@
 #include "app/table_app.h"
 
 #include <QDir>
+#include <QInputDevice>
 #include <QScreen>
 
 #include <cstdio>
@@ -16,6 +17,14 @@ constexpr int kScreenshotTimeoutMs = 120000;
 // How long the window may take to reach the screen's size once shown.
 constexpr int kShowTimeoutMs = 5000;
 constexpr int kPollMs = 10;
+
+// A touch screen among the system's input devices: the hotspots are hard to hit with a
+// finger.
+bool touchScreenPresent() {
+    for (const QInputDevice* device : QInputDevice::devices())
+        if (device->type() == QInputDevice::DeviceType::TouchScreen) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -71,6 +80,7 @@ int TableApp::run() {
     startUp.newGameMarker = options_.newGameMarker;
     startUp.replayMarker = options_.replayMarker;
     startUp.resolutionSwitch = options_.resolutionSwitch;
+    startUp.touchScreen = touchScreenPresent();
     const int status = runProgram(g_, port_, startUp, &watcher_);
 
     window_.setEvents(nullptr);

@@ -15,6 +15,7 @@
 #include "persistence/error_report.h"
 #include "persistence/save_hand.h"
 #include "persistence/settings_file.h"
+#include "persistence/touch_tablet_start.h"
 #include "review/review_actions.h"
 #include "sound/sound_cues.h"
 #include "table/layout_geometry.h"
@@ -103,6 +104,7 @@ void startUp(GameState& g, Port& port, const StartUpOptions& options) {
     const ScreenSize screen = screenSizeInTwips(forced, port.screenSize(), kTwipsPerPixel);
     readSettings(g, port);
     computeScale(g.layout, screen.width, screen.height, kTwipsPerPixel, kTwipsPerPixel);
+    touchTabletFirstStart(g, port, options.touchScreen);
     if (!options.startAtOnce) greetAndWaitInMenu(g, port, options);
     setUpGame(g, port);
     // The start command showed the window before its sprites were laid out, so what its

@@ -44,6 +44,8 @@ struct StartUpOptions {
     // Skip the splash and the main menu and deal at once (the simulator, screenshots and
     // tests that start at the table).
     bool startAtOnce = true;
+    // The system has a touch screen: the very first start shows the menu's buttons.
+    bool touchScreen = false;
     // A fixed seed makes the whole game repeatable; without one the clock seeds it.
     std::optional<std::uint64_t> seed;
 };

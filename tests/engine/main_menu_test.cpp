@@ -60,8 +60,9 @@ struct MenuRun {
         run.watcher.onTurn = [](GameState& g, int, int) { g.input.quitRequested = true; };
         run.watcher.beforeEachHand = [this](GameState&) { ++hands; };
     }
-    int start(bool newGameMarker = false, bool replayMarker = false) {
+    int start(bool newGameMarker = false, bool replayMarker = false, bool touchScreen = false) {
         StartUpOptions options;
+        options.touchScreen = touchScreen;
         options.seed = 5;
         // The application folder seeds the data folder with a sound set-up file.
         const std::filesystem::path appFolder = data.path() / "app";
@@ -109,6 +110,20 @@ TEST(MainMenuStartUp, RestartMarkersSkipTheSplash) {
         EXPECT_EQ(menu.run.port.splashesShown(), 0);
         EXPECT_EQ(menu.run.port.mainMenuShows(), 1);
         EXPECT_EQ(menu.hands, 1);
+    }
+}
+
+TEST(MainMenuStartUp, AFirstStartOnATouchScreenShowsTheButtons) {
+    for (const bool touch : {false, true}) {
+        MenuRun menu;
+        bool buttonsWhenShown = false;
+        menu.run.port.setOnPump([&] {
+            if (!menu.run.port.mainMenuOpen()) return;
+            buttonsWhenShown = menu.run.g.settings.showMenuButtons != 0;
+            menu.run.g.input.menuCommand = MainMenuCommand::start;
+        });
+        EXPECT_EQ(menu.start(false, false, touch), kNormalExit);
+        EXPECT_EQ(buttonsWhenShown, touch);
     }
 }
 
