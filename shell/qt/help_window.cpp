@@ -18,9 +18,9 @@ namespace ridavez {
 namespace {
 
 constexpr int kContentsShare = 1;
-constexpr int kPageShare = 3;
+constexpr int kPageShare = 2;
 // The window takes this share of the screen's width and height.
-constexpr double kScreenShare = 0.7;
+constexpr double kScreenShare = 0.8;
 
 QToolButton* toolButton(const QString& text, QWidget* parent) {
     auto* button = new QToolButton(parent);

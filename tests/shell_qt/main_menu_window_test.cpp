@@ -4,18 +4,24 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <memory>
 
 #include "engine/main_menu.h"
 #include "model/table_state.h"
+#include "shell/card_options.h"
 #include "shell/main_menu_commands.h"
+#include "shell/qt/help_window.h"
 #include "shell/qt/main_menu_window.h"
 #include "shell/qt/qt_shell_windows.h"
+#include "shell/rules_options.h"
 #include "table/layout_geometry.h"
 #include "table/qt/form_can.h"
 #include "table/qt/qt_port.h"
@@ -53,6 +59,7 @@ class MainMenuWindowTest : public QObject {
     void aPortraitScreenCentresThePaintingAndItsHotspots();
     void theCloseBoxQuitsAndClosingForTheTableDoesNot();
     void quitAnsweredNoChangesNothing();
+    void theHelpOpensTopicsGoesBackAndFindsInThePage();
 
   private:
     void openMenu(int widthPx, int heightPx, bool buttons);
@@ -246,6 +253,34 @@ void MainMenuWindowTest::quitAnsweredNoChangesNothing() {
     QVERIFY(g_.settings == settingsBefore);
     QVERIFY(!menu.isVisible());
     QVERIFY(table_->isVisible());
+}
+
+void MainMenuWindowTest::theHelpOpensTopicsGoesBackAndFindsInThePage() {
+    HelpWindow help(QDir(QStringLiteral(RIDAVEZ_PICTURE_DIR)).filePath(QStringLiteral("help")));
+    help.showTopic(kCardOptionsHelpTopic);
+    QCOMPARE(help.browser()->source().fileName(), QStringLiteral("card-options.html"));
+    QVERIFY(help.browser()->toPlainText().contains(QStringLiteral("Number of players")));
+    QCOMPARE(help.contents()->currentItem()->text(), QStringLiteral("Card options"));
+
+    help.showTopic(kRulesHelpTopic);
+    QCOMPARE(help.browser()->source().fileName(), QStringLiteral("rules-options.html"));
+    QTest::mouseClick(help.contents()->viewport(), Qt::LeftButton, {},
+                      help.contents()->visualItemRect(help.contents()->item(0)).center());
+    QCOMPARE(help.browser()->source().fileName(), QStringLiteral("index.html"));
+    help.browser()->backward();
+    QCOMPARE(help.browser()->source().fileName(), QStringLiteral("rules-options.html"));
+    help.browser()->forward();
+    QCOMPARE(help.browser()->source().fileName(), QStringLiteral("index.html"));
+
+    help.findField()->setText(QStringLiteral("ridavezs"));
+    QVERIFY(help.findNext());
+    QCOMPARE(help.browser()->textCursor().selectedText().toLower(), QStringLiteral("ridavezs"));
+    help.findField()->setText(QStringLiteral("no such words here"));
+    QVERIFY(!help.findNext());
+    // A page that is not there says so instead of showing nothing.
+    HelpWindow empty(QDir::temp().filePath(QStringLiteral("no-help-folder-here")));
+    empty.showTopic(kHelpContents);
+    QVERIFY(empty.browser()->toPlainText().contains(QStringLiteral("Help is missing")));
 }
 
 }  // namespace ridavez
