@@ -90,7 +90,7 @@ void HeadlessPort::closeMainMenu(bool buttonsFlyAway) {
 
 bool HeadlessPort::restartProgram(const std::string& marker) {
     restarts_.push_back(marker);
-    return true;
+    return !restartFails_;
 }
 
 bool HeadlessPort::showScoreCard(const ScoreCardDrawing& card) {

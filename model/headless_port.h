@@ -139,6 +139,8 @@ class HeadlessPort : public Port {
     // Every showTaskBar call, in order.
     const std::vector<bool>& taskBarCalls() const { return taskBarShown_; }
     const std::vector<std::string>& restarts() const { return restarts_; }
+    // The new instance cannot be started (its executable is gone).
+    void setRestartFails(bool fails) { restartFails_ = fails; }
     void setScreenSize(ScreenSize size) { screen_ = size; }
     // The end-of-hand boxes shown, caption and text.
     const std::vector<ShownMessage>& endOfHandBoxes() const { return endOfHandBoxes_; }
@@ -206,6 +208,7 @@ class HeadlessPort : public Port {
     std::vector<int> helpTopics_;
     int helpClosed_ = 0;
     bool scoreCardFails_ = false;
+    bool restartFails_ = false;
     bool replayPanelVisible_ = false;
     int replayPanelSpeed_ = 0;
     std::vector<ScoreCardDrawing> scoreCards_;

@@ -187,6 +187,7 @@ CardOptionsChoice choiceFromSettings(const Settings& s) {
 
 CardOptionsOutcome continueCardOptions(GameState& g, Port& port, const CardOptionsChoice& c) {
     Settings& s = g.settings;
+    const GameStateCode stateBefore = g.gameState;
     bool restart = false;
     if (c.playerCount != s.playerCount && gameUnderWay(g) &&
         !newGameAgreed(g, port, kPlayersChanged, restart))
@@ -201,13 +202,20 @@ CardOptionsOutcome continueCardOptions(GameState& g, Port& port, const CardOptio
     }
     if (c.cardSize != s.cardSize) {
         s.cardSize = c.cardSize;
-        applyCardSize(g, port);
+        // A new instance lays its table out anyway; this one keeps the hand it holds.
+        if (!restart) applyCardSize(g, port);
     }
     s.ridavezSign = c.ridavezSign;
     saveFile(g, port);
     correctCardsDealt(g, port);
     if (!restart) return CardOptionsOutcome::closed;
-    if (port.restartProgram(kNewGameMarker)) g.input.quitRequested = true;
+    if (!port.restartProgram(kNewGameMarker)) {
+        // Without a new instance the hand in play goes on; the next hand is dealt for the
+        // new settings.
+        g.gameState = stateBefore;
+        return CardOptionsOutcome::closed;
+    }
+    g.input.quitRequested = true;
     return CardOptionsOutcome::restarted;
 }
 

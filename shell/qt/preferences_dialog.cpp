@@ -15,7 +15,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <exception>
+
 #include "model/table_state.h"
+#include "persistence/error_report.h"
 #include "sound/sound_events.h"
 #include "sound/volume_bar.h"
 #include "table/table_surface.h"
@@ -25,6 +28,10 @@ namespace ridavez {
 namespace {
 
 constexpr QRgb kWhite = 0xFFFFFF;
+// A failure that is not one of the system's own, as the error box numbers it.
+constexpr int kUnexpectedFailure = 51;
+constexpr char kLoadProcedure[] = "formCanC_load";
+constexpr char kContinueProcedure[] = "formCanC_continuebutton";
 constexpr int kPanelInset = 60;
 constexpr int kLeftPanelWidth = 4320;
 constexpr int kRightPanelWidth = 4560;
@@ -97,7 +104,12 @@ FormCanC::FormCanC(GameState& g, Port& port, SpeakerVolume* mixer, bool touchTab
     continue_ = place(new QPushButton(QStringLiteral("&Continue"), this), kContinue);
     continue_->setToolTip(QStringLiteral("Beam me up, Scottie"));
     continue_->setDefault(true);
-    fill();
+    try {
+        fill();
+    } catch (const std::exception& failure) {
+        // The dialog still opens, with the controls filled so far.
+        showErrorBox(port_, ErrorDetails{kUnexpectedFailure, failure.what(), 1, kLoadProcedure});
+    }
     placeSettingsDialog();
     connect(continue_, &QPushButton::clicked, this, &FormCanC::continueClicked);
     connect(sounds_, &QComboBox::activated, this, &FormCanC::soundChosen);
@@ -341,7 +353,13 @@ void FormCanC::continueClicked() {
     c.toolTips = displayChecks_[kToolTipsCheck]->isChecked();
     for (int k = 1; k <= kComputerNameCount; ++k)
         c.names[k] = names_[k]->text().toStdString();
-    continuePreferences(g_, port_, c, mixer_, touchTablet_);
+    try {
+        continuePreferences(g_, port_, c, mixer_, touchTablet_);
+    } catch (const std::exception& failure) {
+        // The dialog closes without the remaining steps.
+        showErrorBox(port_,
+                     ErrorDetails{kUnexpectedFailure, failure.what(), 1, kContinueProcedure});
+    }
     accept();
 }
 

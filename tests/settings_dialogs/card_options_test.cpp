@@ -123,6 +123,18 @@ TEST_F(ContinueFixture, PlayersAndWildCardChangedAskOnceAndRestartIntoNewGame) {
     EXPECT_TRUE(g.input.quitRequested);
 }
 
+TEST_F(ContinueFixture, ARestartThatFailsLeavesTheHandInPlay) {
+    port.setRestartFails(true);
+    CardOptionsChoice c = choiceFromSettings(g.settings);
+    c.acesWild = 1;
+    port.queueAnswer(MessageAnswer::yes);
+    EXPECT_EQ(continueCardOptions(g, port, c), CardOptionsOutcome::closed);
+    EXPECT_EQ(g.gameState, GameStateCode::play);
+    EXPECT_FALSE(g.input.quitRequested);
+    EXPECT_EQ(g.settings.acesWild, 1);
+    EXPECT_TRUE(setupFileWritten());
+}
+
 TEST_F(ContinueFixture, WildCardChangedAloneAsksItsOwnQuestion) {
     CardOptionsChoice c = choiceFromSettings(g.settings);
     c.acesWild = 1;
