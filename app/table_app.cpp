@@ -7,6 +7,8 @@
 #include <cstdio>
 
 #include "engine/game_loop.h"
+#include "table/qt/screen_mapping.h"
+#include "table/screen_size.h"
 
 namespace ridavez {
 
@@ -36,6 +38,10 @@ TableApp::TableApp(const AppOptions& options, const std::filesystem::path& appFo
       shellWindows_(g_, port_, QDir(QString::fromStdString(appFolder.string()))),
       input_(g_, port_, window_),
       watcher_(window_, port_, options_) {
+    // A size forced on the command line maps every window, before any is laid out, as the
+    // game's layout reads it.
+    if (const std::optional<ScreenSize> forced = forcedScreenSize(options_.resolutionSwitch))
+        forceScreenPixels(QSize(forced->width, forced->height));
     window_.setEvents(&input_);
     port_.setReviewPanels(&reviewPanels_);
     port_.setShellWindows(&shellWindows_);

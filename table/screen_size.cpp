@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "table/view_mapping.h"
+
 namespace ridavez {
 
 namespace {
@@ -47,8 +49,11 @@ std::optional<ScreenSize> forcedScreenSize(const std::string& commandLine) {
 ScreenSize screenSizeInTwips(const std::optional<ScreenSize>& forced, ScreenSize screen,
                              int twipsPerPixel) {
     if (!forced) return {screen.width * twipsPerPixel, screen.height * twipsPerPixel};
-    return {std::min(kMaxScreenTwips, forced->width * twipsPerPixel),
-            std::min(kMaxScreenTwips, forced->height * twipsPerPixel)};
+    // A forced size is a screen like any other: beyond the limits it is laid out for the
+    // largest screen of its shape within them, and the view shows that layout scaled.
+    const ViewMapping mapping = viewMappingFor(forced->width, forced->height);
+    return {std::min(kMaxScreenTwips, mapping.layoutWidth * twipsPerPixel),
+            std::min(kMaxScreenTwips, mapping.layoutHeight * twipsPerPixel)};
 }
 
 }  // namespace ridavez

@@ -19,9 +19,10 @@ inline constexpr int kMaxScreenTwips = 32746;
 // number above 0 leaves the switch unread.
 std::optional<ScreenSize> forcedScreenSize(const std::string& commandLine);
 
-// readScreenSize, in twips. A forced size is clamped on each side; the screen's own size is
-// passed on whole, since a screen beyond the layout's limits is laid out for the largest
-// screen of its shape within them (layOutWindow), which keeps its proportions.
+// readScreenSize, in twips. The screen's own size comes from the port, already brought
+// within the layout's limits by the view mapping; a forced size goes through the same
+// mapping (viewMappingFor), so a forced large screen is laid out like a real one of its
+// shape and a forced small one is laid out for exactly its size.
 ScreenSize screenSizeInTwips(const std::optional<ScreenSize>& forced, ScreenSize screen,
                              int twipsPerPixel);
 

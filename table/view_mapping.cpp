@@ -12,7 +12,7 @@ ViewMapping viewMappingFor(int widthPx, int heightPx) {
     const double factor = std::max(static_cast<double>(widthPx) / kWidestLayoutPx,
                                    static_cast<double>(heightPx) / kTallestLayoutPx);
     const auto shrink = [factor](int pixels, int most) {
-        return std::min(most, static_cast<int>(std::lround(pixels / factor)));
+        return std::clamp(static_cast<int>(std::lround(pixels / factor)), 1, most);
     };
     return ViewMapping{shrink(widthPx, kWidestLayoutPx), shrink(heightPx, kTallestLayoutPx),
                        factor};

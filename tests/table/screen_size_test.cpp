@@ -28,13 +28,32 @@ TEST(ScreenSize, TheResolutionSwitchIsReadInAnyCase) {
         EXPECT_EQ(forcedScreenSize(c.line), c.size) << c.line;
 }
 
-TEST(ScreenSize, AForcedSizeIsClampedAndTheScreensOwnIsPassedOn) {
-    EXPECT_EQ(screenSizeInTwips(ScreenSize{800, 600}, ScreenSize{1920, 1080}, 15),
-              (ScreenSize{12000, 9000}));
-    EXPECT_EQ(screenSizeInTwips(ScreenSize{99999, 600}, ScreenSize{1920, 1080}, 15),
-              (ScreenSize{kMaxScreenTwips, 9000}));
-    EXPECT_EQ(screenSizeInTwips(std::nullopt, ScreenSize{2560, 1440}, 15),
-              (ScreenSize{38400, 21600}));
+// A forced size goes through the view mapping like a screen's own: within the limits it
+// is laid out as it is, beyond them for the largest screen of its shape within them. The
+// screen's own size comes from the port already mapped and is passed on.
+TEST(ScreenSize, AForcedSizeGoesThroughTheViewMapping) {
+    struct Case {
+        std::optional<ScreenSize> forced;
+        ScreenSize screen;
+        ScreenSize twips;
+    };
+    const Case cases[] = {
+        {ScreenSize{800, 600}, ScreenSize{1392, 783}, ScreenSize{12000, 9000}},
+        {ScreenSize{1024, 768}, ScreenSize{1392, 783}, ScreenSize{15360, 11520}},
+        {ScreenSize{1366, 768}, ScreenSize{640, 480}, ScreenSize{20490, 11520}},
+        {ScreenSize{2560, 1440}, ScreenSize{1024, 768}, ScreenSize{20880, 11745}},
+        {ScreenSize{3840, 2160}, ScreenSize{1024, 768}, ScreenSize{20880, 11745}},
+        {ScreenSize{1440, 2560}, ScreenSize{1024, 768}, ScreenSize{18420, 32745}},
+        {ScreenSize{99999, 600}, ScreenSize{1024, 768}, ScreenSize{20880, 120}},
+        {std::nullopt, ScreenSize{1392, 783}, ScreenSize{20880, 11745}},
+    };
+    for (const Case& c : cases) {
+        const ScreenSize twips = screenSizeInTwips(c.forced, c.screen, 15);
+        EXPECT_EQ(twips, c.twips) << (c.forced ? c.forced->width : 0) << " x "
+                                  << (c.forced ? c.forced->height : 0);
+        EXPECT_LE(twips.width, kMaxScreenTwips);
+        EXPECT_LE(twips.height, kMaxScreenTwips);
+    }
 }
 
 }  // namespace

@@ -22,11 +22,13 @@
 #include "table/qt/label_item.h"
 #include "table/qt/picture_cache.h"
 #include "table/qt/qt_port.h"
+#include "table/qt/screen_mapping.h"
 #include "table/qt/shape_item.h"
 #include "table/qt/sprite_item.h"
 #include "table/qt/table_input.h"
 #include "table/qt/table_scene.h"
 #include "table/qt/table_view.h"
+#include "table/screen_size.h"
 #include "table/seat_backs.h"
 #include "table/sprites.h"
 #include "table/table_redraw.h"
@@ -123,6 +125,8 @@ class ViewMappingTest : public QObject {
     void smallScreensKeepTheirGeometry();
     void wideScreenShowsTheLayoutScaled();
     void cardsAreDrawnAtTheDeviceResolution();
+    void aForcedSizeIsMappedLikeAScreen_data();
+    void aForcedSizeIsMappedLikeAScreen();
 };
 
 void ViewMappingTest::smallScreensKeepTheirGeometry_data() {
@@ -304,6 +308,64 @@ void ViewMappingTest::cardsAreDrawnAtTheDeviceResolution() {
     qInfo("index corner: %.2f from the direct render; the doubled plain card %.2f", sharp, blurred);
     QVERIFY(sharp < kSharpCorner);
     QVERIFY(sharp < blurred / 2);
+}
+
+void ViewMappingTest::aForcedSizeIsMappedLikeAScreen_data() {
+    QTest::addColumn<QSize>("forced");
+    QTest::addColumn<QSize>("layout");
+    QTest::addRow("small") << QSize(1024, 768) << QSize(1024, 768);
+    QTest::addRow("within the limits") << QSize(1366, 768) << QSize(1366, 768);
+    QTest::addRow("wide") << QSize(2560, 1440) << QSize(1392, 783);
+    QTest::addRow("tall") << QSize(1440, 2560) << QSize(1228, 2183);
+}
+
+// A size forced on the command line stands for the screen whatever screen the window is
+// on: a small one is laid out for its own size and shown one to one, a large one is laid
+// out for the largest screen of its shape within the limits and shown scaled, exactly as
+// the game's layout reads the same switch.
+void ViewMappingTest::aForcedSizeIsMappedLikeAScreen() {
+    QFETCH(QSize, forced);
+    QFETCH(QSize, layout);
+    QScreen* where = QGuiApplication::primaryScreen();
+    QVERIFY(where != nullptr);
+    // Gives the windows their real screens back however the test ends.
+    struct Forced {
+        explicit Forced(QSize size) { forceScreenPixels(size); }
+        ~Forced() { forceScreenPixels(QSize()); }
+        Forced(const Forced&) = delete;
+        Forced& operator=(const Forced&) = delete;
+    };
+    std::optional<Forced> forcing;
+    forcing.emplace(forced);
+    std::optional<ScreenTable> t;
+    t.emplace(where, 4);
+    QVERIFY(t->exposed);
+
+    const ScreenSize size = t->port.screenSize();
+    QCOMPARE(QSize(size.width, size.height), layout);
+    const ScreenSize read =
+        screenSizeInTwips(ScreenSize{forced.width(), forced.height()},
+                          ScreenSize{where->size().width(), where->size().height()}, kTwips);
+    QCOMPARE(QSize(read.width, read.height), layout * kTwips);
+    const double factor = static_cast<double>(forced.width()) / layout.width();
+    QVERIFY2(std::abs(t->factor() - factor) < 0.01, qPrintable(QString::number(t->factor())));
+
+    const TableLayout& laid = t->g.layout;
+    const SpriteItem& stock = t->window.sprite(stockpileSprite(t->g));
+    const QPoint expected = t->onScreen(laid.stockpile.left, laid.stockpile.top);
+    QVERIFY(std::abs(t->shown(stock).x() - expected.x()) <= kFewPixels);
+    QVERIFY(std::abs(t->shown(stock).y() - expected.y()) <= kFewPixels);
+    const Rect options = t->window.controlGeometry(kReviewButton);
+    const QPoint button = t->window.findButton(kReviewButton)->geometry().topLeft();
+    QVERIFY((button - t->onScreen(options.left, options.top)).manhattanLength() <= kFewPixels);
+
+    // The window follows its real screen again once the forced size is gone.
+    t.reset();
+    forcing.reset();
+    ScreenTable real(where, 4);
+    const ScreenSize own = real.port.screenSize();
+    const ViewMapping mapping = viewMappingFor(where->size().width(), where->size().height());
+    QCOMPARE(QSize(own.width, own.height), QSize(mapping.layoutWidth, mapping.layoutHeight));
 }
 
 }  // namespace ridavez
