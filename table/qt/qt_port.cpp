@@ -17,6 +17,7 @@
 #include "table/qt/first_meld_popup.h"
 #include "table/qt/form_can.h"
 #include "table/qt/message_box.h"
+#include "table/qt/saved_hand_dialog.h"
 #include "table/qt/screen_mapping.h"
 #include "table/qt/scroll_outline.h"
 #include "table/qt/sprite_item.h"
@@ -295,8 +296,12 @@ void QtPort::showDiscardPile(const DiscardPileListing& listing) {
 
 // --- Saved hands and the program's place on the screen ---
 
-std::string QtPort::chooseSavedHand(const SavedHandDialogRequest&) {
-    return {};
+std::string QtPort::chooseSavedHand(const SavedHandDialogRequest& request) {
+    SavedHandDialog dialog(
+        &window_, request, pictures_.picture(QString::fromLatin1(kSavedHandBackground)), scale_,
+        [this](const std::string& text, const std::string& title, MessageButtons buttons,
+               MessageIcon icon) { return messageBox(text, title, buttons, icon); });
+    return unattended_ ? dialog.chooseAtOnce() : dialog.choose();
 }
 
 void QtPort::showTaskBar(bool visible) {

@@ -70,8 +70,8 @@ class QtPort : public Port {
     void showEndOfHand(const std::string& caption, const std::string& text) override;
     void showDiscardPile(const DiscardPileListing& listing) override;
 
-    // The save and load dialog belongs to the shell's windows (its port overrides this);
-    // the table alone offers none, as if cancelled.
+    // The save and load dialog over the table; its warnings and questions are the port's
+    // message boxes.
     std::string chooseSavedHand(const SavedHandDialogRequest& request) override;
     void showTaskBar(bool visible) override;
     // Starts this executable again, detached and without a shell.

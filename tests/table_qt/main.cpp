@@ -6,6 +6,7 @@
 #include "tests/table_qt/control_test.h"
 #include "tests/table_qt/input_test.h"
 #include "tests/table_qt/message_test.h"
+#include "tests/table_qt/saved_hand_dialog_test.h"
 #include "tests/table_qt/sprite_test.h"
 #include "tests/table_qt/window_test.h"
 
@@ -17,8 +18,9 @@ int main(int argc, char* argv[]) {
     ridavez::MessageTest messages;
     ridavez::WindowTest window;
     ridavez::InputTest input;
-    for (QObject* test :
-         std::initializer_list<QObject*>{&sprites, &controls, &messages, &window, &input}) {
+    ridavez::SavedHandDialogTest savedHands;
+    for (QObject* test : std::initializer_list<QObject*>{&sprites, &controls, &messages, &window,
+                                                         &input, &savedHands}) {
         failures += QTest::qExec(test, argc, argv);
     }
     return failures == 0 ? 0 : 1;

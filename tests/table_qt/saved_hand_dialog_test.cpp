@@ -1,0 +1,236 @@
+#include "tests/table_qt/saved_hand_dialog_test.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "table/qt/saved_hand_dialog.h"
+
+namespace ridavez {
+
+namespace {
+
+struct Asked {
+    std::string text;
+    std::string title;
+};
+
+// A saved-games folder, the dialog over it and every message it showed; `answer` is what
+// the player says to a question.
+struct DialogFixture {
+    explicit DialogFixture(SavedHandDialogMode mode, std::vector<std::string> files = {}) {
+        for (const std::string& name : files)
+            std::ofstream(path(name)) << "hand";
+        dialog = std::make_unique<SavedHandDialog>(
+            nullptr,
+            SavedHandDialogRequest{mode, "Caption", "Heading", folder.path().toStdString()},
+            QImage(), ScrollScale{},
+            [this](const std::string& text, const std::string& title, MessageButtons, MessageIcon) {
+                asked.push_back({text, title});
+                return answer;
+            });
+    }
+    std::string path(const std::string& name) const {
+        return folder.filePath(QString::fromStdString(name)).toStdString();
+    }
+    bool exists(const std::string& name) const {
+        return QFile::exists(QString::fromStdString(path(name)));
+    }
+    // Opens the dialog, runs `act` once it stands, and gives the name it closed with.
+    std::string chooseWhile(const std::function<void(SavedHandDialog&)>& act) {
+        QTimer::singleShot(0, dialog.get(), [this, act] {
+            act(*dialog);
+            if (dialog->isVisible()) dialog->close();
+        });
+        return dialog->choose();
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<SavedHandDialog> dialog;
+    std::vector<Asked> asked;
+    MessageAnswer answer = MessageAnswer::yes;
+};
+
+void typeName(SavedHandDialog& dialog, const QString& name) {
+    dialog.nameBox()->clear();
+    QTest::keyClicks(dialog.nameBox(), name);
+}
+
+}  // namespace
+
+void SavedHandDialogTest::refusedCharactersAreNamedAndTheNameEmptied_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name :
+         {"my.game", "a:b", "say \"hi\"", "a*", "a?", "a\\b", "a/b", "a<b", "a>b", ".."}) {
+        QTest::newRow(name) << QString::fromLatin1(name);
+    }
+}
+
+void SavedHandDialogTest::refusedCharactersAreNamedAndTheNameEmptied() {
+    QFETCH(QString, name);
+    DialogFixture f(SavedHandDialogMode::save);
+    bool stillOpen = false;
+    QString left;
+    const std::string chosen = f.chooseWhile([&](SavedHandDialog& d) {
+        typeName(d, name);
+        QTest::mouseClick(d.okButton(), Qt::LeftButton);
+        stillOpen = d.isVisible();
+        left = d.nameBox()->text();
+    });
+    QVERIFY(stillOpen);
+    QVERIFY(left.isEmpty());
+    QVERIFY(chosen.empty());
+    QCOMPARE(f.asked.size(), 1u);
+    QCOMPARE(f.asked[0].text, std::string(kRefusedNameText));
+    QCOMPARE(f.asked[0].title, std::string(kRefusedNameTitle));
+    QVERIFY(QDir(f.folder.path()).isEmpty());
+}
+
+void SavedHandDialogTest::okAndDeleteNeedANameThatIsNotBlank() {
+    DialogFixture f(SavedHandDialogMode::save);
+    f.chooseWhile([&](SavedHandDialog& d) {
+        QCOMPARE(d.nameBox()->text(), QStringLiteral("my game"));
+        QCOMPARE(d.nameBox()->selectedText(), QStringLiteral("my game"));
+        QVERIFY(d.okButton()->isEnabled());
+        typeName(d, QStringLiteral("    "));
+        QVERIFY(!d.okButton()->isEnabled());
+        QVERIFY(!d.deleteButton()->isEnabled());
+        QTest::keyClick(d.nameBox(), Qt::Key_Return);
+        QVERIFY(d.isVisible());
+        typeName(d, QStringLiteral("  x "));
+        QVERIFY(d.okButton()->isEnabled());
+        QVERIFY(d.deleteButton()->isEnabled());
+    });
+    QVERIFY(f.asked.empty());
+}
+
+void SavedHandDialogTest::overwriteAnsweredNoKeepsTheDialog() {
+    DialogFixture f(SavedHandDialogMode::save, {"my game"});
+    f.answer = MessageAnswer::no;
+    bool openAfterNo = false;
+    const std::string chosen = f.chooseWhile([&](SavedHandDialog& d) {
+        QTest::mouseClick(d.okButton(), Qt::LeftButton);
+        openAfterNo = d.isVisible();
+        f.answer = MessageAnswer::yes;
+        QTest::mouseClick(d.okButton(), Qt::LeftButton);
+    });
+    QVERIFY(openAfterNo);
+    QCOMPARE(chosen, std::string("my game"));
+    QCOMPARE(f.asked.size(), 2u);
+    QCOMPARE(f.asked[0].text, std::string(kOverwriteText));
+    QCOMPARE(f.asked[0].title, std::string(kOverwriteTitle));
+}
+
+void SavedHandDialogTest::anEmptyFolderOnLoadSaysSoAndCancels() {
+    DialogFixture f(SavedHandDialogMode::load);
+    bool shown = false;
+    const std::string chosen = f.chooseWhile([&](SavedHandDialog&) { shown = true; });
+    QVERIFY(!shown || !f.dialog->isVisible());
+    QVERIFY(chosen.empty());
+    QCOMPARE(f.asked.size(), 1u);
+    QCOMPARE(f.asked[0].text, std::string(kNoSavedHandsText));
+    QCOMPARE(f.asked[0].title, std::string(kNoSavedHandsTitle));
+}
+
+void SavedHandDialogTest::loadingPicksMyGameAndADoubleClickLoads() {
+    DialogFixture f(SavedHandDialogMode::load, {"alpha", "My Game", "zebra"});
+    QString opened;
+    const std::string chosen = f.chooseWhile([&](SavedHandDialog& d) {
+        opened = d.nameBox()->text();
+        QCOMPARE(d.fileList()->count(), 3);
+        QListWidgetItem* zebra =
+            d.fileList()->findItems(QStringLiteral("zebra"), Qt::MatchExactly)[0];
+        const QRect where = d.fileList()->visualItemRect(zebra);
+        // A double click as it arrives: a click, then the second press seen as a double one.
+        QTest::mouseClick(d.fileList()->viewport(), Qt::LeftButton, {}, where.center());
+        QTest::mouseDClick(d.fileList()->viewport(), Qt::LeftButton, {}, where.center());
+    });
+    QCOMPARE(opened, QStringLiteral("My Game"));
+    QCOMPARE(chosen, std::string("zebra"));
+    QVERIFY(f.asked.empty());
+}
+
+void SavedHandDialogTest::aMissingSavedHandIsNotLoaded() {
+    DialogFixture f(SavedHandDialogMode::load, {"alpha"});
+    bool stillOpen = false;
+    QString left;
+    const std::string chosen = f.chooseWhile([&](SavedHandDialog& d) {
+        QCOMPARE(d.nameBox()->text(), QStringLiteral("alpha"));
+        typeName(d, QStringLiteral("beta"));
+        QTest::mouseClick(d.okButton(), Qt::LeftButton);
+        stillOpen = d.isVisible();
+        left = d.nameBox()->text();
+    });
+    QVERIFY(stillOpen);
+    QVERIFY(left.isEmpty());
+    QVERIFY(chosen.empty());
+    QCOMPARE(f.asked.size(), 1u);
+    QCOMPARE(f.asked[0].text, std::string(kMissingSavedHandText));
+    QCOMPARE(f.asked[0].title, std::string(kMissingSavedHandTitle));
+}
+
+void SavedHandDialogTest::deleteRemovesTheFileOrSaysItCouldNot() {
+    DialogFixture f(SavedHandDialogMode::save, {"alpha", "beta"});
+    int listed = 0;
+    f.chooseWhile([&](SavedHandDialog& d) {
+        typeName(d, QStringLiteral(" alpha "));
+        QTest::mouseClick(d.deleteButton(), Qt::LeftButton);
+        listed = d.fileList()->count();
+        QCOMPARE(d.nameBox()->text(), QStringLiteral("my game"));
+        typeName(d, QStringLiteral("gamma"));
+        QTest::mouseClick(d.deleteButton(), Qt::LeftButton);
+        QVERIFY(d.isVisible());
+    });
+    QVERIFY(!f.exists("alpha"));
+    QVERIFY(f.exists("beta"));
+    QCOMPARE(listed, 1);
+    QCOMPARE(f.asked.size(), 1u);
+    QCOMPARE(f.asked[0].text, std::string(kDeleteFailedText));
+    QCOMPARE(f.asked[0].title, std::string(kDeleteFailedTitle));
+}
+
+void SavedHandDialogTest::cancelGivesNoName() {
+    DialogFixture f(SavedHandDialogMode::load, {"alpha"});
+    const std::string chosen = f.chooseWhile([&](SavedHandDialog& d) {
+        QTest::mouseClick(d.cancelButton(), Qt::LeftButton);
+        QVERIFY(!d.isVisible());
+    });
+    QVERIFY(chosen.empty());
+}
+
+void SavedHandDialogTest::theWindowMovesOnlyAfterMoreThanOnePixel() {
+    DialogFixture f(SavedHandDialogMode::save);
+    f.chooseWhile([&](SavedHandDialog& d) {
+        QVERIFY(d.windowFlags() & Qt::FramelessWindowHint);
+        const QPoint start = d.pos();
+        QWidget* heading = d.heading();
+        const QPoint grip = heading->rect().center();
+        QTest::mousePress(heading, Qt::LeftButton, {}, grip);
+        QMouseEvent nudge(QEvent::MouseMove, QPointF(grip + QPoint(1, 1)),
+                          QPointF(heading->mapToGlobal(grip + QPoint(1, 1))), Qt::NoButton,
+                          Qt::LeftButton, {});
+        QApplication::sendEvent(heading, &nudge);
+        QCOMPARE(d.pos(), start);
+        QMouseEvent drag(QEvent::MouseMove, QPointF(grip + QPoint(30, 20)),
+                         QPointF(heading->mapToGlobal(grip + QPoint(30, 20))), Qt::NoButton,
+                         Qt::LeftButton, {});
+        QApplication::sendEvent(heading, &drag);
+        QTest::mouseRelease(heading, Qt::LeftButton, {}, grip + QPoint(30, 20));
+        QCOMPARE(d.pos(), start + QPoint(30, 20));
+    });
+}
+
+}  // namespace ridavez
