@@ -7,6 +7,7 @@
 #include "engine/hand_loading.h"
 #include "engine/human_turn.h"
 #include "engine/main_menu.h"
+#include "engine/orientation.h"
 #include "engine/polling.h"
 #include "engine/turn_cycle.h"
 #include "model/play_record.h"
@@ -18,6 +19,7 @@
 #include "persistence/touch_tablet_start.h"
 #include "review/review_actions.h"
 #include "sound/sound_cues.h"
+#include "table/card_movement.h"
 #include "table/layout_geometry.h"
 #include "table/screen_size.h"
 #include "table/seat_backs.h"
@@ -186,6 +188,8 @@ int runProgram(GameState& g, Port& port, const StartUpOptions& options, GameObse
     int step = kStepStartUp;
     int status = kNormalExit;
     handInReviewActions();
+    // A card in flight watches for a turned screen between its frames, as every wait does.
+    setMovementWaitCheck(checkOrientation);
     try {
         startUp(g, port, options);
         for (;;)

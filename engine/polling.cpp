@@ -1,6 +1,7 @@
 #include "engine/polling.h"
 
 #include "engine/main_menu.h"
+#include "engine/orientation.h"
 
 #include "model/table_state.h"
 #include "persistence/save_hand.h"
@@ -43,6 +44,7 @@ void pollOnce(GameState& g, Port& port) {
     serveRequests(g, port);
     if (g.input.mainMenuRequested != kFalse) visitMainMenu(g, port);
     port.pump();
+    checkOrientation(g, port);
     port.sleepMs(kPollSleepMs);
     if (g.input.quitRequested) throw ProgramQuit{};
 }

@@ -12,6 +12,8 @@
 #include "model/grid.h"
 #include "model/headless_port.h"
 #include "model/table_state.h"
+#include "persistence/file_names.h"
+#include "persistence/settings_file.h"
 #include "temp_folder.h"
 
 namespace ridavez::testing {
@@ -59,16 +61,28 @@ class TurnWatcher : public GameObserver {
 
 class LoopRun {
   public:
-    explicit LoopRun(const std::filesystem::path& dataRoot) {
+    explicit LoopRun(const std::filesystem::path& dataRoot) : appFolder_(dataRoot / "app") {
         ::setenv("APPDATA", dataRoot.c_str(), 1);
+        // Without a set-up file to seed it from, the data folder would fall back to the
+        // application folder, which is the test's working folder.
+        std::filesystem::create_directories(appFolder_);
+        Settings defaults;
+        applyDefaultSettings(defaults);
+        HeadlessPort quiet;
+        saveFile(defaults, appFolder_ / kSetupFileName, false, quiet);
     }
 
-    int run(bool replayMarker = false, std::uint64_t seed = 5) {
+    StartUpOptions options(bool replayMarker = false, std::uint64_t seed = 5) const {
         StartUpOptions startUp;
+        startUp.appFolder = appFolder_.string();
         startUp.seed = seed;
         startUp.replayMarker = replayMarker;
-        return runProgram(g, port, startUp, &watcher);
+        return startUp;
     }
+    int run(bool replayMarker = false, std::uint64_t seed = 5) {
+        return run(options(replayMarker, seed));
+    }
+    int run(const StartUpOptions& startUp) { return runProgram(g, port, startUp, &watcher); }
 
     bool shown(const std::string& title) const {
         for (const ShownMessage& message : port.messages()) {
@@ -80,6 +94,9 @@ class LoopRun {
     GameState g;
     HeadlessPort port;
     TurnWatcher watcher;
+
+  private:
+    std::filesystem::path appFolder_;
 };
 
 }  // namespace ridavez::testing
