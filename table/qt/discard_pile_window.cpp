@@ -1,5 +1,6 @@
 #include "table/qt/discard_pile_window.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -86,13 +87,20 @@ class ListingArea : public QFrame {
 }  // namespace
 
 DiscardPileWindow::DiscardPileWindow(QWidget* parent, const DiscardPileListing& listing,
-                                     PictureCache& pictures, ScrollScale scale)
+                                     PictureCache& pictures, ScrollScale scale, qreal enlargement)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       listing_(listing),
       title_(new QLabel(this)),
       continue_(new QPushButton(QStringLiteral("&Click To Continue"), this)) {
-    for (const PictureClip& clip : listing_.suitSymbols)
-        symbols_.push_back(pictures.clip(clip));
+    const qreal deviceRatio =
+        parent != nullptr ? parent->devicePixelRatioF() : qApp->devicePixelRatio();
+    for (const PictureClip& clip : listing_.suitSymbols) {
+        // Cut at the density of the screen's pixels, then shown over as many of the window's
+        // own pixels as the enlarged layout gives it.
+        QPixmap symbol = pictures.clip(clip, enlargement * deviceRatio);
+        symbol.setDevicePixelRatio(deviceRatio);
+        symbols_.push_back(symbol);
+    }
     textArea_ = new ListingArea(this, *this, listing_, symbols_);
     setWindowTitle(QStringLiteral("Discard Pile"));
     setModal(true);

@@ -22,8 +22,10 @@ class PictureCache;
 class DiscardPileWindow : public QDialog {
     Q_OBJECT
   public:
+    // enlargement: screen pixels per layout pixel (the table's view factor), by which the
+    // suit signs, cut for the layout, are shown larger and cut at that density.
     DiscardPileWindow(QWidget* parent, const DiscardPileListing& listing, PictureCache& pictures,
-                      ScrollScale scale);
+                      ScrollScale scale, qreal enlargement = 1.0);
 
     QLabel* title() const { return title_; }
     QPushButton* continueButton() const { return continue_; }

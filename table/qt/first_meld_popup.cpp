@@ -46,6 +46,10 @@ QRegion roundedRegion(const QSize& size) {
 
 }  // namespace
 
+QSize firstMeldPopupSize(ScrollScale scale) {
+    return QSize(px(kHalf * scale.scaleX * kDesignWidth), px(kHalf * scale.scaleY * kDesignHeight));
+}
+
 FirstMeldPopup::FirstMeldPopup(QWidget* table, const QPixmap& picture, ScrollScale scale,
                                Rect pileOutline, bool landscape)
     : QWidget(table, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
@@ -54,9 +58,8 @@ FirstMeldPopup::FirstMeldPopup(QWidget* table, const QPixmap& picture, ScrollSca
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     const double fontScale = landscape ? scale.scaleX : (3 * scale.scaleY + scale.scaleX) / 4;
-    const int width = px(kHalf * scale.scaleX * kDesignWidth);
-    const int height = px(kHalf * scale.scaleY * kDesignHeight);
-    setFixedSize(width, height);
+    const int width = firstMeldPopupSize(scale).width();
+    setFixedSize(firstMeldPopupSize(scale));
     setMask(roundedRegion(size()));
 
     FontSpec font = kLabelFont;

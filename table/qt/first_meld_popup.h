@@ -14,6 +14,9 @@ class QLabel;
 
 namespace ridavez {
 
+// The popup's size in pixels at the table's scale.
+QSize firstMeldPopupSize(ScrollScale scale);
+
 class FirstMeldPopup : public QWidget {
     Q_OBJECT
   public:

@@ -200,8 +200,7 @@ void QtPort::showFirstMeldPopup(bool visible) {
             scaledRect(window_.controlGeometry(controlName(kPileShape, kDiscardPileShape)),
                        window_.viewMapping().factor);
         const ScreenSize screen = screenSize();
-        const QPixmap picture =
-            QPixmap::fromImage(pictures_.picture(QStringLiteral("first-meld.png")));
+        const QPixmap picture = QPixmap::fromImage(firstMeldPicture());
         firstMeld_ =
             new FirstMeldPopup(&window_, picture, scale_, pile, screen.width > screen.height);
         QObject::connect(firstMeld_, &FirstMeldPopup::rightClicked, &window_, [this] {
@@ -213,6 +212,17 @@ void QtPort::showFirstMeldPopup(bool visible) {
     firstMeld_->show();
     // Shown without the focus; the table keeps the keys.
     window_.activateWindow();
+}
+
+// The banner in the version drawn nearest the popup's size on this screen, so a popup
+// shown large is never a small banner blown up.
+const QImage& QtPort::firstMeldPicture() {
+    const QString file = QStringLiteral("first-meld.png");
+    const QImage& plain = pictures_.picture(file);
+    if (plain.isNull()) return plain;
+    const qreal density = firstMeldPopupSize(scale_).width() * window_.devicePixelRatioF() /
+                          static_cast<qreal>(plain.width());
+    return pictures_.densePicture(file, density);
 }
 
 void QtPort::enableControl(const std::string& name, bool enabled) {
@@ -290,7 +300,7 @@ void QtPort::showEndOfHand(const std::string& caption, const std::string& text) 
 
 void QtPort::showDiscardPile(const DiscardPileListing& listing) {
     if (unattended_) return;
-    DiscardPileWindow pile(&window_, listing, pictures_, scale_);
+    DiscardPileWindow pile(&window_, listing, pictures_, scale_, window_.viewMapping().factor);
     pile.exec();
 }
 

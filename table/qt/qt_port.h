@@ -117,6 +117,7 @@ class QtPort : public Port {
     // The scroll's pictures and outline, read the first time a message is shown.
     const ScrollArt& scrollArt();
     void showFirstMeldPopup(bool visible);
+    const QImage& firstMeldPicture();
     // A picture cut for a sprite or control, drawn at the window's picture density.
     QPixmap tablePicture(const PictureClip& picture);
 

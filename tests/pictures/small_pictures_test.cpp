@@ -45,6 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExpectedSize{"scroll-middle@3x.png", 3 * kScrollWidth, 3 * kScrollMiddleHeight},
         ExpectedSize{"scroll-bottom@3x.png", 3 * kScrollWidth, 3 * kScrollBottomHeight},
         ExpectedSize{"score-card.png", 237, 411}, ExpectedSize{"first-meld.png", 288, 80},
+        ExpectedSize{"first-meld@2x.png", 576, 160}, ExpectedSize{"first-meld@3x.png", 864, 240},
         ExpectedSize{"splash.png", 520, 330}, ExpectedSize{"saved-hands.png", 320, 330}),
     [](const ::testing::TestParamInfo<ExpectedSize>& info) {
         QString name = QString::fromLatin1(info.param.name);

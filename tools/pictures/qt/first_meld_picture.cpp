@@ -15,12 +15,12 @@ constexpr int kSupersample = 2;
 
 }  // namespace
 
-QImage drawFirstMeldPicture() {
-    QImage big(kBannerWidth * kSupersample, kBannerHeight * kSupersample,
-               QImage::Format_ARGB32_Premultiplied);
+QImage drawFirstMeldPicture(int density) {
+    const int sample = kSupersample * density;
+    QImage big(kBannerWidth * sample, kBannerHeight * sample, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&big);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(kSupersample, kSupersample);
+    painter.scale(sample, sample);
     const QRectF area(0, 0, kBannerWidth, kBannerHeight);
     QRadialGradient amber(area.center(), kBannerWidth * 0.6);
     amber.setColorAt(0.0, QColor(150, 72, 12));
@@ -34,7 +34,9 @@ QImage drawFirstMeldPicture() {
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(area.adjusted(6, 6, -6, -6), 34, 30);
     painter.end();
-    return big.scaled(kBannerWidth, kBannerHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    return big
+        .scaled(kBannerWidth * density, kBannerHeight * density, Qt::IgnoreAspectRatio,
+                Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_RGB32);
 }
 

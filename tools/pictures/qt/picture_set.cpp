@@ -84,10 +84,22 @@ bool writeScroll(OutputFolder& folder) {
                             QByteArray::fromStdString(scrollOutlineText()));
 }
 
+bool writeFirstMeldPictures(OutputFolder& folder) {
+    const std::string file = "first-meld.png";
+    if (!folder.writePicture(QString::fromStdString(file), drawFirstMeldPicture())) return false;
+    for (int density : kPictureDensities) {
+        if (!folder.writePicture(QString::fromStdString(denseFileName(file, density)),
+                                 drawFirstMeldPicture(density))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool writeSmallPictures(const CardDeck& deck, OutputFolder& folder) {
     return folder.writePicture(QStringLiteral("splash.png"), drawSplashPicture(deck)) &&
            folder.writePicture(QStringLiteral("score-card.png"), drawScoreCardPicture()) &&
-           folder.writePicture(QStringLiteral("first-meld.png"), drawFirstMeldPicture()) &&
+           writeFirstMeldPictures(folder) &&
            folder.writePicture(QStringLiteral("saved-hands.png"), drawSavedHandsPicture()) &&
            writeScroll(folder);
 }

@@ -26,8 +26,9 @@ ScrollPictures drawScrollPictures(int density = 1);
 // card's corner treatment clears only the corners.
 QImage drawScoreCardPicture();
 
-// The banner behind the first-meld popup's white text.
-QImage drawFirstMeldPicture();
+// The banner behind the first-meld popup's white text, 288 x 80; at density k the same
+// drawing k times as large, for a popup shown larger than its design size.
+QImage drawFirstMeldPicture(int density = 1);
 
 // The background of the save and load dialog, stretched over the whole window.
 QImage drawSavedHandsPicture();
