@@ -5,6 +5,7 @@
 #include <QGraphicsItem>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "table/qt/sprite_item.h"
 #include "table/qt/table_scene.h"
 #include "table/qt/table_view.h"
+#include "table/qt/twips.h"
 #include "table/sprites.h"
 
 namespace ridavez {
@@ -119,6 +121,13 @@ bool HandPlayer::answerBox() {
         if (button == nullptr && !box->buttons().isEmpty()) button = box->buttons().front();
         if (button != nullptr) QTest::mouseClick(button, Qt::LeftButton);
     } else if (auto* scroll = qobject_cast<ScrollMessage*>(modal)) {
+        if (!scrollShot_.isEmpty()) {
+            QApplication::processEvents();
+            const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+            if (!screen.save(scrollShot_))
+                qWarning("cannot write the scroll's picture to %s", qPrintable(scrollShot_));
+            scrollShot_.clear();
+        }
         QTest::mouseClick(scroll->okButton(), Qt::LeftButton);
     } else {
         modal->close();
@@ -138,6 +147,18 @@ void HandPlayer::drawCard() {
     melds_.clear();
     refused_.clear();
     lastDiscard_ = 0;
+    if (!scrollShot_.isEmpty() && !pileTried_) {
+        // A pile frozen at the deal refuses the human with a message scroll; clicking it
+        // once brings one up to capture, and the turn goes on from the stockpile.
+        pileTried_ = true;
+        const auto& pile = g_.layout.discardPile;
+        const QPointF middle(
+            (pile.left + g_.layout.cardWidth / 2) / static_cast<double>(kTwipsPerPixel),
+            (pile.top + g_.layout.cardHeight / 2) / static_cast<double>(kTwipsPerPixel));
+        QTest::mouseClick(window_.view().viewport(), Qt::LeftButton, {},
+                          window_.view().mapFromScene(middle));
+        return;
+    }
     if (played_.draws == 0) {
         QTest::keyClick(&window_, Qt::Key_S);
         ++played_.keysUsed;

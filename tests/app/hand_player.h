@@ -48,6 +48,9 @@ class HandPlayer : public QObject {
     // Keeps playing hands until a turn of the human finds melds on the table, and
     // captures that table.
     void captureMeldedTable() { wantMelds_ = true; }
+    // Writes the whole screen to this PNG file the first time a message scroll stands on
+    // the table, before it is answered.
+    void captureScroll(const QString& file) { scrollShot_ = file; }
     const PlayedHand& played() const { return played_; }
     // Whether a step of the player is under way (a drag or a key).
     bool busy() const { return busy_; }
@@ -89,6 +92,8 @@ class HandPlayer : public QObject {
     int lastDiscard_ = 0;
     int lastMelded_ = 0;
     bool wantMelds_ = false;
+    QString scrollShot_;
+    bool pileTried_ = false;
     MeldedTable melded_;
 };
 

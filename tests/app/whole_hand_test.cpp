@@ -5,6 +5,7 @@
 // writes that table to FILE and checks it (RIDAVEZ_HAND_PLAYERS sets the players).
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QImage>
 #include <QSet>
 #include <QTemporaryDir>
@@ -110,6 +111,8 @@ void WholeHandTest::playsOneHandWithTheMouseAndKeys() {
                    applicationFolderFor(QCoreApplication::applicationFilePath().toStdString()));
     HandPlayer player(table.game(), table.window(), table.port());
     if (!shot.isEmpty()) player.captureMeldedTable();
+    const QString scrollShot = qEnvironmentVariable("RIDAVEZ_SCROLL_SHOT");
+    if (!scrollShot.isEmpty()) player.captureScroll(scrollShot);
     player.start();
     QCOMPARE(table.run(), 0);
     if (!shot.isEmpty()) {
@@ -127,6 +130,8 @@ void WholeHandTest::playsOneHandWithTheMouseAndKeys() {
     QVERIFY(played.cardsMelded > 0);
     QVERIFY(played.discards > 0);
     QVERIFY(std::filesystem::exists(setupFile));
+    if (!scrollShot.isEmpty())
+        QVERIFY2(QFileInfo::exists(scrollShot), "no message scroll was shown to capture");
 }
 
 }  // namespace ridavez
