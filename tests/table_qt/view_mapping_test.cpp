@@ -18,6 +18,7 @@
 #include "table/control_names.h"
 #include "table/hand_display.h"
 #include "table/layout_geometry.h"
+#include "table/qt/first_meld_popup.h"
 #include "table/qt/form_can.h"
 #include "table/qt/label_item.h"
 #include "table/qt/picture_cache.h"
@@ -125,6 +126,7 @@ class ViewMappingTest : public QObject {
     void smallScreensKeepTheirGeometry();
     void wideScreenShowsTheLayoutScaled();
     void cardsAreDrawnAtTheDeviceResolution();
+    void theFirstMeldBannerIsDrawnAtTheScreensSize();
     void aForcedSizeIsMappedLikeAScreen_data();
     void aForcedSizeIsMappedLikeAScreen();
 };
@@ -308,6 +310,40 @@ void ViewMappingTest::cardsAreDrawnAtTheDeviceResolution() {
     qInfo("index corner: %.2f from the direct render; the doubled plain card %.2f", sharp, blurred);
     QVERIFY(sharp < kSharpCorner);
     QVERIFY(sharp < blurred / 2);
+}
+
+// At 2560 x 1440 the first-meld popup is twice its design size: its banner is the one
+// drawn at twice the size, not the plain one blown up (the gold edge stays sharp).
+void ViewMappingTest::theFirstMeldBannerIsDrawnAtTheScreensSize() {
+    QScreen* where = screenNamed(QStringLiteral("2560x1440"));
+    if (where == nullptr) QSKIP("this run has no 2560 x 1440 screen");
+    ScreenTable t(where, 4);
+    QVERIFY(t.exposed);
+    // The program hands the table's scale to the port as the game loop starts.
+    t.port.setScale(t.g.layout.scaleX, t.g.layout.scaleY, t.g.layout.fontScale);
+    t.port.setControlText(kFirstMeldWindow, "");
+    t.port.showControl(kFirstMeldWindow, true);
+    auto* popup = t.window.findChild<FirstMeldPopup*>();
+    QVERIFY(popup != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    const QImage shown = popup->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QDir folder(QStringLiteral(RIDAVEZ_PICTURE_DIR));
+    const QImage plain(folder.filePath(QStringLiteral("first-meld.png")));
+    const QImage dense(folder.filePath(QStringLiteral("first-meld@2x.png")));
+    QVERIFY(!plain.isNull() && !dense.isNull());
+    QVERIFY(shown.width() > plain.width() * 3 / 2);
+    const auto asShown = [&shown](const QImage& picture) {
+        return picture.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    // The upper band with the gold edge, clear of the rounded corners and the text.
+    const QRect band(shown.width() / 4, 0, shown.width() / 2, shown.height() / 5);
+    const double sharp = meanDifference(shown.copy(band), asShown(dense).copy(band));
+    const double blurred = meanDifference(asShown(plain).copy(band), asShown(dense).copy(band));
+    qInfo("first-meld banner: %.2f from the dense drawing; the plain one blown up %.2f", sharp,
+          blurred);
+    QVERIFY(sharp < blurred / 2);
+    t.port.showControl(kFirstMeldWindow, false);
 }
 
 void ViewMappingTest::aForcedSizeIsMappedLikeAScreen_data() {
