@@ -311,7 +311,13 @@ std::string QtPort::chooseSavedHand(const SavedHandDialogRequest& request) {
         &window_, request, pictures_.picture(QString::fromLatin1(kSavedHandBackground)), scale_,
         [this](const std::string& text, const std::string& title, MessageButtons buttons,
                MessageIcon icon) { return messageBox(text, title, buttons, icon); });
-    return unattended_ ? dialog.chooseAtOnce() : dialog.choose();
+    if (unattended_) return dialog.chooseAtOnce();
+    // A table laid out for a smaller screen stands in the window's top left corner.
+    const ViewMapping& mapping = window_.viewMapping();
+    const QRect table(window_.geometry().topLeft(),
+                      QSize(static_cast<int>(std::lround(mapping.layoutWidth * mapping.factor)),
+                            static_cast<int>(std::lround(mapping.layoutHeight * mapping.factor))));
+    return dialog.choose(table);
 }
 
 void QtPort::showTaskBar(bool visible) {

@@ -126,16 +126,15 @@ void SavedHandDialog::layOut(ScrollScale scale) {
     setFixedSize(px(kWindowWidth, sx), px(kWindowHeight, sy));
 }
 
-std::string SavedHandDialog::choose() {
+std::string SavedHandDialog::choose(const QRect& table) {
     chosen_.clear();
     if (!refresh()) {
         warn(kNoSavedHandsText, kNoSavedHandsTitle);
         return {};
     }
-    if (parentWidget() != nullptr) {
-        const QRect over = parentWidget()->geometry();
-        move(over.center() - QPoint(width() / 2, height() / 2));
-    }
+    const QRect over =
+        table.isEmpty() && parentWidget() != nullptr ? parentWidget()->geometry() : table;
+    if (!over.isEmpty()) move(over.center() - QPoint(width() / 2, height() / 2));
     exec();
     return chosen_;
 }

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 
 #include <filesystem>
 #include <functional>
@@ -51,9 +52,10 @@ class SavedHandDialog : public QDialog {
     SavedHandDialog(QWidget* parent, const SavedHandDialogRequest& request,
                     const QImage& background, ScrollScale scale, Ask ask);
 
-    // Opens the dialog and waits: the trimmed name chosen, or empty when cancelled (and
-    // when there is nothing to load, after saying so).
-    std::string choose();
+    // Opens the dialog centred over `table` (global pixels; the parent's area when empty)
+    // and waits: the trimmed name chosen, or empty when cancelled (and when there is
+    // nothing to load, after saying so).
+    std::string choose(const QRect& table = {});
     // For a run nobody watches: the name the dialog opens with, as if OK were pressed at once.
     std::string chooseAtOnce();
 
