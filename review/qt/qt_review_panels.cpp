@@ -33,7 +33,8 @@ bool QtReviewPanels::showScoreCard(const ScoreCardDrawing& card) {
     const QFont font = box != nullptr ? box->font() : window_.font();
     const QImage drawn =
         drawScoreCard(pictures_.picture(QString::fromLatin1(kScoreCardPictureFile)),
-                      QSize(twipsToPixels(panel.width), twipsToPixels(panel.height)), card, font);
+                      QSize(twipsToPixels(panel.width), twipsToPixels(panel.height)), card, font,
+                      window_.pictureDensity());
     if (drawn.isNull()) return false;
     window_.setControlPicture(kScoreCardPanel, QPixmap::fromImage(drawn));
     if (ShapeItem* shape = window_.findShape(kScoreCardPanel)) shape->setZValue(kScoreCardZ);
