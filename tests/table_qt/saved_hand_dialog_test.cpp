@@ -31,13 +31,14 @@ struct Asked {
 // A saved-games folder, the dialog over it and every message it showed; `answer` is what
 // the player says to a question.
 struct DialogFixture {
-    explicit DialogFixture(SavedHandDialogMode mode, std::vector<std::string> files = {}) {
+    explicit DialogFixture(SavedHandDialogMode mode, std::vector<std::string> files = {},
+                           ScrollScale scale = {}) {
         for (const std::string& name : files)
             std::ofstream(path(name)) << "hand";
         dialog = std::make_unique<SavedHandDialog>(
             nullptr,
             SavedHandDialogRequest{mode, "Caption", "Heading", folder.path().toStdString()},
-            QImage(), ScrollScale{},
+            QImage(), scale,
             [this](const std::string& text, const std::string& title, MessageButtons, MessageIcon) {
                 asked.push_back({text, title});
                 return answer;
@@ -231,6 +232,32 @@ void SavedHandDialogTest::theWindowMovesOnlyAfterMoreThanOnePixel() {
         QTest::mouseRelease(heading, Qt::LeftButton, {}, grip + QPoint(30, 20));
         QCOMPARE(d.pos(), start + QPoint(30, 20));
     });
+}
+
+void SavedHandDialogTest::everythingIsScaledWithTheTable() {
+    DialogFixture plain(SavedHandDialogMode::save);
+    DialogFixture doubled(SavedHandDialogMode::save, {}, ScrollScale{2.0, 1.5, 2.0});
+    const SavedHandDialog& a = *plain.dialog;
+    const SavedHandDialog& b = *doubled.dialog;
+    QVERIFY(qAbs(b.width() - 2 * a.width()) <= 1);
+    // Each is rounded from its design twips, so within a pixel of the plain one scaled.
+    QVERIFY(qAbs(b.height() - 1.5 * a.height()) <= 1);
+    QVERIFY(qAbs(b.fileList()->width() - 2 * a.fileList()->width()) <= 1);
+    QVERIFY(qAbs(b.okButton()->y() - 1.5 * a.okButton()->y()) <= 1);
+    QVERIFY(b.heading()->font().pixelSize() > a.heading()->font().pixelSize());
+    // The buttons stand below the list, never over it.
+    QVERIFY(a.okButton()->y() > a.fileList()->geometry().bottom());
+    QVERIFY(b.okButton()->y() > b.fileList()->geometry().bottom());
+}
+
+void SavedHandDialogTest::anUnattendedRunTakesTheOpeningName() {
+    DialogFixture saving(SavedHandDialogMode::save);
+    QCOMPARE(saving.dialog->chooseAtOnce(), std::string(kDefaultSavedHandName));
+    DialogFixture loading(SavedHandDialogMode::load, {"alpha", "beta"});
+    QCOMPARE(loading.dialog->chooseAtOnce(), std::string("alpha"));
+    DialogFixture empty(SavedHandDialogMode::load);
+    QVERIFY(empty.dialog->chooseAtOnce().empty());
+    QCOMPARE(empty.asked.size(), 1u);
 }
 
 }  // namespace ridavez

@@ -17,6 +17,8 @@ class SavedHandDialogTest : public QObject {
     void deleteRemovesTheFileOrSaysItCouldNot();
     void cancelGivesNoName();
     void theWindowMovesOnlyAfterMoreThanOnePixel();
+    void everythingIsScaledWithTheTable();
+    void anUnattendedRunTakesTheOpeningName();
 };
 
 }  // namespace ridavez
