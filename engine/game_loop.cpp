@@ -3,6 +3,7 @@
 #include <exception>
 #include <new>
 
+#include "engine/auto_meld.h"
 #include "engine/computer_turn.h"
 #include "engine/hand_loading.h"
 #include "engine/human_turn.h"
@@ -21,6 +22,7 @@
 #include "sound/sound_cues.h"
 #include "table/card_movement.h"
 #include "table/layout_geometry.h"
+#include "table/review_menu.h"
 #include "table/screen_size.h"
 #include "table/seat_backs.h"
 #include "table/table_activation.h"
@@ -52,6 +54,7 @@ void clearRequests(HumanInput& input) {
     input.dealAgainRequested = kFalse;
     input.mainMenuRequested = kFalse;
     input.knockRequested = false;
+    input.autoMeldRequested = false;
     input.endOfHandDismissed = false;
 }
 
@@ -190,6 +193,7 @@ int runProgram(GameState& g, Port& port, const StartUpOptions& options, GameObse
     handInReviewActions();
     // A card in flight watches for a turned screen between its frames, as every wait does.
     setMovementWaitCheck(checkOrientation);
+    setReviewCommandAction(ReviewCommand::autoMeld, requestAutoMeld);
     try {
         startUp(g, port, options);
         for (;;)

@@ -46,7 +46,9 @@ void takeBackToHand(GameState& g, Port& port, int sprite) {
     sortHand(g, port);
 }
 
-MoveResult afterHumanMove(GameState& g, Port& port) {
+}  // namespace
+
+MoveResult afterHumanLaidCards(GameState& g, Port& port) {
     if (handCount(g, g.playerCount) == 0) {
         return humanMeldOutChecks(g, port) ? MoveResult::turnOver : MoveResult::goOn;
     }
@@ -56,11 +58,13 @@ MoveResult afterHumanMove(GameState& g, Port& port) {
     return MoveResult::goOn;
 }
 
+namespace {
+
 MoveResult dropHandCard(GameState& g, Port& port, int sprite, int slot, DropZone zone) {
     switch (zone) {
         case DropZone::meldBand:
             humanDropOnMeldBand(g, port, slot);
-            return afterHumanMove(g, port);
+            return afterHumanLaidCards(g, port);
         case DropZone::discardZone:
             return humanDiscard(g, port, slot) ? MoveResult::turnOver : MoveResult::goOn;
         case DropZone::elsewhere:

@@ -12,4 +12,8 @@ enum class MoveResult { goOn, turnOver, handEnds };
 
 MoveResult handleMeldPick(GameState& g, Port& port, int sprite);
 
+// After the human laid cards on the table: an empty hand is going out (when the rules
+// allow it), and after a red three as the last stockpile card the hand may be over.
+MoveResult afterHumanLaidCards(GameState& g, Port& port);
+
 }  // namespace ridavez

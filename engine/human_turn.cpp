@@ -1,5 +1,6 @@
 #include "engine/human_turn.h"
 
+#include "engine/auto_meld.h"
 #include "engine/drawing.h"
 #include "engine/game_loop.h"
 #include "engine/going_out.h"
@@ -26,13 +27,28 @@ void notifyMove(GameState& g, GameObserver* observer) {
     if (observer != nullptr) observer->afterMove(g);
 }
 
-// Polls until the human picks a card; the knock button is served while waiting.
+// What waitForPick gives when Auto Meld laid cards instead of a pick.
+constexpr int kAutoMeldLaidCards = -1;
+
+// Auto Meld runs between picks, so no card is in the human's hand mid-move meanwhile.
+bool serveAutoMeld(GameState& g, Port& port) {
+    if (!g.input.autoMeldRequested) return false;
+    g.input.autoMeldRequested = false;
+    if (!autoMeldAllowedNow(g)) return false;
+    g.input.engineBusy = 1;
+    autoMeld(g, port);
+    return true;
+}
+
+// Polls until the human picks a card; the knock button and Auto Meld are served while
+// waiting.
 int waitForPick(GameState& g, Port& port) {
     while (g.input.pickedCard == 0) {
         if (g.input.knockRequested) {
             g.input.knockRequested = false;
             askPartnerToGoOut(g, port);
         }
+        if (serveAutoMeld(g, port)) return kAutoMeldLaidCards;
         pollOnce(g, port);
     }
     g.input.engineBusy = 1;
@@ -55,6 +71,7 @@ void beginTurn(GameState& g, Port& port) {
     t.pickedUpUpcard = 0;
     t.unloggedHumanLays.clear();
     t.firstMeldMode = 0;
+    g.input.autoMeldRequested = false;
     g.input.tableLocked = kFalse;
     port.enableControl(kKnockButton, g.playerCount >= kKnockMinPlayers);
     port.setBusyPointer(false);
@@ -106,7 +123,8 @@ TurnOutcome meldPhase(GameState& g, Port& port, GameObserver* observer) {
     setCentreMessage(g, port, kMeldOrDiscard);
     for (;;) {
         const int sprite = waitForPick(g, port);
-        const MoveResult result = handleMeldPick(g, port, sprite);
+        const MoveResult result = sprite == kAutoMeldLaidCards ? afterHumanLaidCards(g, port)
+                                                               : handleMeldPick(g, port, sprite);
         finishPick(g);
         notifyMove(g, observer);
         if (result == MoveResult::handEnds) return TurnOutcome::handEnds;

@@ -76,13 +76,6 @@ void afterHumanLaidCard(GameState& g, Port& port, int slot, int meld, bool taken
     redrawTable(g, port, kRedrawHumanHand);
 }
 
-void logHumanMeldMove(GameState& g, int sprite, int meld, int slot, int top) {
-    if (g.record.cardsPlayedCounter >= g.record.capacity())
-        g.turn.unloggedHumanLays.push_back(sprite);
-    logMove(g, sprite, kPlaceMeld, meld, g.playerCount, slot, meldLeftPosition(g.meldRecords[meld]),
-            top);
-}
-
 // The upcard taken with the pile may be laid, and moved again, without asking the partner
 // first: taking the pile obliges the human to meld it.
 bool isTakenUpcard(const GameState& g, CardCode code) {
@@ -212,6 +205,13 @@ void settleMeld(GameState& g, Port& port, int meld) {
 }
 
 }  // namespace
+
+void logHumanMeldMove(GameState& g, int sprite, int meld, int slot, int top) {
+    if (g.record.cardsPlayedCounter >= g.record.capacity())
+        g.turn.unloggedHumanLays.push_back(sprite);
+    logMove(g, sprite, kPlaceMeld, meld, g.playerCount, slot, meldLeftPosition(g.meldRecords[meld]),
+            top);
+}
 
 int teamTablePoints(const GameState& g, int seat) {
     int points = 0;

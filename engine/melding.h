@@ -42,6 +42,10 @@ int takeBackIntoHand(GameState& g, Port& port, int sprite, int* fromMeld = nullp
 // discard when a meld was started this turn. Shows the refusal's message.
 bool humanMeldsWellFormed(GameState& g, Port& port);
 
+// Logs the human's card laid on the meld at that row top; a card the full play record
+// cannot log is still remembered as laid this turn, so it can be taken back.
+void logHumanMeldMove(GameState& g, int sprite, int meld, int slot, int top);
+
 // The card's sprite flies back to where the human picked it up.
 void returnPickedCard(GameState& g, Port& port, int sprite);
 

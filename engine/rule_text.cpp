@@ -15,10 +15,6 @@ std::string joinLines(std::initializer_list<std::string> lines) {
     return text;
 }
 
-std::string strNumber(int n) {
-    return n < 0 ? std::to_string(n) : " " + std::to_string(n);
-}
-
 std::string trimmedNumber(int n) {
     return std::to_string(n);
 }

@@ -6,14 +6,14 @@
 #include <initializer_list>
 #include <string>
 
+#include "model/number_text.h"
+
 namespace ridavez {
 
 inline constexpr const char* kCrLf = "\r\n";
 
 // The lines joined by CR LF.
 std::string joinLines(std::initializer_list<std::string> lines);
-// A number with a leading blank when it is not negative (" 50", "-30").
-std::string strNumber(int n);
 // A number without any blank ("50", "-30").
 std::string trimmedNumber(int n);
 // Optional digits only: "50" for 50, and nothing at all for 0.

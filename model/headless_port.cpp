@@ -138,6 +138,12 @@ void HeadlessPort::enableControl(const std::string& name, bool enabled) {
     controls_[name].enabled = enabled;
 }
 
+// A control the game never touched stands as the window first shows it: enabled.
+bool HeadlessPort::controlEnabled(const std::string& name) {
+    const auto found = controls_.find(name);
+    return found == controls_.end() || found->second.enabled;
+}
+
 void HeadlessPort::setControlColor(const std::string& name, int color) {
     controls_[name].color = color;
 }

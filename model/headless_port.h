@@ -88,11 +88,13 @@ class HeadlessPort : public Port {
     int spriteLeft(int sprite) override { return sprites_[sprite].left; }
     int spriteTop(int sprite) override { return sprites_[sprite].top; }
     bool spriteVisible(int sprite) override { return sprites_[sprite].visible; }
+    double spriteStackLevel(int sprite) override { return sprites_[sprite].z; }
     void removeSprite(int sprite) override { sprites_.erase(sprite); }
 
     void setControlText(const std::string& name, const std::string& text) override;
     void showControl(const std::string& name, bool visible) override;
     void enableControl(const std::string& name, bool enabled) override;
+    bool controlEnabled(const std::string& name) override;
     void setControlColor(const std::string& name, int color) override;
     void setControlGeometry(const std::string& name, int left, int top, int width,
                             int height) override;

@@ -143,6 +143,8 @@ class Port {
     virtual int spriteLeft(int sprite) = 0;
     virtual int spriteTop(int sprite) = 0;
     virtual bool spriteVisible(int sprite) = 0;
+    // Where the sprite lies in the drawing order: a higher level lies over a lower one.
+    virtual double spriteStackLevel(int sprite) = 0;
     // The sprite goes away; using its index again creates it anew.
     virtual void removeSprite(int sprite) = 0;
 
@@ -150,6 +152,7 @@ class Port {
     virtual void setControlText(const std::string& name, const std::string& text) = 0;
     virtual void showControl(const std::string& name, bool visible) = 0;
     virtual void enableControl(const std::string& name, bool enabled) = 0;
+    virtual bool controlEnabled(const std::string& name) = 0;
     virtual void setControlColor(const std::string& name, int color) = 0;  // 0x00BBGGRR
     virtual void setControlGeometry(const std::string& name, int left, int top, int width,
                                     int height) = 0;

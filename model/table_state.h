@@ -167,6 +167,8 @@ struct HumanInput {
     int mainMenuRequested = kFalse;
     // The knock button was pressed: the loop asks the partner at its next poll.
     bool knockRequested = false;
+    // "Auto Meld Cards" was chosen after the draw: the loop lays the cards at its next wait.
+    bool autoMeldRequested = false;
     // The end-of-hand box was closed with OK.
     bool endOfHandDismissed = false;
     // The window was closed or Quit chosen: the loop unwinds from wherever it waits.

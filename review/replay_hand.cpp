@@ -1,5 +1,6 @@
 #include "review/replay_hand.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "model/hands.h"
@@ -286,6 +287,15 @@ struct SpritePlace {
     bool visible = false;
 };
 
+// A sprite shown before the replay and its level in the drawing order then.
+struct StackedSprite {
+    double level = 0;
+    int sprite = 0;
+    bool operator<(const StackedSprite& other) const {
+        return level < other.level || (level == other.level && sprite < other.sprite);
+    }
+};
+
 struct TableBefore {
     int handOrder = 0;
     int handFanSlots = 0;
@@ -293,7 +303,35 @@ struct TableBefore {
     std::string message;
     // Every card sprite, by index.
     std::vector<SpritePlace> cards;
+    // The cards, the stockpile and the seats' backs that showed, lowest first.
+    std::vector<StackedSprite> stacking;
 };
+
+std::vector<StackedSprite> shownStacking(const GameState& g, Port& port) {
+    std::vector<int> sprites;
+    for (int card = 1; card <= g.deck.deckSize; ++card)
+        sprites.push_back(cardSprite(card));
+    sprites.push_back(stockpileSprite(g));
+    sprites.push_back(secondStockpileSprite(g));
+    for (int seat = 1; seat <= g.playerCount; ++seat) {
+        for (int j = 0; j <= kMaxBacksShown; ++j)
+            sprites.push_back(backSprite(seat, j));
+    }
+    std::vector<StackedSprite> stacking;
+    for (int sprite : sprites) {
+        if (port.spriteVisible(sprite)) stacking.push_back({port.spriteStackLevel(sprite), sprite});
+    }
+    std::sort(stacking.begin(), stacking.end());
+    return stacking;
+}
+
+// Where cards overlap (a crowded meld column over the hand, a computer seat's card over
+// the backs), the table is drawn again in the order it was seen in before the replay.
+void restoreStacking(Port& port, const std::vector<StackedSprite>& stacking) {
+    for (const StackedSprite& shown : stacking) {
+        if (port.spriteVisible(shown.sprite)) port.raiseSprite(shown.sprite);
+    }
+}
 
 std::vector<SpritePlace> cardPlaces(const GameState& g, Port& port) {
     std::vector<SpritePlace> places(static_cast<size_t>(g.deck.deckSize) + 1);
@@ -348,6 +386,7 @@ void rebuildTable(GameState& g, Port& port, const TableBefore& before) {
     if (g.meldCount >= 1) layoutMeld(g, port, 1, kMeldOverflowOnly);
     putCardsBack(g, port, before.cards);
     stackDiscardPile(g, port);
+    restoreStacking(port, before.stacking);
 }
 
 }  // namespace
@@ -362,6 +401,7 @@ void replayHand(GameState& g, Port& port, bool lastSixOnly, const ReplayWatch& w
     before.handFanSlots = g.layout.handFanSlots;
     before.handDisplayOrder = g.layout.handDisplayOrder;
     before.cards = cardPlaces(g, port);
+    before.stacking = shownStacking(g, port);
     before.message = g.centreMessage;
     if (nothingPlayedYet(g)) {
         port.showMessage(kNothingPlayed);

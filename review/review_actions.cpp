@@ -4,6 +4,7 @@
 #include "model/table_state.h"
 #include "review/replay_hand.h"
 #include "review/score_card.h"
+#include "review/suggest_meld.h"
 #include "table/meld_display.h"
 #include "table/review_menu.h"
 #include "table/sprites.h"
@@ -43,6 +44,7 @@ void handInReviewActions() {
     setReviewCommandAction(ReviewCommand::reviewLastSix,
                            [](GameState& g, Port& port) { reviewCardsPlayed(g, port, true); });
     setReviewCommandAction(ReviewCommand::reviewScoreCard, reviewScoreCard);
+    setReviewCommandAction(ReviewCommand::suggestMeld, suggestMeld);
 }
 
 }  // namespace ridavez

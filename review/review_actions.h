@@ -1,7 +1,7 @@
 #pragma once
 
-// Hands the review's commands of the table's popup menu to the menu: the score card and
-// the two reviews of the cards played.
+// Hands the review's commands of the table's popup menu to the menu: the score card, the
+// two reviews of the cards played and the suggested meld.
 
 namespace ridavez {
 

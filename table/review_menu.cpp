@@ -89,6 +89,8 @@ const std::vector<ReviewMenuEntry>& reviewMenuEntries() {
         {ReviewCommand::reviewLastSix, "Review LAST 6 Cards", false},
         {ReviewCommand::reviewDiscardPile, "Review Cards in DISCARD PILE", false},
         {ReviewCommand::reviewScoreCard, "Review SCORE CARD", false},
+        {ReviewCommand::suggestMeld, "Suggest a Meld", true},
+        {ReviewCommand::autoMeld, "Auto Meld Cards", false},
         {ReviewCommand::noSort, "Do NOT Sort Cards", true},
         {ReviewCommand::sortLeftToRight, "Sort Cards Left to Right", false},
         {ReviewCommand::sortBySuit, "Sort Cards by SUIT", false},

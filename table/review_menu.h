@@ -21,6 +21,8 @@ enum class ReviewCommand {
     reviewLastSix,
     reviewDiscardPile,
     reviewScoreCard,
+    suggestMeld,
+    autoMeld,
     noSort,
     sortLeftToRight,
     sortBySuit,

@@ -170,6 +170,14 @@ void FormCan::enableControl(const std::string& name, bool enabled) {
     if (c.button != nullptr) c.button->setEnabled(enabled);
 }
 
+bool FormCan::controlEnabled(const std::string& name) {
+    Control& c = control(name);
+    if (c.button != nullptr) return c.button->isEnabled();
+    if (c.label != nullptr) return c.label->isEnabled();
+    if (c.shape != nullptr) return c.shape->isEnabled();
+    return false;
+}
+
 void FormCan::setControlColour(const std::string& name, const QColor& colour) {
     Control& c = control(name);
     if (c.label != nullptr) c.label->setColour(colour);

@@ -59,6 +59,7 @@ class FormCan : public QWidget {
     void setControlText(const std::string& name, const QString& text);
     void showControl(const std::string& name, bool visible);
     void enableControl(const std::string& name, bool enabled);
+    bool controlEnabled(const std::string& name);
     void setControlColour(const std::string& name, const QColor& colour);
     void setControlGeometry(const std::string& name, int left, int top, int width, int height);
     void setControlFont(const std::string& name, const QFont& font);

@@ -162,8 +162,13 @@ int QtPort::spriteTop(int sprite) {
     return window_.sprite(sprite).top();
 }
 
+// Asking about a sprite never creates it.
 bool QtPort::spriteVisible(int sprite) {
-    return window_.sprite(sprite).isVisible();
+    return window_.hasSprite(sprite) && window_.sprite(sprite).isVisible();
+}
+
+double QtPort::spriteStackLevel(int sprite) {
+    return window_.hasSprite(sprite) ? window_.sprite(sprite).zValue() : 0.0;
 }
 
 void QtPort::removeSprite(int sprite) {
@@ -227,6 +232,10 @@ const QImage& QtPort::firstMeldPicture() {
 
 void QtPort::enableControl(const std::string& name, bool enabled) {
     window_.enableControl(name, enabled);
+}
+
+bool QtPort::controlEnabled(const std::string& name) {
+    return window_.controlEnabled(name);
 }
 
 void QtPort::setControlColor(const std::string& name, int color) {

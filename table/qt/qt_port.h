@@ -44,11 +44,13 @@ class QtPort : public Port {
     int spriteLeft(int sprite) override;
     int spriteTop(int sprite) override;
     bool spriteVisible(int sprite) override;
+    double spriteStackLevel(int sprite) override;
     void removeSprite(int sprite) override;
 
     void setControlText(const std::string& name, const std::string& text) override;
     void showControl(const std::string& name, bool visible) override;
     void enableControl(const std::string& name, bool enabled) override;
+    bool controlEnabled(const std::string& name) override;
     void setControlColor(const std::string& name, int color) override;
     void setControlGeometry(const std::string& name, int left, int top, int width,
                             int height) override;

@@ -228,6 +228,8 @@ void InputTest::aRightClickOnTheTableOpensTheReviewMenu() {
                                "Review LAST 6 Cards",
                                "Review Cards in DISCARD PILE",
                                "Review SCORE CARD",
+                               "Suggest a Meld",
+                               "Auto Meld Cards",
                                "Do NOT Sort Cards",
                                "Sort Cards Left to Right",
                                "Sort Cards by SUIT",

@@ -6,6 +6,7 @@
 #include "computer/discard_choice.h"
 #include "computer/hand_evaluation.h"
 #include "computer/partner_permission.h"
+#include "engine/auto_meld.h"
 #include "engine/drop_zones.h"
 #include "engine/human_turn.h"
 #include "engine/melding.h"
@@ -162,6 +163,7 @@ void HumanPilot::startTurnIfNew() {
         discardPending_ = false;
         pilePlan_.clear();
         upcardTried_ = false;
+        autoMeldChosen_ = false;
         makingFirstMeld_ = g_.teams.teamHasMelded[teamOf(g_.playerCount)] == 0;
         startTry();
         randomMovesLeft_ = kind_ == PilotKind::monkey ? monkeyMovesThisTurn() : 0;
@@ -259,7 +261,7 @@ void HumanPilot::meldPhaseMove() {
             return;
         }
     }
-    if (askPartner()) return;
+    if (askPartner() || chooseAutoMeld()) return;
     Drop drop;
     if (properMove(drop)) {
         pick(drop);
@@ -279,6 +281,17 @@ void HumanPilot::meldPhaseMove() {
     drop = discardDrop();
     discardPending_ = true;
     if (drop.sprite != 0) pick(drop);
+}
+
+// Once a turn, right after the draw: the popup's "Auto Meld Cards" lays what it will, and
+// the pilot keeps those cards and plans no melds of its own in this try.
+bool HumanPilot::chooseAutoMeld() {
+    if (kind_ != PilotKind::autoMeld || autoMeldChosen_) return false;
+    autoMeldChosen_ = true;
+    takingBack_ = false;
+    meldsPlanned_ = true;
+    requestAutoMeld(g_, port_);
+    return true;
 }
 
 // The next move of a try, false when only the discard is left.

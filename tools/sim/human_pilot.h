@@ -68,6 +68,7 @@ class HumanPilot {
     void meldPhaseMove();
     bool properMove(Drop& drop);
     bool askPartner();
+    bool chooseAutoMeld();
     bool mayGoOut();
     int cardsToKeep();
     bool tookPile() const;
@@ -118,6 +119,8 @@ class HumanPilot {
     // meld when the turn began.
     bool upcardTried_ = false;
     bool makingFirstMeld_ = false;
+    // The Auto Meld pilot chose "Auto Meld Cards" in this turn's meld phase.
+    bool autoMeldChosen_ = false;
 };
 
 }  // namespace ridavez::sim

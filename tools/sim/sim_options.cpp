@@ -115,8 +115,10 @@ std::string parseOwnOption(const std::string& name, std::optional<std::string> v
             out.human = PilotKind::monkey;
         else if (*value == "computer")
             out.human = PilotKind::computer;
+        else if (*value == "automeld")
+            out.human = PilotKind::autoMeld;
         else
-            return "--human takes auto, monkey or computer";
+            return "--human takes auto, monkey, computer or automeld";
         return {};
     }
     if (name == "--styles") return parseStyles(*value, out);
@@ -153,8 +155,8 @@ void applyOverrides(const std::map<std::string, int>& overrides, Settings& setti
 }
 
 std::string simUsage() {
-    return "usage: ridavez-sim [--hands N] [--seed S] [--human auto|monkey|computer] "
-           "[--random-options] [--trace]\n"
+    return "usage: ridavez-sim [--hands N] [--seed S] [--human auto|monkey|computer|automeld]\n"
+           "                   [--random-options] [--trace]\n"
            "                   [--styles A,B]  (play style of partnership 0 and of 1)\n"
            "                   [--save-load-check]\n"
            "                   [--players 2..6] [--dealt 1..20] [--aces-wild] [--draw-two]\n"

@@ -16,7 +16,7 @@ namespace ridavez::sim {
 
 // autopilot: melds what the planners suggest; monkey: random moves, then proper play;
 // computer: every decision by the computer seats' own procedures.
-enum class PilotKind { autopilot, monkey, computer };
+enum class PilotKind { autopilot, monkey, computer, autoMeld };
 
 struct SimOptions {
     int hands = 100;

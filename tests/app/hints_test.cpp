@@ -1,0 +1,192 @@
+// The two hints in the real program on a real (virtual) X display. At the human's first
+// turn the stockpile is drawn with the S key; then "Suggest a Meld" is chosen from the
+// Options button's popup menu with the mouse and its box read, and "Auto Meld Cards" lays
+// the cards. With RIDAVEZ_HINT_SHOTS=FOLDER the screen is saved with the suggestion box
+// and after Auto Meld.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+
+#include "app/table_app.h"
+#include "model/hands.h"
+#include "model/headless_port.h"
+#include "model/settings.h"
+#include "persistence/app_folder.h"
+#include "persistence/settings_file.h"
+#include "review/meld_hint_text.h"
+#include "table/control_names.h"
+#include "table/qt/scroll_message.h"
+
+namespace ridavez {
+
+namespace {
+
+// A deal in which the human's first hand holds melds worth its partnership's first meld.
+constexpr std::uint64_t kSeed = 3;
+constexpr int kPlayers = 4;
+constexpr int kStepMs = 100;
+
+std::filesystem::path setupFileUnder(const QString& appData) {
+    return std::filesystem::path(appData.toStdString()) / "Tamberlyn Software" / "Ridavez" /
+           "scores.can";
+}
+
+void writeSettings(const std::filesystem::path& setupFile) {
+    std::filesystem::create_directories(setupFile.parent_path());
+    Settings settings;
+    applyDefaultSettings(settings);
+    settings.cardSpeed = 18;
+    settings.displayDelay = 0;
+    settings.playerCount = kPlayers;
+    HeadlessPort quiet;
+    saveFile(settings, setupFile, false, quiet);
+}
+
+enum class Stage { waitingForTurn, drawn, suggesting, autoMelding, done };
+
+}  // namespace
+
+class HintsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void suggestsAndAutoMeldsFromThePopupMenu();
+
+  private:
+    void step();
+    bool answerBox();
+    void openMenuAndChoose(const QString& text);
+    void saveScreen(const QString& name);
+
+    TableApp* table_ = nullptr;
+    QString shots_;
+    QTimer stepTimer_;
+    Stage stage_ = Stage::waitingForTurn;
+    bool busy_ = false;
+    QString suggestionText_;
+    int cardsBefore_ = 0;
+    int meldsBefore_ = 0;
+    int cardsAfter_ = 0;
+    int meldsAfter_ = 0;
+    QStringList autoMeldBoxes_;
+};
+
+void HintsTest::saveScreen(const QString& name) {
+    if (shots_.isEmpty()) return;
+    QApplication::processEvents();
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+    QVERIFY(screen.save(QDir(shots_).filePath(name)));
+}
+
+// The Options button opens the menu; the item is clicked once the menu shows.
+void HintsTest::openMenuAndChoose(const QString& text) {
+    QTimer::singleShot(400, this, [text] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY2(menu != nullptr, "the popup menu is not open");
+        for (QAction* action : menu->actions()) {
+            if (action->text() == text) {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                return;
+            }
+        }
+        QFAIL(qPrintable(QStringLiteral("no menu item ") + text));
+    });
+    QTest::mouseClick(table_->window().findButton(kReviewButton), Qt::LeftButton);
+}
+
+// Boxes are read and closed as a player would; the suggestion's is kept for the checks.
+bool HintsTest::answerBox() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) return false;
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        if (box->windowTitle() == QString::fromUtf8(kSuggestionTitle)) {
+            suggestionText_ = box->text();
+            saveScreen(QStringLiteral("suggest-a-meld.png"));
+        } else if (stage_ == Stage::autoMelding) {
+            autoMeldBoxes_ << box->text();
+        }
+        QAbstractButton* button = box->defaultButton();
+        if (button == nullptr && !box->buttons().isEmpty()) button = box->buttons().front();
+        if (button != nullptr) QTest::mouseClick(button, Qt::LeftButton);
+    } else if (auto* scroll = qobject_cast<ScrollMessage*>(modal)) {
+        QTest::mouseClick(scroll->okButton(), Qt::LeftButton);
+    } else {
+        modal->close();
+    }
+    return true;
+}
+
+void HintsTest::step() {
+    if (answerBox() || busy_) return;
+    GameState& g = table_->game();
+    const int human = g.playerCount;
+    const bool idle = g.input.tableLocked == kFalse && g.input.engineBusy == 0;
+    busy_ = true;
+    if (stage_ == Stage::waitingForTurn && idle && g.turn.humanTurnPhase == kHumanDrawPhase) {
+        QTest::qWait(300);
+        QTest::keyClick(&table_->window(), Qt::Key_S);
+        stage_ = Stage::drawn;
+    } else if (stage_ == Stage::drawn && idle && g.turn.humanTurnPhase == kHumanMeldPhase) {
+        QTest::qWait(300);
+        stage_ = Stage::suggesting;
+        openMenuAndChoose(QStringLiteral("Suggest a Meld"));
+    } else if (stage_ == Stage::suggesting && !suggestionText_.isEmpty()) {
+        cardsBefore_ = handCount(g, human);
+        meldsBefore_ = g.meldCount;
+        stage_ = Stage::autoMelding;
+        openMenuAndChoose(QStringLiteral("Auto Meld Cards"));
+    } else if (stage_ == Stage::autoMelding && idle && !g.input.autoMeldRequested) {
+        QTest::qWait(500);
+        cardsAfter_ = handCount(g, human);
+        meldsAfter_ = g.meldCount;
+        saveScreen(QStringLiteral("after-auto-meld.png"));
+        stage_ = Stage::done;
+        table_->window().close();
+    }
+    busy_ = false;
+}
+
+void HintsTest::suggestsAndAutoMeldsFromThePopupMenu() {
+    QTemporaryDir appData;
+    QVERIFY(appData.isValid());
+    qputenv("APPDATA", appData.path().toLocal8Bit());
+    writeSettings(setupFileUnder(appData.path()));
+    shots_ = qEnvironmentVariable("RIDAVEZ_HINT_SHOTS");
+
+    AppOptions options;
+    options.seed = kSeed;
+    TableApp table(options,
+                   applicationFolderFor(QCoreApplication::applicationFilePath().toStdString()));
+    table_ = &table;
+    connect(&stepTimer_, &QTimer::timeout, this, &HintsTest::step);
+    stepTimer_.start(kStepMs);
+    QCOMPARE(table.run(), 0);
+    stepTimer_.stop();
+    table_ = nullptr;
+
+    QVERIFY2(stage_ == Stage::done, "the hints were not both chosen in the human's turn");
+    QVERIFY2(suggestionText_.startsWith(QStringLiteral("I suggest you make a meld from:\n")),
+             qPrintable(suggestionText_));
+    QVERIFY2(suggestionText_.contains(QStringLiteral("This will leave you with ")),
+             qPrintable(suggestionText_));
+    QVERIFY2(autoMeldBoxes_.isEmpty(), qPrintable(autoMeldBoxes_.join(QStringLiteral(" | "))));
+    QVERIFY2(cardsAfter_ < cardsBefore_, "Auto Meld laid no card");
+    QVERIFY(cardsAfter_ >= 2);
+    QVERIFY(meldsAfter_ > meldsBefore_);
+}
+
+}  // namespace ridavez
+
+QTEST_MAIN(ridavez::HintsTest)
+#include "hints_test.moc"
