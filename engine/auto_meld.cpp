@@ -22,9 +22,8 @@ namespace ridavez {
 
 namespace {
 
-// A plan cut short of going out is judged as if it left this much in the hand.
+// A plan cut short of going out leaves cards in the hand.
 constexpr int kCutCardsLeft = 3;
-constexpr int kCutScore = 5;
 constexpr int kPartnerlessPlayers = 2;
 
 bool humanHoldsPermission(const GameState& g) {
@@ -40,8 +39,8 @@ AutoMeldProposal planForHuman(GameState& g, Port& port) {
     // Planning grants leave in thought; whatever the human was told stays.
     const int permission = g.turn.goOutPermission;
     int discardSlot = 0;
-    p.score = planMeldsWithRestarts(g, port, g.playerCount, p.cardsLeft, discardSlot,
-                                    p.discardValue, p.plan);
+    int discardValue = 0;
+    planMeldsWithRestarts(g, port, g.playerCount, p.cardsLeft, discardSlot, discardValue, p.plan);
     g.turn.goOutPermission = permission;
     return p;
 }
@@ -60,16 +59,20 @@ bool keepCardsWithoutLeave(GameState& g, Port& port, AutoMeldProposal& p) {
     }
     p.plan = *cut;
     p.cardsLeft = kCutCardsLeft;
-    p.score = kCutScore;
     return true;
 }
 
-bool firstMeldWithinReach(GameState& g, Port& port, const AutoMeldProposal& p) {
+// The first meld is judged by the points of the cards the plan will really lay: wild cards
+// and threes taken out of it, or a plan cut short, stay in the hand.
+bool firstMeldWithinReach(GameState& g, Port& port, const std::string& plan) {
     const int human = g.playerCount;
     const int team = teamOf(human);
     if (g.teams.teamHasMelded[team] != 0) return true;
     const int target = g.teams.firstMeldTarget[team];
-    if (handPoints(g, human) - p.score - p.discardValue < target) {
+    int laidPoints = 0;
+    for (int slot : planSlots(plan))
+        laidPoints += handCardPoints(g, human, slot);
+    if (laidPoints < target) {
         inform(port,
                "I fear that my auto melding may give you less points than you need for your "
                "first meld (" +
@@ -184,10 +187,9 @@ std::optional<std::string> finalAutoMeldPlan(GameState& g, Port& port, AutoMeldP
             if (p.cardsLeft != 0) continue;
         }
         p.plan = planWithoutWildCards(g, p.plan);
-        // Nothing left to lay: the first-meld figures no longer describe any plan.
-        if (p.plan.empty()) return p.plan;
-        if (!firstMeldWithinReach(g, port, p)) return std::nullopt;
         if (!humanHoldsPermission(g)) p.plan = planWithoutThrees(g, p.plan);
+        if (p.plan.empty()) return p.plan;
+        if (!firstMeldWithinReach(g, port, p.plan)) return std::nullopt;
         return p.plan;
     }
 }

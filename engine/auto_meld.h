@@ -31,9 +31,7 @@ inline constexpr char kAutoMeldLeaveRestTitle[] = "You must do this to go out";
 // What the planner proposed for the human's hand.
 struct AutoMeldProposal {
     std::string plan;
-    int cardsLeft = 0;
-    int discardValue = 0;
-    int score = 0;
+    int cardsLeft = 0;  // cards the hand keeps after the plan and the discard
 };
 
 // The popup's command: before the human has drawn only a warning; otherwise the game loop

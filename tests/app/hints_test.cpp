@@ -34,7 +34,7 @@ namespace ridavez {
 namespace {
 
 // A deal in which the human's first hand holds melds worth its partnership's first meld.
-constexpr std::uint64_t kSeed = 3;
+constexpr std::uint64_t kSeed = 16;
 constexpr int kPlayers = 4;
 constexpr int kStepMs = 100;
 
@@ -72,6 +72,9 @@ class HintsTest : public QObject {
     TableApp* table_ = nullptr;
     QString shots_;
     QTimer stepTimer_;
+    // Boxes open inside the command that shows them, while a step still runs: they are
+    // answered on a timer of their own.
+    QTimer boxTimer_;
     Stage stage_ = Stage::waitingForTurn;
     bool busy_ = false;
     QString suggestionText_;
@@ -128,7 +131,7 @@ bool HintsTest::answerBox() {
 }
 
 void HintsTest::step() {
-    if (answerBox() || busy_) return;
+    if (busy_ || QApplication::activeModalWidget() != nullptr) return;
     GameState& g = table_->game();
     const int human = g.playerCount;
     const bool idle = g.input.tableLocked == kFalse && g.input.engineBusy == 0;
@@ -165,14 +168,19 @@ void HintsTest::suggestsAndAutoMeldsFromThePopupMenu() {
     shots_ = qEnvironmentVariable("RIDAVEZ_HINT_SHOTS");
 
     AppOptions options;
-    options.seed = kSeed;
+    bool seedGiven = false;
+    const int seed = qEnvironmentVariableIntValue("RIDAVEZ_HAND_SEED", &seedGiven);
+    options.seed = seedGiven ? static_cast<std::uint64_t>(seed) : kSeed;
     TableApp table(options,
                    applicationFolderFor(QCoreApplication::applicationFilePath().toStdString()));
     table_ = &table;
     connect(&stepTimer_, &QTimer::timeout, this, &HintsTest::step);
+    connect(&boxTimer_, &QTimer::timeout, this, &HintsTest::answerBox);
     stepTimer_.start(kStepMs);
+    boxTimer_.start(kStepMs);
     QCOMPARE(table.run(), 0);
     stepTimer_.stop();
+    boxTimer_.stop();
     table_ = nullptr;
 
     QVERIFY2(stage_ == Stage::done, "the hints were not both chosen in the human's turn");

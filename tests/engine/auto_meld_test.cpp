@@ -66,8 +66,8 @@ TEST_F(AutoMeld, AGroupWithAJokerIsDroppedAndNothingLeftEndsTheCommand) {
     olderMeld({1010, 1020, 1030});
     giveHand(g, human, {1310, 1320, 1330, kJoker, 410, 520});
     humanHasDrawn();
-    EXPECT_EQ(finalAutoMeldPlan(g, port, {",01020304", 2, 5, 15}), std::string());
-    EXPECT_EQ(finalAutoMeldPlan(g, port, {",01020304;05", 1, 5, 5}), std::string(";05"));
+    EXPECT_EQ(finalAutoMeldPlan(g, port, {",01020304", 2}), std::string());
+    EXPECT_EQ(finalAutoMeldPlan(g, port, {",01020304;05", 1}), std::string(";05"));
     EXPECT_TRUE(port.messages().empty());
 }
 
@@ -78,7 +78,7 @@ TEST_F(AutoMeld, WithoutLeaveAPlanLayingEveryCardIsCut) {
     humanHasDrawn();
     port.queueAnswer(MessageAnswer::no);  // the knock question: the human does not ask
 
-    const auto plan = finalAutoMeldPlan(g, port, {",010203,040506;07", 0, 0, 0});
+    const auto plan = finalAutoMeldPlan(g, port, {",010203,040506;07", 0});
 
     EXPECT_EQ(plan, std::string(",040506;07"));
     ASSERT_EQ(port.messages().size(), 1u);
@@ -93,19 +93,19 @@ TEST_F(AutoMeld, AfterARefusalWithNothingToCutItIsTooLateToAsk) {
     g.turn.goOutPermission = kPermissionRefused;
     port.enableControl(kKnockButton, false);
 
-    EXPECT_EQ(finalAutoMeldPlan(g, port, {";01", 0, 0, 0}), std::nullopt);
+    EXPECT_EQ(finalAutoMeldPlan(g, port, {";01", 0}), std::nullopt);
     ASSERT_EQ(port.messages().size(), 1u);
     EXPECT_EQ(port.messages()[0].text, kAutoMeldTooLateText);
     EXPECT_EQ(port.messages()[0].title, kAutoMeldTooLateTitle);
 }
 
 TEST_F(AutoMeld, AFirstMeldShortOfTheTargetNamesTheTarget) {
-    // Kings and Aces: 4 * 10 + 3 * 20 = 100 in hand; the plan would lay 70 of it.
-    giveHand(g, human, {1310, 1320, 1330, 1340, 110, 120, 130});
+    // Four Kings and three Queens lay 70 points.
+    giveHand(g, human, {1310, 1320, 1330, 1340, 1210, 1220, 1230, 510, 520});
     g.teams.firstMeldTarget[team()] = 90;
     humanHasDrawn();
 
-    EXPECT_EQ(finalAutoMeldPlan(g, port, {",050607,010203", 1, 0, 30}), std::nullopt);
+    EXPECT_EQ(finalAutoMeldPlan(g, port, {",01020304,050607", 1}), std::nullopt);
     ASSERT_EQ(port.messages().size(), 1u);
     EXPECT_EQ(port.messages()[0].text,
               "I fear that my auto melding may give you less points than you need for your "
@@ -114,18 +114,29 @@ TEST_F(AutoMeld, AFirstMeldShortOfTheTargetNamesTheTarget) {
     EXPECT_EQ(g.turn.firstMeldMode, 0);
 
     port.clearMessages();
-    EXPECT_EQ(finalAutoMeldPlan(g, port, {",050607,010203", 1, 0, 10}),
-              std::string(",050607,010203"));
+    g.teams.firstMeldTarget[team()] = 70;
+    EXPECT_EQ(finalAutoMeldPlan(g, port, {",01020304,050607", 1}), std::string(",01020304,050607"));
     EXPECT_EQ(g.turn.firstMeldMode, 1);
+    EXPECT_TRUE(port.messages().empty());
+}
+
+TEST_F(AutoMeld, TheFirstMeldCountsOnlyTheCardsLeftInThePlan) {
+    // The Kings' group holds a joker and goes; the Queens alone lay 30 of the 50 needed.
+    giveHand(g, human, {1310, 1320, 1330, kJoker, 1210, 1220, 1230, 510, 520});
+    g.teams.firstMeldTarget[team()] = 50;
+    humanHasDrawn();
+    EXPECT_EQ(finalAutoMeldPlan(g, port, {",01020304,050607", 2}), std::nullopt);
+    ASSERT_EQ(port.messages().size(), 1u);
+    EXPECT_EQ(port.messages()[0].title, kAutoMeldFirstMeldTitle);
 }
 
 TEST_F(AutoMeld, ThreesStayInTheHandUnlessTheHumanMayGoOut) {
     olderMeld({1010, 1020, 1030});
     giveHand(g, human, {310, 320, 311, 1040, 520});
     humanHasDrawn();
-    EXPECT_EQ(finalAutoMeldPlan(g, port, {",010203;04", 1, 5, 5}), std::string(";04"));
+    EXPECT_EQ(finalAutoMeldPlan(g, port, {",010203;04", 1}), std::string(";04"));
     g.turn.goOutPermission = human;
-    EXPECT_EQ(finalAutoMeldPlan(g, port, {",010203;04", 1, 5, 5}), std::string(",010203;04"));
+    EXPECT_EQ(finalAutoMeldPlan(g, port, {",010203;04", 1}), std::string(",010203;04"));
 }
 
 TEST_F(AutoMeld, TwoNewMeldsFillRowsZeroToTwoOfTheirOwnColumns) {
