@@ -168,6 +168,7 @@ void HintsTest::suggestsAndAutoMeldsFromThePopupMenu() {
     shots_ = qEnvironmentVariable("RIDAVEZ_HINT_SHOTS");
 
     AppOptions options;
+    options.dealAtOnce = true;
     bool seedGiven = false;
     const int seed = qEnvironmentVariableIntValue("RIDAVEZ_HAND_SEED", &seedGiven);
     options.seed = seedGiven ? static_cast<std::uint64_t>(seed) : kSeed;
