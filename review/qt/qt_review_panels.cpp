@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 
+#include <cmath>
 #include <limits>
 
 #include "review/qt/replay_panel.h"
@@ -46,10 +47,15 @@ void QtReviewPanels::showReplayPanel(bool visible, int speedValue) {
         replayPanel_->hide();
         return;
     }
+    // The panel is a widget over the view, so its layout place is enlarged as the view is.
+    const double factor = window_.viewMapping().factor;
+    const auto onScreen = [factor](int twips) {
+        return static_cast<int>(std::lround(twipsToPixels(twips) * factor));
+    };
     const Rect place = window_.controlGeometry(kReplayFrame);
-    replayPanel_->showWithSpeed(speedValue,
-                                QRect(twipsToPixels(place.left), twipsToPixels(place.top),
-                                      twipsToPixels(place.width), twipsToPixels(place.height)));
+    replayPanel_->setEnlargement(factor);
+    replayPanel_->showWithSpeed(speedValue, QRect(onScreen(place.left), onScreen(place.top),
+                                                  onScreen(place.width), onScreen(place.height)));
 }
 
 }  // namespace ridavez

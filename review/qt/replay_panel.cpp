@@ -53,6 +53,7 @@ ReplayPanel::ReplayPanel(GameState& g, PictureCache& pictures, QWidget* table)
     QFont bold = caption_->font();
     bold.setBold(true);
     caption_->setFont(bold);
+    captionFont_ = bold;
     caption_->installEventFilter(this);
     speed_->setRange(kSlowestReplaySpeed, kFastestReplaySpeed);
     speed_->setPageStep(kReplaySpeedPage);
@@ -75,29 +76,44 @@ void ReplayPanel::dressButtons() {
         {stop_, {sheet.stop, kStopTip}},
         {forward_, {sheet.forward, kForwardTip}}};
     for (const auto& [button, look] : buttons) {
-        const QPixmap picture = pictures_.clip(clipOf(sheet, look.first));
+        const qreal deviceRatio = devicePixelRatioF();
+        QPixmap picture = pictures_.clip(clipOf(sheet, look.first), enlargement_ * deviceRatio);
+        // Cut for the enlarged layout at the device's density, shown over as many of the
+        // panel's own pixels as the enlarged layout gives it.
+        picture.setDevicePixelRatio(deviceRatio);
         button->setIcon(QIcon(picture));
         button->setIconSize(picture.deviceIndependentSize().toSize());
         button->setToolTip(tips ? QString::fromLatin1(look.second) : QString());
     }
 }
 
+void ReplayPanel::setEnlargement(qreal enlargement) {
+    if (enlargement <= 0 || enlargement == enlargement_) return;
+    enlargement_ = enlargement;
+    QFont font = captionFont_;
+    if (font.pointSizeF() > 0) font.setPointSizeF(font.pointSizeF() * enlargement);
+    if (font.pixelSize() > 0) font.setPixelSize(qRound(font.pixelSize() * enlargement));
+    caption_->setFont(font);
+}
+
 // Three buttons side by side, the speed bar and its caption under them.
 void ReplayPanel::layOut() {
+    const int margin = qRound(kMargin * enlargement_);
+    const int gap = qRound(kGap * enlargement_);
     const int buttonWidth =
-        std::max(reverse_->sizeHint().width(), (width() - 2 * kMargin - 2 * kGap) / 3);
+        std::max(reverse_->sizeHint().width(), (width() - 2 * margin - 2 * gap) / 3);
     const int buttonHeight = reverse_->sizeHint().height();
-    int left = kMargin;
+    int left = margin;
     for (QToolButton* button : {reverse_, stop_, forward_}) {
-        button->setGeometry(left, kMargin, buttonWidth, buttonHeight);
-        left += buttonWidth + kGap;
+        button->setGeometry(left, margin, buttonWidth, buttonHeight);
+        left += buttonWidth + gap;
     }
-    const int rowTop = kMargin + buttonHeight + kGap;
-    const int barHeight = speed_->sizeHint().height();
-    speed_->setGeometry(kMargin, rowTop, left - kGap - kMargin, barHeight);
-    caption_->setGeometry(kMargin, rowTop + barHeight, left - kGap - kMargin,
+    const int rowTop = margin + buttonHeight + gap;
+    const int barHeight = qRound(speed_->sizeHint().height() * enlargement_);
+    speed_->setGeometry(margin, rowTop, left - gap - margin, barHeight);
+    caption_->setGeometry(margin, rowTop + barHeight, left - gap - margin,
                           caption_->sizeHint().height());
-    resize(left - kGap + kMargin, caption_->geometry().bottom() + kMargin);
+    resize(left - gap + margin, caption_->geometry().bottom() + margin);
 }
 
 void ReplayPanel::showWithSpeed(int speedValue, const QRect& designPlace) {

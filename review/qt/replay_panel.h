@@ -29,6 +29,9 @@ class ReplayPanel : public QFrame {
     // Shown at its place (the first time where the table's layout puts it) with the bar
     // at this value, or hidden.
     void showWithSpeed(int speedValue, const QRect& designPlace);
+    // Screen pixels per layout pixel of the table (its view factor): the buttons' pictures,
+    // the caption and the spacing grow by it, the pictures cut at the screen's density.
+    void setEnlargement(qreal enlargement);
 
     QToolButton* reverseButton() const { return reverse_; }
     QToolButton* stopButton() const { return stop_; }
@@ -56,6 +59,8 @@ class ReplayPanel : public QFrame {
     QLabel* caption_;
     std::optional<QPoint> dragPoint_;
     bool placed_ = false;
+    qreal enlargement_ = 1.0;
+    QFont captionFont_;
 };
 
 }  // namespace ridavez
