@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/table_state.h"
+#include "sound/sound_events.h"
 #include "table/control_names.h"
 #include "table/qt/form_can.h"
 #include "table/review_menu.h"
@@ -91,6 +92,7 @@ void TableInput::endOfHandReview() {
     port_.showControl(kScoreCardPanel, false);
     redrawTable(g_, port_, kRedrawHandAndPiles);
     popUpReviewMenu(optionsMenuCorner());
+    playSoundFor(g_, port_, SoundEvent::reviewMenuClosed);
     setCentreMessage(g_, port_, "");
     // Unless the menu ended the hand, the game shows the box again.
     if (g_.input.dealAgainRequested == kFalse) g_.gameState = GameStateCode::reshowEndOfHand;
