@@ -1,10 +1,32 @@
 #include "table/qt/message_box.h"
 
+#include <QFont>
 #include <QPushButton>
 
 #include <memory>
 
+#include "table/qt/screen_mapping.h"
+
 namespace ridavez {
+
+namespace {
+
+// On a screen beyond the layout's limits the table is shown enlarged by the view's factor;
+// the box's writing (and so its buttons and margins, which follow the text) grows by the
+// same factor, so the box reads at the table's size instead of the system's small one.
+void scaleToTheView(QMessageBox& box, const QWidget& where) {
+    const ViewMapping mapping = screenViewMapping(where);
+    if (!mapping.scaled()) return;
+    QFont font = box.font();
+    if (font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() * mapping.factor);
+    } else {
+        font.setPixelSize(static_cast<int>(font.pixelSize() * mapping.factor + 0.5));
+    }
+    box.setFont(font);
+}
+
+}  // namespace
 
 std::vector<QMessageBox::StandardButton> standardButtonsOf(MessageButtons buttons) {
     switch (buttons) {
@@ -96,6 +118,7 @@ QMessageBox* makeMessageBox(QWidget* parent, const std::string& text, const std:
         if (first == nullptr) first = added;
     }
     box->setDefaultButton(first);
+    scaleToTheView(*box, parent != nullptr ? *parent : *box);
     return box;
 }
 

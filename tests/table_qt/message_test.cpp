@@ -7,10 +7,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <functional>
+#include <memory>
 
 #include "table/qt/end_of_hand_box.h"
 #include "table/qt/message_box.h"
+#include "table/qt/screen_mapping.h"
 #include "table/qt/scroll_message.h"
 #include "tests/table_qt/table_fixture.h"
 
@@ -97,6 +100,47 @@ void MessageTest::boxesShowTheExactTitleTextAndIcon() {
     QCOMPARE(seenIcon, QMessageBox::Critical);
     QVERIFY(firstIsDefault);
     QCOMPARE(messageText("one\r\ntwo"), QStringLiteral("one\ntwo"));
+}
+
+void MessageTest::boxesGrowWithTheView_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<double>("factor");
+    QTest::newRow("1024x768 as it is") << QSize(1024, 768) << 1.0;
+    QTest::newRow("1392x783 at the limit") << QSize(1392, 783) << 1.0;
+    QTest::newRow("2560x1440 enlarged") << QSize(2560, 1440) << 2560.0 / kWidestLayoutPx;
+    QTest::newRow("3840x2160 enlarged") << QSize(3840, 2160) << 3840.0 / kWidestLayoutPx;
+}
+
+// A box over a table shown enlarged writes its text and buttons enlarged by the same
+// factor; where the table is shown one to one the box keeps the system's font.
+void MessageTest::boxesGrowWithTheView() {
+    QFETCH(QSize, screen);
+    QFETCH(double, factor);
+    const std::unique_ptr<QMessageBox> plain(makeMessageBox(
+        nullptr, "Deal again?", "Ridavez", MessageButtons::yesNo, MessageIcon::question));
+    struct Forced {
+        explicit Forced(QSize size) { forceScreenPixels(size); }
+        ~Forced() { forceScreenPixels(QSize()); }
+        Forced(const Forced&) = delete;
+        Forced& operator=(const Forced&) = delete;
+    } forced(screen);
+    const std::unique_ptr<QMessageBox> box(makeMessageBox(
+        nullptr, "Deal again?", "Ridavez", MessageButtons::yesNo, MessageIcon::question));
+
+    const double plainPoints = plain->font().pointSizeF();
+    QVERIFY(plainPoints > 0);
+    QVERIFY2(std::abs(box->font().pointSizeF() - plainPoints * factor) < 0.01,
+             qPrintable(QString::number(box->font().pointSizeF())));
+    // The text and the buttons are written in the box's font, so they grow with it.
+    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label != nullptr);
+    QCOMPARE(label->font().pointSizeF(), box->font().pointSizeF());
+    QCOMPARE(box->button(QMessageBox::Yes)->font().pointSizeF(), box->font().pointSizeF());
+    if (factor > 1.0) {
+        QVERIFY(box->sizeHint().width() > plain->sizeHint().width());
+    } else {
+        QCOMPARE(box->sizeHint(), plain->sizeHint());
+    }
 }
 
 void MessageTest::escapeGivesTheGentlestAnswer_data() {

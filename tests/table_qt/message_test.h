@@ -10,6 +10,8 @@ class MessageTest : public QObject {
     void boxesAnswerWithTheButtonPressed_data();
     void boxesAnswerWithTheButtonPressed();
     void boxesShowTheExactTitleTextAndIcon();
+    void boxesGrowWithTheView_data();
+    void boxesGrowWithTheView();
     void escapeGivesTheGentlestAnswer_data();
     void escapeGivesTheGentlestAnswer();
     void theScrolledMessageWaitsForOk();
