@@ -1,9 +1,15 @@
 #include "table/qt/message_box.h"
 
 #include <QFont>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "table/qt/screen_mapping.h"
 
@@ -11,9 +17,63 @@ namespace ridavez {
 
 namespace {
 
+// The name Qt gives the label that shows a message box's standard icon.
+constexpr char kIconLabelName[] = "qt_msgboxex_icon_label";
+
+std::optional<QStyle::StandardPixmap> stylePixmapOf(QMessageBox::Icon icon) {
+    switch (icon) {
+        case QMessageBox::Critical:
+            return QStyle::SP_MessageBoxCritical;
+        case QMessageBox::Question:
+            return QStyle::SP_MessageBoxQuestion;
+        case QMessageBox::Warning:
+            return QStyle::SP_MessageBoxWarning;
+        case QMessageBox::Information:
+            return QStyle::SP_MessageBoxInformation;
+        default:
+            return std::nullopt;
+    }
+}
+
+// The icon at `size` by `ratio` device pixels: a picture icon is never enlarged by
+// QIcon itself, so the smallest of its pictures at least that large is shrunk to it
+// (the largest is enlarged when none is).
+QPixmap pixmapAtLeast(const QIcon& icon, int size, qreal ratio) {
+    const int device = static_cast<int>(size * ratio + 0.5);
+    QList<QSize> sizes = icon.availableSizes();
+    std::sort(sizes.begin(), sizes.end(),
+              [](const QSize& a, const QSize& b) { return a.width() < b.width(); });
+    QSize source(device, device);
+    if (!sizes.isEmpty()) {
+        const auto fits = std::find_if(sizes.cbegin(), sizes.cend(),
+                                       [device](const QSize& s) { return s.width() >= device; });
+        source = fits != sizes.cend() ? *fits : sizes.back();
+    }
+    QPixmap shown =
+        icon.pixmap(source).scaled(device, device, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    shown.setDevicePixelRatio(ratio);
+    return shown;
+}
+
+// The standard icon drawn anew at the enlarged size, so it stays sharp and keeps its
+// proportion to the text; the box keeps its icon kind (it still says Critical, Question…).
+void enlargeIcon(QMessageBox& box, double factor) {
+    const std::optional<QStyle::StandardPixmap> standard = stylePixmapOf(box.icon());
+    auto* label = box.findChild<QLabel*>(QLatin1String(kIconLabelName));
+    if (!standard || label == nullptr) return;
+    // The size the box shows the icon at already (the style may ask for more than the
+    // icon's pictures give).
+    const int plainSize = static_cast<int>(label->pixmap().deviceIndependentSize().width());
+    if (plainSize <= 0) return;
+    const int size = static_cast<int>(plainSize * factor + 0.5);
+    const QIcon icon = box.style()->standardIcon(*standard, nullptr, &box);
+    label->setPixmap(pixmapAtLeast(icon, size, box.devicePixelRatio()));
+}
+
 // On a screen beyond the layout's limits the table is shown enlarged by the view's factor;
-// the box's writing (and so its buttons and margins, which follow the text) grows by the
-// same factor, so the box reads at the table's size instead of the system's small one.
+// the box's writing (and so its buttons and margins, which follow the text) and its icon
+// grow by the same factor, so the box reads at the table's size instead of the system's
+// small one.
 void scaleToTheView(QMessageBox& box, const QWidget& where) {
     const ViewMapping mapping = screenViewMapping(where);
     if (!mapping.scaled()) return;
@@ -24,6 +84,7 @@ void scaleToTheView(QMessageBox& box, const QWidget& where) {
         font.setPixelSize(static_cast<int>(font.pixelSize() * mapping.factor + 0.5));
     }
     box.setFont(font);
+    enlargeIcon(box, mapping.factor);
 }
 
 }  // namespace

@@ -136,6 +136,15 @@ void MessageTest::boxesGrowWithTheView() {
     QVERIFY(label != nullptr);
     QCOMPARE(label->font().pointSizeF(), box->font().pointSizeF());
     QCOMPARE(box->button(QMessageBox::Yes)->font().pointSizeF(), box->font().pointSizeF());
+    // The standard icon is drawn at the enlarged size and the box still names its kind.
+    const auto iconWidth = [](const QMessageBox& shown) {
+        const auto* icon = shown.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+        return icon == nullptr ? 0.0 : icon->pixmap().deviceIndependentSize().width();
+    };
+    QVERIFY(iconWidth(*plain) > 0);
+    QVERIFY2(std::abs(iconWidth(*box) - iconWidth(*plain) * factor) <= 1.0,
+             qPrintable(QString::number(iconWidth(*box))));
+    QCOMPARE(box->icon(), QMessageBox::Question);
     if (factor > 1.0) {
         QVERIFY(box->sizeHint().width() > plain->sizeHint().width());
     } else {
