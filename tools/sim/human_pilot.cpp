@@ -278,6 +278,10 @@ void HumanPilot::meldPhaseMove() {
             return;
         }
     }
+    if (topUpFirstMeld(drop)) {
+        pick(drop);
+        return;
+    }
     drop = discardDrop();
     discardPending_ = true;
     if (drop.sprite != 0) pick(drop);
@@ -395,6 +399,30 @@ int HumanPilot::cardsToKeep() {
 
 bool HumanPilot::tookPile() const {
     return g_.turn.pickedUpUpcard != 0;
+}
+
+// A first meld this turn still short of the target takes the hand's wild cards, one at a
+// time, onto this turn's melds that can hold another: the plans lay naturals only, and a
+// pile taken for a first meld may need the wild cards to reach its target.
+bool HumanPilot::topUpFirstMeld(Drop& drop) {
+    const int human = g_.playerCount;
+    const int team = teamOf(human);
+    const int first = g_.turn.firstMeldThisTurn;
+    if (!makingFirstMeld_ || first == 0 || handCount(g_, human) <= cardsToKeep() + 1) return false;
+    const int points = teamTablePoints(g_, human);
+    if (points <= 0 || points >= g_.teams.firstMeldTarget[team]) return false;
+    for (int slot = 1; slot <= g_.hands.handCapacity; ++slot) {
+        if (!slotHoldsCard(g_, human, slot) || !isWild(handCode(g_, human, slot))) continue;
+        const CardCode code = handCode(g_, human, slot);
+        for (int meld = first; meld <= g_.meldCount; ++meld) {
+            if (!meldBelongsTo(g_.meldRecords[meld], team) || refused(code, meld)) continue;
+            const int wilds = wildCount(g_, meld);
+            if (wilds >= kMaxWildsInMeld || naturalsIn(g_, meld) <= wilds + 1) continue;
+            drop = dropOnMeldBand(code, meld);
+            return true;
+        }
+    }
+    return false;
 }
 
 // A card laid this turn goes back to the hand; the upcard taken with the pile stays but in

@@ -77,6 +77,7 @@ class HumanPilot {
     bool mergeShortMeld(Drop& drop);
     bool obligationMove(Drop& drop);
     bool layOffMove(Drop& drop);
+    bool topUpFirstMeld(Drop& drop);
     bool computerLayOffMove(Drop& drop);
     TurnPlanContext turnContext() const;
     bool nextPlannedDrop(Drop& drop);
