@@ -4,30 +4,20 @@
 // the cards. With RIDAVEZ_HINT_SHOTS=FOLDER the screen is saved with the suggestion box
 // and after Auto Meld.
 
-#include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
-#include <QDir>
-#include <QGuiApplication>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
-#include <filesystem>
-
 #include "app/table_app.h"
+#include "app_test_support.h"
 #include "model/hands.h"
-#include "model/headless_port.h"
 #include "model/settings.h"
 #include "persistence/app_folder.h"
-#include "persistence/settings_file.h"
 #include "review/meld_hint_text.h"
 #include "table/control_names.h"
-#include "table/qt/scroll_message.h"
 
 namespace ridavez {
 
@@ -37,22 +27,7 @@ namespace {
 constexpr std::uint64_t kSeed = 16;
 constexpr int kPlayers = 4;
 constexpr int kStepMs = 100;
-
-std::filesystem::path setupFileUnder(const QString& appData) {
-    return std::filesystem::path(appData.toStdString()) / "Tamberlyn Software" / "Ridavez" /
-           "scores.can";
-}
-
-void writeSettings(const std::filesystem::path& setupFile) {
-    std::filesystem::create_directories(setupFile.parent_path());
-    Settings settings;
-    applyDefaultSettings(settings);
-    settings.cardSpeed = 18;
-    settings.displayDelay = 0;
-    settings.playerCount = kPlayers;
-    HeadlessPort quiet;
-    saveFile(settings, setupFile, false, quiet);
-}
+constexpr int kCardSpeed = 18;
 
 enum class Stage { waitingForTurn, drawn, suggesting, autoMelding, done };
 
@@ -67,7 +42,6 @@ class HintsTest : public QObject {
     void step();
     bool answerBox();
     void openMenuAndChoose(const QString& text);
-    void saveScreen(const QString& name);
 
     TableApp* table_ = nullptr;
     QString shots_;
@@ -85,26 +59,9 @@ class HintsTest : public QObject {
     QStringList autoMeldBoxes_;
 };
 
-void HintsTest::saveScreen(const QString& name) {
-    if (shots_.isEmpty()) return;
-    QApplication::processEvents();
-    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
-    QVERIFY(screen.save(QDir(shots_).filePath(name)));
-}
-
 // The Options button opens the menu; the item is clicked once the menu shows.
 void HintsTest::openMenuAndChoose(const QString& text) {
-    QTimer::singleShot(400, this, [text] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY2(menu != nullptr, "the popup menu is not open");
-        for (QAction* action : menu->actions()) {
-            if (action->text() == text) {
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-                return;
-            }
-        }
-        QFAIL(qPrintable(QStringLiteral("no menu item ") + text));
-    });
+    QTimer::singleShot(400, this, [text] { apptest::clickPopupItem(text); });
     QTest::mouseClick(table_->window().findButton(kReviewButton), Qt::LeftButton);
 }
 
@@ -115,18 +72,12 @@ bool HintsTest::answerBox() {
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         if (box->windowTitle() == QString::fromUtf8(kSuggestionTitle)) {
             suggestionText_ = box->text();
-            saveScreen(QStringLiteral("suggest-a-meld.png"));
+            apptest::saveScreen(shots_, QStringLiteral("suggest-a-meld.png"));
         } else if (stage_ == Stage::autoMelding) {
             autoMeldBoxes_ << box->text();
         }
-        QAbstractButton* button = box->defaultButton();
-        if (button == nullptr && !box->buttons().isEmpty()) button = box->buttons().front();
-        if (button != nullptr) QTest::mouseClick(button, Qt::LeftButton);
-    } else if (auto* scroll = qobject_cast<ScrollMessage*>(modal)) {
-        QTest::mouseClick(scroll->okButton(), Qt::LeftButton);
-    } else {
-        modal->close();
     }
+    apptest::closeModal(modal);
     return true;
 }
 
@@ -153,7 +104,7 @@ void HintsTest::step() {
         QTest::qWait(500);
         cardsAfter_ = handCount(g, human);
         meldsAfter_ = g.meldCount;
-        saveScreen(QStringLiteral("after-auto-meld.png"));
+        apptest::saveScreen(shots_, QStringLiteral("after-auto-meld.png"));
         stage_ = Stage::done;
         table_->window().close();
     }
@@ -164,7 +115,9 @@ void HintsTest::suggestsAndAutoMeldsFromThePopupMenu() {
     QTemporaryDir appData;
     QVERIFY(appData.isValid());
     qputenv("APPDATA", appData.path().toLocal8Bit());
-    writeSettings(setupFileUnder(appData.path()));
+    Settings settings = apptest::quickSettings(kCardSpeed);
+    settings.playerCount = kPlayers;
+    apptest::writeSetupFile(appData.path(), settings);
     shots_ = qEnvironmentVariable("RIDAVEZ_HINT_SHOTS");
 
     AppOptions options;

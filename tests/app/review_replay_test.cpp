@@ -26,6 +26,7 @@
 #include <map>
 
 #include "app/table_app.h"
+#include "app_test_support.h"
 #include "model/headless_port.h"
 #include "model/score_table.h"
 #include "model/settings.h"
@@ -53,22 +54,6 @@ int environmentNumber(const char* name, int fallback) {
     bool given = false;
     const int value = qEnvironmentVariableIntValue(name, &given);
     return given ? value : fallback;
-}
-
-std::filesystem::path setupFileUnder(const QString& appData) {
-    return std::filesystem::path(appData.toStdString()) / "Tamberlyn Software" / "Ridavez" /
-           "scores.can";
-}
-
-void writeSettings(const std::filesystem::path& setupFile, int players) {
-    std::filesystem::create_directories(setupFile.parent_path());
-    Settings settings;
-    applyDefaultSettings(settings);
-    settings.cardSpeed = kCardSpeed;
-    settings.displayDelay = 0;
-    settings.playerCount = players;
-    HeadlessPort quiet;
-    saveFile(settings, setupFile, false, quiet);
 }
 
 // Where each sprite stands, whether it shows, and its picture; and the stacking order.
@@ -157,8 +142,6 @@ class ReviewReplayTest : public QObject {
     void review();
     void steerReplay();
     void showScoreCard();
-    void chooseMenuItem(const QString& text);
-    void saveScreen(const QString& name);
 
     TableApp* table_ = nullptr;
     QString shots_;
@@ -176,25 +159,6 @@ class ReviewReplayTest : public QObject {
     int pixelsChanged_ = -1;
 };
 
-void ReviewReplayTest::saveScreen(const QString& name) {
-    if (shots_.isEmpty()) return;
-    QApplication::processEvents();
-    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
-    QVERIFY(screen.save(QDir(shots_).filePath(name)));
-}
-
-void ReviewReplayTest::chooseMenuItem(const QString& text) {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    QVERIFY2(menu != nullptr, "the popup menu is not open");
-    for (QAction* action : menu->actions()) {
-        if (action->text() == text) {
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-            return;
-        }
-    }
-    QFAIL(qPrintable(QStringLiteral("no menu item ") + text));
-}
-
 // While the cards fly: Stop holds the replay, Reverse goes back and on, Forward goes on.
 void ReviewReplayTest::steerReplay() {
     GameState& g = table_->game();
@@ -202,7 +166,7 @@ void ReviewReplayTest::steerReplay() {
     if (!g.replay.running || !panel->isVisible()) return;
     const qint64 elapsed = replayClock_.elapsed();
     if (replayPhase_ == 0 && elapsed > 1500) {
-        saveScreen(QStringLiteral("replay-mid-way.png"));
+        apptest::saveScreen(shots_, QStringLiteral("replay-mid-way.png"));
         QTest::mouseClick(panel->stopButton(), Qt::LeftButton);
         stopHeld_ = replayStopped(g.replay);
         replayPhase_ = 1;
@@ -226,7 +190,7 @@ void ReviewReplayTest::review() {
     replayClock_.start();
     replayTimer_.start(kStepMs);
     QTimer::singleShot(500, this,
-                       [this] { chooseMenuItem(QStringLiteral("Review CARDS played")); });
+                       [this] { apptest::clickPopupItem(QStringLiteral("Review CARDS played")); });
     // The Options button opens the menu; the replay runs inside the chosen command.
     QTest::mouseClick(window.findButton(kReviewButton), Qt::LeftButton);
     replayTimer_.stop();
@@ -238,12 +202,14 @@ void ReviewReplayTest::review() {
 
 void ReviewReplayTest::showScoreCard() {
     writeScoreHistory(table_->game());
-    QTimer::singleShot(500, this, [this] { chooseMenuItem(QStringLiteral("Review SCORE CARD")); });
+    QTimer::singleShot(500, this,
+                       [this] { apptest::clickPopupItem(QStringLiteral("Review SCORE CARD")); });
     QTimer::singleShot(1500, this, [this] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         scoreCardShown_ = box != nullptr && table_->window().controlVisible(kScoreCardPanel) &&
                           box->text() == QStringLiteral("      click to continue");
-        saveScreen(QStringLiteral("score-card-%1-players.png").arg(table_->game().playerCount));
+        apptest::saveScreen(
+            shots_, QStringLiteral("score-card-%1-players.png").arg(table_->game().playerCount));
         if (box != nullptr) QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
     });
     QTest::mouseClick(table_->window().findButton(kReviewButton), Qt::LeftButton);
@@ -254,15 +220,7 @@ void ReviewReplayTest::showScoreCard() {
 bool answerBox() {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr) return false;
-    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        QAbstractButton* button = box->defaultButton();
-        if (button == nullptr && !box->buttons().isEmpty()) button = box->buttons().front();
-        if (button != nullptr) QTest::mouseClick(button, Qt::LeftButton);
-    } else if (auto* scroll = qobject_cast<ScrollMessage*>(modal)) {
-        QTest::mouseClick(scroll->okButton(), Qt::LeftButton);
-    } else {
-        modal->close();
-    }
+    apptest::closeModal(modal);
     return true;
 }
 
@@ -284,8 +242,9 @@ void ReviewReplayTest::reviewsTheHandAndShowsTheScoreCard() {
     QTemporaryDir appData;
     QVERIFY(appData.isValid());
     qputenv("APPDATA", appData.path().toLocal8Bit());
-    writeSettings(setupFileUnder(appData.path()),
-                  environmentNumber("RIDAVEZ_HAND_PLAYERS", kPlayers));
+    Settings settings = apptest::quickSettings(kCardSpeed);
+    settings.playerCount = environmentNumber("RIDAVEZ_HAND_PLAYERS", kPlayers);
+    apptest::writeSetupFile(appData.path(), settings);
     shots_ = qEnvironmentVariable("RIDAVEZ_REVIEW_SHOTS");
 
     AppOptions options;

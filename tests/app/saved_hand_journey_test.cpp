@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "app/table_app.h"
+#include "app_test_support.h"
 #include "model/hands.h"
 #include "model/headless_port.h"
 #include "model/settings.h"
@@ -48,18 +49,6 @@ constexpr int kForcedHeight = 600;
 constexpr int kTwips = 15;
 const QString kSavedName = QStringLiteral("journey");
 
-void writeSettings(const QString& appData) {
-    const std::filesystem::path setupFile = std::filesystem::path(appData.toStdString()) /
-                                            "Tamberlyn Software" / "Ridavez" / "scores.can";
-    std::filesystem::create_directories(setupFile.parent_path());
-    Settings settings;
-    applyDefaultSettings(settings);
-    settings.cardSpeed = kCardSpeed;
-    settings.displayDelay = 0;
-    HeadlessPort quiet;
-    saveFile(settings, setupFile, false, quiet);
-}
-
 // The human's cards, in no particular order, and who dealt.
 struct HumanHand {
     std::vector<std::pair<int, int>> cards;
@@ -79,20 +68,6 @@ HumanHand humanHand(const GameState& g) {
     return hand;
 }
 
-// Messages of the computer seats' play are read and closed as a player would.
-bool answerBox(QWidget* modal) {
-    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        QAbstractButton* button = box->defaultButton();
-        if (button == nullptr && !box->buttons().isEmpty()) button = box->buttons().front();
-        if (button != nullptr) QTest::mouseClick(button, Qt::LeftButton);
-    } else if (auto* scroll = qobject_cast<ScrollMessage*>(modal)) {
-        QTest::mouseClick(scroll->okButton(), Qt::LeftButton);
-    } else {
-        modal->close();
-    }
-    return true;
-}
-
 }  // namespace
 
 class SavedHandJourneyTest : public QObject {
@@ -106,7 +81,6 @@ class SavedHandJourneyTest : public QObject {
     void step();
     void onDialog(SavedHandDialog* dialog);
     void openMenuFor(const QString& item);
-    void saveScreen(const QString& name);
 
     TableApp* table_ = nullptr;
     QString shots_;
@@ -119,13 +93,6 @@ class SavedHandJourneyTest : public QObject {
     bool savedFileWritten_ = false;
 };
 
-void SavedHandJourneyTest::saveScreen(const QString& name) {
-    if (shots_.isEmpty()) return;
-    QApplication::processEvents();
-    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
-    QVERIFY(screen.save(QDir(shots_).filePath(name)));
-}
-
 // The Options button's menu runs its command in a nested event loop, so it is opened
 // after this step has returned; the step picks the item once the menu stands.
 void SavedHandJourneyTest::openMenuFor(const QString& item) {
@@ -137,13 +104,13 @@ void SavedHandJourneyTest::openMenuFor(const QString& item) {
 
 void SavedHandJourneyTest::onDialog(SavedHandDialog* dialog) {
     if (stage_ == Stage::saving) {
-        saveScreen(QStringLiteral("save-dialog.png"));
+        apptest::saveScreen(shots_, QStringLiteral("save-dialog.png"));
         dialog->nameBox()->selectAll();
         QTest::keyClicks(dialog->nameBox(), kSavedName);
         QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
         stage_ = Stage::saved;
     } else if (stage_ == Stage::loading) {
-        saveScreen(QStringLiteral("load-dialog.png"));
+        apptest::saveScreen(shots_, QStringLiteral("load-dialog.png"));
         const QList<QListWidgetItem*> found =
             dialog->fileList()->findItems(kSavedName, Qt::MatchExactly);
         savedListed_ = found.size() == 1;
@@ -177,15 +144,14 @@ void SavedHandJourneyTest::step() {
         if (auto* dialog = qobject_cast<SavedHandDialog*>(modal))
             onDialog(dialog);
         else
-            answerBox(modal);
+            apptest::closeModal(modal);
         return;
     }
     GameState& g = table_->game();
     const bool humanTurn =
         g.turn.humanTurnPhase == kHumanDrawPhase && g.input.tableLocked == kFalse;
     // The loaded hand is dealt with the table locked.
-    if (stage_ == Stage::dealingLoaded && g.input.tableLocked != kFalse)
-        stage_ = Stage::loadedTurn;
+    if (stage_ == Stage::dealingLoaded && g.input.tableLocked != kFalse) stage_ = Stage::loadedTurn;
     if (!humanTurn) return;
     if (stage_ == Stage::firstTurn) {
         original_ = humanHand(g);
@@ -210,7 +176,7 @@ void SavedHandJourneyTest::savesAndLoadsTheHandThroughTheDialog() {
     QTemporaryDir appData;
     QVERIFY(appData.isValid());
     qputenv("APPDATA", appData.path().toLocal8Bit());
-    writeSettings(appData.path());
+    apptest::writeSetupFile(appData.path(), apptest::quickSettings(kCardSpeed));
     shots_ = qEnvironmentVariable("RIDAVEZ_SAVED_HAND_SHOTS");
 
     AppOptions options;
