@@ -24,6 +24,7 @@
 #include <map>
 
 #include "app/table_app.h"
+#include "app_test_support.h"
 #include "model/headless_port.h"
 #include "model/settings.h"
 #include "persistence/app_folder.h"
@@ -42,11 +43,6 @@ constexpr int kFastestCards = 20;
 constexpr int kStepMs = 50;
 // The splash closes at the tick after a click: well within this.
 constexpr int kSplashCloseMs = 1000;
-
-std::filesystem::path setupFileUnder(const QString& appData) {
-    return std::filesystem::path(appData.toStdString()) / "Tamberlyn Software" / "Ridavez" /
-           "scores.can";
-}
 
 struct SpriteState {
     QPointF at;
@@ -121,7 +117,6 @@ class MenuJourneyTest : public QObject {
     bool menuReady() const;
     bool humanTurn() const;
     void clickHotspotOr(int hotspotIndex, MainMenuCommand command);
-    void chooseMenuItem(const QString& text);
     void returnToMainMenu();
     void saveScreen(const QString& name);
 
@@ -177,21 +172,9 @@ void MenuJourneyTest::clickHotspotOr(int hotspotIndex, MainMenuCommand command) 
     QTest::mouseClick(&menu, Qt::LeftButton, {}, centre);
 }
 
-void MenuJourneyTest::chooseMenuItem(const QString& text) {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    QVERIFY2(menu != nullptr, "the popup menu is not open");
-    for (QAction* action : menu->actions()) {
-        if (action->text() == text) {
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-            return;
-        }
-    }
-    QFAIL(qPrintable(QStringLiteral("no menu item ") + text));
-}
-
 void MenuJourneyTest::returnToMainMenu() {
     QTimer::singleShot(300, this,
-                       [this] { chooseMenuItem(QStringLiteral("Return to MAIN menu")); });
+                       [this] { apptest::clickPopupItem(QStringLiteral("Return to MAIN menu")); });
     QTest::mouseClick(table_->window().findButton(kReviewButton), Qt::LeftButton);
 }
 
@@ -341,7 +324,7 @@ void MenuJourneyTest::fromSplashToQuit() {
     qputenv("APPDATA", appData.path().toLocal8Bit());
     buttonsMode_ = qEnvironmentVariableIntValue("RIDAVEZ_MENU_BUTTONS") != 0;
     shots_ = qEnvironmentVariable("RIDAVEZ_SHELL_SHOTS");
-    const std::filesystem::path setupFile = setupFileUnder(appData.path());
+    const std::filesystem::path setupFile = apptest::setupFileUnder(appData.path());
     std::filesystem::create_directories(setupFile.parent_path());
     Settings settings;
     applyDefaultSettings(settings);

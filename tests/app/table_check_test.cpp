@@ -10,10 +10,9 @@
 #include <filesystem>
 
 #include "app/table_app.h"
-#include "model/headless_port.h"
+#include "app_test_support.h"
 #include "model/settings.h"
 #include "persistence/app_folder.h"
-#include "persistence/settings_file.h"
 #include "tests/app/hand_player.h"
 #include "tests/app/table_inspector.h"
 
@@ -32,16 +31,9 @@ int environmentNumber(const char* name, int fallback) {
 }
 
 void writeQuickSettings(const QString& appData, int players) {
-    const std::filesystem::path setupFile = std::filesystem::path(appData.toStdString()) /
-                                            "Tamberlyn Software" / "Ridavez" / "scores.can";
-    std::filesystem::create_directories(setupFile.parent_path());
-    Settings settings;
-    applyDefaultSettings(settings);
-    settings.cardSpeed = kFastestCards;
-    settings.displayDelay = 0;
+    Settings settings = apptest::quickSettings(kFastestCards);
     settings.playerCount = players;
-    HeadlessPort quiet;
-    saveFile(settings, setupFile, false, quiet);
+    apptest::writeSetupFile(appData, settings);
 }
 
 }  // namespace

@@ -14,10 +14,9 @@
 #include <filesystem>
 
 #include "app/table_app.h"
-#include "model/headless_port.h"
+#include "app_test_support.h"
 #include "model/settings.h"
 #include "persistence/app_folder.h"
-#include "persistence/settings_file.h"
 #include "tests/app/hand_player.h"
 
 namespace ridavez {
@@ -70,24 +69,6 @@ void checkMeldedTable(const MeldedTable& table, const QString& file) {
 }
 constexpr int kFastestCards = 20;
 
-// Where the game keeps its set-up file under APPDATA.
-std::filesystem::path setupFileUnder(const QString& appData) {
-    return std::filesystem::path(appData.toStdString()) / "Tamberlyn Software" / "Ridavez" /
-           "scores.can";
-}
-
-// Quick cards and no pauses, so the hand is played in seconds.
-void writeQuickSettings(const std::filesystem::path& setupFile, int players) {
-    std::filesystem::create_directories(setupFile.parent_path());
-    Settings settings;
-    applyDefaultSettings(settings);
-    settings.cardSpeed = kFastestCards;
-    settings.displayDelay = 0;
-    settings.playerCount = players;
-    HeadlessPort quiet;
-    saveFile(settings, setupFile, false, quiet);
-}
-
 }  // namespace
 
 class WholeHandTest : public QObject {
@@ -100,8 +81,10 @@ void WholeHandTest::playsOneHandWithTheMouseAndKeys() {
     QTemporaryDir appData;
     QVERIFY(appData.isValid());
     qputenv("APPDATA", appData.path().toLocal8Bit());
-    const std::filesystem::path setupFile = setupFileUnder(appData.path());
-    writeQuickSettings(setupFile, environmentNumber("RIDAVEZ_HAND_PLAYERS", kPlayers));
+    const std::filesystem::path setupFile = apptest::setupFileUnder(appData.path());
+    Settings settings = apptest::quickSettings(kFastestCards);
+    settings.playerCount = environmentNumber("RIDAVEZ_HAND_PLAYERS", kPlayers);
+    apptest::writeSetupFile(appData.path(), settings);
     const QString shot = qEnvironmentVariable("RIDAVEZ_MELDED_TABLE_SHOT");
 
     AppOptions options;
