@@ -1,8 +1,8 @@
 # The picture files, drawn by tools/pictures from a free SVG card deck and our own
 # drawings. "*.crd" pictures are PNG images under the names the game asks for; "N@2x.crd"
-# and "N@3x.crd" (and "scroll-…@2x.png", "…@3x.png") are the same card sheet, sign sheet
-# or scroll picture at two and three times the size, for screens that show one table
-# pixel with several device pixels.
+# and "N@3x.crd" (and "menu@2x.png", "…@3x.png") are the same card sheet, sign sheet, menu
+# painting, scroll or banner at two and three times the size, for screens that show one
+# pixel of the picture with several device pixels.
 
 find_file(RIDAVEZ_CARD_DECK
     NAMES bellot.svgz bellot.svg
@@ -21,15 +21,15 @@ set(ridavez_picture_names
     64@3x.crd 8@3x.crd 1@3x.crd 12@3x.crd 16@3x.crd
     5.crd
     43.crd 43@2x.crd 43@3x.crd
-    9.crd
+    9.crd 9@2x.crd 9@3x.crd
     7.crd
-    menu.png
+    menu.png menu@2x.png menu@3x.png
     splash.png
     scroll-top.png scroll-middle.png scroll-bottom.png
     scroll-top@2x.png scroll-middle@2x.png scroll-bottom@2x.png
     scroll-top@3x.png scroll-middle@3x.png scroll-bottom@3x.png
     score-card.png
-    first-meld.png
+    first-meld.png first-meld@2x.png first-meld@3x.png
     saved-hands.png
 )
 # The tests check every one of them.

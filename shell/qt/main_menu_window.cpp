@@ -15,6 +15,7 @@
 #include "model/random.h"
 #include "shell/main_menu_commands.h"
 #include "shell/menu_button_flight.h"
+#include "table/qt/picture_cache.h"
 #include "table/qt/qt_port.h"
 #include "table/qt/screen_mapping.h"
 #include "table/qt/table_font.h"
@@ -78,11 +79,6 @@ QRect FormCanD::paintingRect() const {
 void FormCanD::open(const std::string& startCaption) {
     startCaption_ = fromUtf8(startCaption);
     buttons_[0]->setText(startCaption_);
-    if (painting_.isNull()) {
-        const QDir folder = port_.pictures().folder();
-        painting_.load(folder.filePath(QString::fromLatin1(kMenuPaintingFile)), "png");
-        highlights_.load(folder.filePath(QString::fromLatin1(kMenuHighlightFile)), "png");
-    }
     if (QScreen* where = screen()) setGeometry(where->geometry());
     layOut();
     clearHover();
@@ -102,7 +98,25 @@ void FormCanD::layOut() {
         buttons_[i]->setGeometry(pixels(layout_.buttons[i]));
     }
     caption_->setFont(tableFont({"Arial", kCaptionPoints * g_.layout.fontScale * factor, true}));
+    choosePictures();
     showMenuButtons(g_.settings.showMenuButtons != 0);
+}
+
+// The painting and its highlights in the version drawn nearest their size on this screen,
+// so a menu shown large is never the plain painting blown up.
+void FormCanD::choosePictures() {
+    PictureCache& pictures = port_.pictures();
+    const QString paintingFile = QString::fromLatin1(kMenuPaintingFile);
+    const QString highlightFile = QString::fromLatin1(kMenuHighlightFile);
+    const QImage plain = pictures.picture(paintingFile);
+    const QImage plainHighlights = pictures.picture(highlightFile);
+    const qreal density = plain.isNull() ? 1.0
+                                         : paintingRect().width() * devicePixelRatioF() /
+                                               static_cast<qreal>(plain.width());
+    painting_ = pictures.densePicture(paintingFile, density);
+    highlights_ = pictures.densePicture(highlightFile, density);
+    highlightDensity_ =
+        plainHighlights.isNull() ? 1 : highlights_.width() / plainHighlights.width();
 }
 
 void FormCanD::showMenuButtons(bool on) {
@@ -146,8 +160,9 @@ void FormCanD::paintEvent(QPaintEvent*) {
     for (int i = 0; i < kMenuHotspotCount; ++i) {
         if (!hotspotLit(i, hovered_)) continue;
         const PictureClip& cell = menuHotspots()[i].highlight;
+        const int k = highlightDensity_;
         painter.drawImage(hotspotRect(i), highlights_,
-                          QRect(cell.left, cell.top, cell.width, cell.height));
+                          QRect(cell.left * k, cell.top * k, cell.width * k, cell.height * k));
     }
 }
 

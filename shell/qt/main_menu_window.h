@@ -54,6 +54,7 @@ class FormCanD : public QWidget {
 
   private:
     void layOut();
+    void choosePictures();
     QRect pixels(const Rect& twips) const;
     void hover(int hotspotIndex, const QPoint& at);
     void clearHover();
@@ -68,6 +69,8 @@ class FormCanD : public QWidget {
     double pixelsPerTwip_ = 1.0 / 15;
     QImage painting_;
     QImage highlights_;
+    // Pixels of the highlight sheet in use per pixel of the plain sheet.
+    int highlightDensity_ = 1;
     QString startCaption_;
     QLabel* caption_;
     std::array<QPushButton*, kMenuButtonCount> buttons_{};

@@ -37,7 +37,10 @@ INSTANTIATE_TEST_SUITE_P(
     Pictures, PictureSizeTest,
     ::testing::Values(
         ExpectedSize{"menu.png", kMenuPaintingWidth, kMenuPaintingHeight},
-        ExpectedSize{"9.crd", 650, 171},
+        ExpectedSize{"menu@2x.png", 2 * kMenuPaintingWidth, 2 * kMenuPaintingHeight},
+        ExpectedSize{"menu@3x.png", 3 * kMenuPaintingWidth, 3 * kMenuPaintingHeight},
+        ExpectedSize{"9.crd", 650, 171}, ExpectedSize{"9@2x.crd", 1300, 342},
+        ExpectedSize{"9@3x.crd", 1950, 513},
         ExpectedSize{"scroll-top.png", kScrollWidth, kScrollTopHeight},
         ExpectedSize{"scroll-middle.png", kScrollWidth, kScrollMiddleHeight},
         ExpectedSize{"scroll-bottom.png", kScrollWidth, kScrollBottomHeight},
@@ -55,22 +58,62 @@ INSTANTIATE_TEST_SUITE_P(
         return name.toStdString();
     });
 
-// A highlight shows the same part of the painting, lit up.
-TEST(MenuHighlights, EachHighlightIsItsHotspotLitUp) {
-    const QImage painting = test::loadPicture(QStringLiteral("menu.png"));
-    const QImage sheet = test::loadPicture(QStringLiteral("9.crd"));
+struct MenuVersion {
+    const char* painting;
+    const char* sheet;
+    int density;
+};
+
+void PrintTo(const MenuVersion& version, std::ostream* out) {
+    *out << version.painting;
+}
+
+PixelRect timesDensity(const PixelRect& rect, int density) {
+    return {rect.x * density, rect.y * density, rect.width * density, rect.height * density};
+}
+
+class MenuVersionTest : public ::testing::TestWithParam<MenuVersion> {};
+
+// A highlight shows the same part of the painting, lit up, in every version.
+TEST_P(MenuVersionTest, EachHighlightIsItsHotspotLitUp) {
+    const QImage painting = test::loadPicture(QString::fromLatin1(GetParam().painting));
+    const QImage sheet = test::loadPicture(QString::fromLatin1(GetParam().sheet));
     ASSERT_FALSE(painting.isNull());
     ASSERT_FALSE(sheet.isNull());
+    const int density = GetParam().density;
     for (const MenuHotspot& hotspot : menuHotspots()) {
         SCOPED_TRACE(hotspot.highlight.x * 1000 + hotspot.highlight.y);
         const PixelRect onPainting{hotspot.onPainting.x, hotspot.onPainting.y,
                                    hotspot.highlight.width, hotspot.highlight.height};
-        const double plain = test::meanLuma(painting, onPainting);
-        const double lit = test::meanLuma(sheet, hotspot.highlight);
+        const double plain = test::meanLuma(painting, timesDensity(onPainting, density));
+        const double lit = test::meanLuma(sheet, timesDensity(hotspot.highlight, density));
         EXPECT_GT(lit, plain + 4.0);
         EXPECT_LT(lit, plain + 80.0);
     }
 }
+
+// A denser version is the same drawing: brought down to the plain size, every hotspot's
+// part of it looks like the plain painting's.
+TEST_P(MenuVersionTest, IsThePlainDrawingLarger) {
+    const QImage plain = test::loadPicture(QStringLiteral("menu.png"));
+    const QImage dense = test::loadPicture(QString::fromLatin1(GetParam().painting));
+    ASSERT_FALSE(plain.isNull());
+    ASSERT_FALSE(dense.isNull());
+    const QImage down = dense.scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    for (const MenuHotspot& hotspot : menuHotspots()) {
+        SCOPED_TRACE(hotspot.highlight.x * 1000 + hotspot.highlight.y);
+        EXPECT_NEAR(test::meanLuma(down, hotspot.onPainting),
+                    test::meanLuma(plain, hotspot.onPainting), 3.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, MenuVersionTest,
+                         ::testing::Values(MenuVersion{"menu.png", "9.crd", 1},
+                                           MenuVersion{"menu@2x.png", "9@2x.crd", 2},
+                                           MenuVersion{"menu@3x.png", "9@3x.crd", 3}),
+                         [](const ::testing::TestParamInfo<MenuVersion>& info) {
+                             return "density" + std::to_string(info.param.density);
+                         });
 
 TEST(ScrollOutline, FileListsTheOutlineAsTheWindowReadsIt) {
     QFile file(test::picturePath(QStringLiteral("7.crd")));

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "model/hands.h"
+#include "picture_difference.h"
 #include "table/card_sheets.h"
 #include "table/control_names.h"
 #include "table/hand_display.h"
@@ -41,18 +42,14 @@ namespace ridavez {
 
 namespace {
 
+using testing::meanDifference;
+using testing::screenNamed;
+
 constexpr int kTwips = 15;
 // Screen pixels a scaled place may be off by: layout pixels are whole, screen ones too.
 constexpr int kFewPixels = 3;
 // Mean difference per channel (0..255) of an index corner from the deck drawn directly.
 constexpr double kSharpCorner = 10.0;
-
-QScreen* screenNamed(const QString& name) {
-    for (QScreen* screen : QGuiApplication::screens()) {
-        if (screen->name() == name) return screen;
-    }
-    return nullptr;
-}
 
 // The human's turn on a table laid out for the screen the window stands on, drawn with
 // the game's own pictures.
@@ -102,19 +99,6 @@ struct ScreenTable {
 
 int humanCardSprite(const GameState& g, int slot) {
     return cardSpriteIndex(g, handCode(g, g.playerCount, slot));
-}
-
-double meanDifference(const QImage& a, const QImage& b) {
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                   std::abs(qBlue(p) - qBlue(q));
-        }
-    }
-    return sum / (3.0 * a.width() * a.height());
 }
 
 }  // namespace

@@ -522,18 +522,29 @@ constexpr std::array<MenuObject, 7> kObjects = {{
     {MenuCommand::Start, drawFan},
 }};
 
-QImage newLayer() {
-    return blankCanvas(kMenuPaintingWidth * kSupersample, kMenuPaintingHeight * kSupersample);
+// Device pixels per pixel of the plain painting: the layers are drawn `sample` times
+// as large as the plain painting and scaled down to `density` times.
+struct Resolution {
+    int density = 1;
+    int sample() const { return kSupersample * density; }
+    int haloRadius() const { return kHaloRadius * density; }
+};
+
+QImage newLayer(Resolution resolution) {
+    return blankCanvas(kMenuPaintingWidth * resolution.sample(),
+                       kMenuPaintingHeight * resolution.sample());
 }
 
-void withScaledPainter(QImage& layer, const std::function<void(QPainter&)>& draw) {
+void withScaledPainter(QImage& layer, Resolution resolution,
+                       const std::function<void(QPainter&)>& draw) {
     QPainter painter(&layer);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.scale(kSupersample, kSupersample);
+    painter.scale(resolution.sample(), resolution.sample());
     draw(painter);
 }
 
+// In pixels of the plain painting.
 QRect hotspotArea(MenuCommand command) {
     QRect area;
     for (const MenuHotspot& hotspot : menuHotspots()) {
@@ -541,6 +552,10 @@ QRect hotspotArea(MenuCommand command) {
     }
     const int reach = 3 * kHaloRadius / kSupersample;
     return area.adjusted(-reach, -reach, reach, reach);
+}
+
+QRect timesDensity(const QRect& rect, int density) {
+    return {rect.topLeft() * density, rect.size() * density};
 }
 
 QImage brighter(const QImage& layer) {
@@ -558,9 +573,10 @@ QImage brighter(const QImage& layer) {
 }
 
 // The whole painting, with the objects of `litCommand` lit up when it is set.
-QImage paintRoom(const std::vector<QImage>& layers, const std::optional<MenuCommand>& litCommand) {
-    QImage room = newLayer();
-    withScaledPainter(room, [](QPainter& painter) {
+QImage paintRoom(const std::vector<QImage>& layers, const std::optional<MenuCommand>& litCommand,
+                 Resolution resolution) {
+    QImage room = newLayer(resolution);
+    withScaledPainter(room, resolution, [](QPainter& painter) {
         drawWall(painter);
         drawTitle(painter);
         drawTable(painter);
@@ -572,51 +588,56 @@ QImage paintRoom(const std::vector<QImage>& layers, const std::optional<MenuComm
     for (std::size_t k = 0; k < kObjects.size(); ++k) {
         const bool lit = litCommand && kObjects[k].command == *litCommand;
         if (lit) {
-            QRect area = hotspotArea(*litCommand);
-            area = QRect(area.topLeft() * kSupersample, area.size() * kSupersample);
-            painter.drawImage(0, 0, haloOf(layers[k], area, kHaloRadius, kHaloColour));
+            const QRect area = timesDensity(hotspotArea(*litCommand), resolution.sample());
+            painter.drawImage(0, 0, haloOf(layers[k], area, resolution.haloRadius(), kHaloColour));
             painter.drawImage(0, 0, brighter(layers[k]));
         } else {
             painter.drawImage(0, 0, layers[k]);
         }
     }
     painter.end();
-    withScaledPainter(room, [](QPainter& p) {
+    withScaledPainter(room, resolution, [](QPainter& p) {
         drawLampLight(p);
         drawVignette(p);
     });
     return room
-        .scaled(kMenuPaintingWidth, kMenuPaintingHeight, Qt::IgnoreAspectRatio,
-                Qt::SmoothTransformation)
+        .scaled(kMenuPaintingWidth * resolution.density, kMenuPaintingHeight * resolution.density,
+                Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage highlightSheet(const std::vector<QImage>& layers, Resolution resolution) {
+    const int density = resolution.density;
+    QImage sheet(highlightSheetWidth() * density, highlightSheetHeight() * density,
+                 QImage::Format_RGB32);
+    sheet.fill(kMenuBackground);
+    QPainter painter(&sheet);
+    std::optional<MenuCommand> previous;
+    QImage lit;
+    for (const MenuHotspot& hotspot : menuHotspots()) {
+        if (previous != hotspot.command) lit = paintRoom(layers, hotspot.command, resolution);
+        previous = hotspot.command;
+        const QRect cell = toQRect(hotspot.highlight);
+        const QRect source(hotspot.onPainting.x, hotspot.onPainting.y, cell.width(), cell.height());
+        painter.drawImage(timesDensity(cell, density).topLeft(), lit,
+                          timesDensity(source, density));
+    }
+    return sheet;
 }
 
 }  // namespace
 
-MenuPictures drawMenuPictures(const CardDeck& deck, const QImage& cardBack) {
+MenuPictures drawMenuPictures(const CardDeck& deck, const QImage& cardBack, int density) {
     const Scene scene{deck, cardBack};
+    const Resolution resolution{density};
     std::vector<QImage> layers;
     for (const MenuObject& object : kObjects) {
-        QImage layer = newLayer();
-        withScaledPainter(layer, [&](QPainter& painter) { object.draw(painter, scene); });
+        QImage layer = newLayer(resolution);
+        withScaledPainter(layer, resolution,
+                          [&](QPainter& painter) { object.draw(painter, scene); });
         layers.push_back(std::move(layer));
     }
-    MenuPictures pictures;
-    pictures.painting = paintRoom(layers, std::nullopt);
-    pictures.highlightSheet =
-        QImage(highlightSheetWidth(), highlightSheetHeight(), QImage::Format_RGB32);
-    pictures.highlightSheet.fill(kMenuBackground);
-    QPainter sheet(&pictures.highlightSheet);
-    std::optional<MenuCommand> previous;
-    QImage lit;
-    for (const MenuHotspot& hotspot : menuHotspots()) {
-        if (previous != hotspot.command) lit = paintRoom(layers, hotspot.command);
-        previous = hotspot.command;
-        sheet.drawImage(QPoint(hotspot.highlight.x, hotspot.highlight.y), lit,
-                        QRect(hotspot.onPainting.x, hotspot.onPainting.y, hotspot.highlight.width,
-                              hotspot.highlight.height));
-    }
-    return pictures;
+    return {paintRoom(layers, std::nullopt, resolution), highlightSheet(layers, resolution)};
 }
 
 }  // namespace ridavez

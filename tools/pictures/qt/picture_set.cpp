@@ -24,6 +24,16 @@ constexpr int kLargestCardHeight = 182;
 constexpr int kDeckRenderHeight = 2 * kLargestCardHeight;
 const std::string kSignFileName = "43.crd";
 
+QString nameAt(const std::string& file, int density) {
+    return QString::fromStdString(density == 1 ? file : denseFileName(file, density));
+}
+
+bool writeMenu(const CardDeck& deck, const QImage& back, OutputFolder& folder, int density) {
+    const MenuPictures menu = drawMenuPictures(deck, back, density);
+    return folder.writePicture(nameAt("menu.png", density), menu.painting) &&
+           folder.writePicture(nameAt("9.crd", density), menu.highlightSheet);
+}
+
 bool writeCardSheets(const CardDeck& deck, const QImage& back, OutputFolder& folder, int density) {
     for (const SheetGeometry& plain : cardSheets()) {
         const SheetGeometry sheet = density == 1 ? plain : denser(plain, density);
@@ -35,18 +45,19 @@ bool writeCardSheets(const CardDeck& deck, const QImage& back, OutputFolder& fol
     return true;
 }
 
-// The card sheets and the signs again at each higher density, for screens that show a
-// table pixel with more than one device pixel. Each density renders the deck afresh, at
-// least as large as its largest cell, so no card is ever scaled up.
+// The card sheets, the signs and the menu again at each higher density, for screens that
+// show a table pixel with more than one device pixel. Each density renders the deck
+// afresh, at least as large as its largest cell, so no card is ever scaled up.
 bool writeDensePictures(const QString& deckPath, OutputFolder& folder, QString& error) {
     for (int density : kPictureDensities) {
         const int renderHeight = std::max(kDeckRenderHeight, kLargestCardHeight * density);
         const std::optional<CardDeck> deck = CardDeck::load(deckPath, renderHeight, error);
         if (!deck) return false;
         const QImage back = drawCardBack(deck->cardSize());
-        const QString signs = QString::fromStdString(denseFileName(kSignFileName, density));
+        const QString signs = nameAt(kSignFileName, density);
         if (!writeCardSheets(*deck, back, folder, density) ||
-            !folder.writePicture(signs, drawRidavezSigns(density))) {
+            !folder.writePicture(signs, drawRidavezSigns(density)) ||
+            !writeMenu(*deck, back, folder, density)) {
             return false;
         }
     }
@@ -58,21 +69,11 @@ bool writeTextures(OutputFolder& folder, QString& error) {
     return !strip.isNull() && folder.writePicture(QStringLiteral("5.crd"), strip);
 }
 
-bool writeMenu(const CardDeck& deck, const QImage& back, OutputFolder& folder) {
-    const MenuPictures menu = drawMenuPictures(deck, back);
-    return folder.writePicture(QStringLiteral("menu.png"), menu.painting) &&
-           folder.writePicture(QStringLiteral("9.crd"), menu.highlightSheet);
-}
-
 bool writeScrollAt(OutputFolder& folder, int density) {
     const ScrollPictures scroll = drawScrollPictures(density);
-    const auto name = [density](const char* file) {
-        return QString::fromStdString(density == 1 ? std::string(file)
-                                                   : denseFileName(file, density));
-    };
-    return folder.writePicture(name("scroll-top.png"), scroll.top) &&
-           folder.writePicture(name("scroll-middle.png"), scroll.middle) &&
-           folder.writePicture(name("scroll-bottom.png"), scroll.bottom);
+    return folder.writePicture(nameAt("scroll-top.png", density), scroll.top) &&
+           folder.writePicture(nameAt("scroll-middle.png", density), scroll.middle) &&
+           folder.writePicture(nameAt("scroll-bottom.png", density), scroll.bottom);
 }
 
 bool writeScroll(OutputFolder& folder) {
@@ -88,8 +89,7 @@ bool writeFirstMeldPictures(OutputFolder& folder) {
     const std::string file = "first-meld.png";
     if (!folder.writePicture(QString::fromStdString(file), drawFirstMeldPicture())) return false;
     for (int density : kPictureDensities) {
-        if (!folder.writePicture(QString::fromStdString(denseFileName(file, density)),
-                                 drawFirstMeldPicture(density))) {
+        if (!folder.writePicture(nameAt(file, density), drawFirstMeldPicture(density))) {
             return false;
         }
     }
@@ -115,7 +115,7 @@ bool writePictureSet(const QString& deckPath, const QDir& out, QString& error) {
         writeCardSheets(*deck, back, folder, 1) && writeDensePictures(deckPath, folder, error) &&
         writeTextures(folder, error) &&
         folder.writePicture(QString::fromStdString(kSignFileName), drawRidavezSigns()) &&
-        writeMenu(*deck, back, folder) && writeSmallPictures(*deck, folder);
+        writeMenu(*deck, back, folder, 1) && writeSmallPictures(*deck, folder);
     if (!written && error.isEmpty()) error = folder.error();
     return written;
 }
