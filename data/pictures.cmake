@@ -19,7 +19,7 @@ set(ridavez_picture_names
     64.crd 8.crd 1.crd 12.crd 16.crd
     64@2x.crd 8@2x.crd 1@2x.crd 12@2x.crd 16@2x.crd
     64@3x.crd 8@3x.crd 1@3x.crd 12@3x.crd 16@3x.crd
-    5.crd
+    5.crd 5@2x.crd 5@3x.crd
     43.crd 43@2x.crd 43@3x.crd
     9.crd 9@2x.crd 9@3x.crd
     7.crd

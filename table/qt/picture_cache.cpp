@@ -108,22 +108,22 @@ const QImage& PictureCache::densePicture(const QString& file, qreal density) {
     return picture(chosen == 1 ? file : denseName(file, chosen));
 }
 
+PictureClip PictureCache::denserClip(const PictureClip& picture, int density) {
+    if (density == 1) return picture;
+    PictureClip dense = picture;
+    dense.file = denseName(QString::fromStdString(picture.file), density).toStdString();
+    dense.left *= density;
+    dense.top *= density;
+    dense.width *= density;
+    dense.height *= density;
+    return dense;
+}
+
 QImage PictureCache::denseCut(const PictureClip& picture, qreal density) {
     const QString file = QString::fromStdString(picture.file);
     const QRgb mask = maskColourOf(file);
     const int chosen = bestDensity(file, density);
-    QImage piece;
-    if (chosen == 1) {
-        piece = cut(picture);
-    } else {
-        PictureClip dense = picture;
-        dense.file = denseName(file, chosen).toStdString();
-        dense.left *= chosen;
-        dense.top *= chosen;
-        dense.width *= chosen;
-        dense.height *= chosen;
-        piece = cut(dense);
-    }
+    const QImage piece = cut(denserClip(picture, chosen));
     if (piece.isNull()) return {};
     // The mask goes before the scaling, so the edges blend into clear, not into grey.
     QImage clear = withMaskTransparent(piece, mask);
@@ -155,8 +155,11 @@ QPixmap PictureCache::clip(const PictureClip& picture, qreal density) {
     return pixmap;
 }
 
-QImage PictureCache::plainClip(const PictureClip& picture) {
-    return cut(picture);
+QImage PictureCache::plainClip(const PictureClip& picture, qreal density) {
+    const int chosen = bestDensity(QString::fromStdString(picture.file), density);
+    QImage piece = cut(denserClip(picture, chosen));
+    piece.setDevicePixelRatio(chosen);
+    return piece;
 }
 
 }  // namespace ridavez

@@ -28,8 +28,10 @@ class PictureCache {
     // The rectangle with its mask colour transparent; a null pixmap when the file is
     // missing or unreadable, or the rectangle lies outside it (lastError() says which).
     QPixmap clip(const PictureClip& picture, qreal density = 1.0);
-    // The rectangle as drawn, without a mask (textures, the scroll pictures).
-    QImage plainClip(const PictureClip& picture);
+    // The rectangle as drawn, without a mask (textures, the scroll pictures). At a density,
+    // cut from the version of the file the clip would be cut from and marked with that
+    // version's density, not brought to the density asked.
+    QImage plainClip(const PictureClip& picture, qreal density = 1.0);
     // The whole file, read once.
     const QImage& picture(const QString& file);
     // The whole file in its best version for drawing at `density` device pixels per
@@ -48,6 +50,8 @@ class PictureCache {
     QImage cut(const PictureClip& picture);
     // 1, or the density of the version of the file to draw from at `density`.
     int bestDensity(const QString& file, qreal density);
+    // The rectangle in the version of its file `density` times as dense.
+    static PictureClip denserClip(const PictureClip& picture, int density);
     // The rectangle cut at `density`, from the best version of its file.
     QImage denseCut(const PictureClip& picture, qreal density);
 

@@ -270,7 +270,10 @@ TextExtent QtPort::measureText(const std::string& name, const std::string& text)
 
 void QtPort::paintTableSurface(int color, const PictureClip& tile,
                                const std::vector<SurfacePoint>& scattered) {
-    const QImage texture = tile.file.empty() ? QImage() : pictures_.plainClip(tile);
+    // The tile in the version nearest the screen's density, so the surface need not stretch
+    // a plain tile over a large screen.
+    const QImage texture =
+        tile.file.empty() ? QImage() : pictures_.plainClip(tile, window_.pictureDensity());
     std::vector<QPoint> copies;
     copies.reserve(scattered.size());
     for (const SurfacePoint& point : scattered) {

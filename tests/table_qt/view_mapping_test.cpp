@@ -29,11 +29,13 @@
 #include "table/qt/sprite_item.h"
 #include "table/qt/table_input.h"
 #include "table/qt/table_scene.h"
+#include "table/qt/table_surface.h"
 #include "table/qt/table_view.h"
 #include "table/screen_size.h"
 #include "table/seat_backs.h"
 #include "table/sprites.h"
 #include "table/table_redraw.h"
+#include "table/table_surface.h"
 #include "table/window_layout.h"
 #include "test_game.h"
 #include "tools/pictures/qt/card_deck.h"
@@ -97,6 +99,39 @@ struct ScreenTable {
     bool exposed = false;
 };
 
+// Mean difference per channel between neighbouring device pixels across column `x` (from
+// x - 1 to x), or across row `x` when `rows`.
+double stepAcross(const QImage& image, int x, bool rows) {
+    const int length = rows ? image.width() : image.height();
+    double sum = 0;
+    for (int k = 0; k < length; ++k) {
+        const QRgb a = rows ? image.pixel(k, x - 1) : image.pixel(x - 1, k);
+        const QRgb b = rows ? image.pixel(k, x) : image.pixel(x, k);
+        sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+               std::abs(qBlue(a) - qBlue(b));
+    }
+    return sum / (3.0 * length);
+}
+
+// The mean step across the columns (rows) where two copies of a tile `period` pixels
+// across meet, and the mean step across all the others.
+std::pair<double, double> seamAndInnerSteps(const QImage& image, int period, bool rows) {
+    const int limit = rows ? image.height() : image.width();
+    double seam = 0;
+    double inner = 0;
+    int seams = 0;
+    for (int x = 1; x < limit; ++x) {
+        const double step = stepAcross(image, x, rows);
+        if (x % period == 0) {
+            seam += step;
+            ++seams;
+        } else {
+            inner += step;
+        }
+    }
+    return {seam / seams, inner / (limit - 1 - seams)};
+}
+
 int humanCardSprite(const GameState& g, int slot) {
     return cardSpriteIndex(g, handCode(g, g.playerCount, slot));
 }
@@ -111,6 +146,7 @@ class ViewMappingTest : public QObject {
     void wideScreenShowsTheLayoutScaled();
     void cardsAreDrawnAtTheDeviceResolution();
     void theFirstMeldBannerIsDrawnAtTheScreensSize();
+    void theTextureIsSharpAndSeamlessAtTheScreensDensity();
     void aForcedSizeIsMappedLikeAScreen_data();
     void aForcedSizeIsMappedLikeAScreen();
 };
@@ -328,6 +364,39 @@ void ViewMappingTest::theFirstMeldBannerIsDrawnAtTheScreensSize() {
           blurred);
     QVERIFY(sharp < blurred / 2);
     t.port.showControl(kFirstMeldWindow, false);
+}
+
+// At 2560 x 1440 the table's texture is the double tile brought to the screen's own
+// pixels: copies meet without a seam, and its pixels are finer than the plain tile's
+// stretched over the same place.
+void ViewMappingTest::theTextureIsSharpAndSeamlessAtTheScreensDensity() {
+    QScreen* where = screenNamed(QStringLiteral("2560x1440"));
+    if (where == nullptr) QSKIP("this run has no 2560 x 1440 screen");
+    ScreenTable t(where, 4);
+    constexpr int kGrass = 5;
+    t.port.paintTableSurface(0, textureTile(kGrass), {});
+    const qreal density = t.window.pictureDensity();
+    const QSize sceneSize = t.window.view().sceneRect().size().toSize();
+    const QImage surface = t.window.view()
+                               .surface()
+                               .pixmap(sceneSize, density)
+                               .toImage()
+                               .convertToFormat(QImage::Format_RGB32);
+    const QSize tile = devicePixels(QSizeF(kTextureWidthPx, kTextureHeightPx), density);
+
+    PictureCache pictures{QDir(QStringLiteral(RIDAVEZ_PICTURE_DIR))};
+    const QImage plain = pictures.plainClip(textureTile(kGrass));
+    const QImage stretched = plain.scaled(tile, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                 .convertToFormat(QImage::Format_RGB32);
+    for (const bool rows : {false, true}) {
+        const int period = rows ? tile.height() : tile.width();
+        const auto [seam, inner] = seamAndInnerSteps(surface, period, rows);
+        const double stretchedInner = seamAndInnerSteps(stretched, period, rows).second;
+        qInfo("%s: %.2f across the seams, %.2f elsewhere; the plain tile stretched %.2f",
+              rows ? "rows" : "columns", seam, inner, stretchedInner);
+        QVERIFY(seam < inner * 1.25);
+        QVERIFY(inner > stretchedInner * 1.3);
+    }
 }
 
 void ViewMappingTest::aForcedSizeIsMappedLikeAScreen_data() {

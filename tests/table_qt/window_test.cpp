@@ -8,6 +8,7 @@
 #include "table/qt/form_can.h"
 #include "table/qt/table_input.h"
 #include "table/qt/table_scene.h"
+#include "table/qt/table_surface.h"
 #include "tests/table_qt/table_fixture.h"
 
 namespace ridavez {
@@ -103,6 +104,24 @@ void WindowTest::surfaceWithoutTextureIsThePlainColour() {
     TableFixture t;
     t.port.paintTableSurface(kTableGreen, PictureClip{}, {});
     QCOMPARE(pixelOf(t, QPoint(320, 240)), QColor(0, 128, 0));
+}
+
+// A tile scaled to a fractional size blends its edges into the next copy's: its first
+// column mixes its own left colour with the right colour, as its middle column does.
+void WindowTest::aScaledTileRepeatsWithoutASeam() {
+    QImage tile(20, 10, QImage::Format_RGB32);
+    tile.fill(kTileColour);
+    for (int y = 0; y < tile.height(); ++y) {
+        for (int x = 10; x < 20; ++x)
+            tile.setPixelColor(x, y, kTileRightColour);
+    }
+    const QImage scaled = periodicScaled(tile, QSize(37, 18));
+    QCOMPARE(scaled.size(), QSize(37, 18));
+    const QColor edge = scaled.pixelColor(0, 9);
+    QVERIFY(edge != kTileColour);
+    QVERIFY(edge.blue() > kTileColour.blue());
+    QCOMPARE(scaled.pixelColor(9, 9), kTileColour);
+    QCOMPARE(scaled.pixelColor(27, 9), kTileRightColour);
 }
 
 void WindowTest::clockRunsForwardAndTimerIsTimeOfDay() {

@@ -15,6 +15,7 @@ class WindowTest : public QObject {
     void clicksOnTheBareTableAreReported();
     void surfaceIsPaintedOnceAndTiledFromTheCorner();
     void surfaceWithoutTextureIsThePlainColour();
+    void aScaledTileRepeatsWithoutASeam();
     void clockRunsForwardAndTimerIsTimeOfDay();
     void fullScreenFillsTheScreen();
 };

@@ -64,9 +64,17 @@ bool writeDensePictures(const QString& deckPath, OutputFolder& folder, QString& 
     return true;
 }
 
+bool writeTexturesAt(OutputFolder& folder, QString& error, int density) {
+    const QImage strip = drawTextureStrip(error, density);
+    return !strip.isNull() && folder.writePicture(nameAt("5.crd", density), strip);
+}
+
 bool writeTextures(OutputFolder& folder, QString& error) {
-    const QImage strip = drawTextureStrip(error);
-    return !strip.isNull() && folder.writePicture(QStringLiteral("5.crd"), strip);
+    if (!writeTexturesAt(folder, error, 1)) return false;
+    for (int density : kPictureDensities) {
+        if (!writeTexturesAt(folder, error, density)) return false;
+    }
+    return true;
 }
 
 bool writeScrollAt(OutputFolder& folder, int density) {

@@ -5,8 +5,10 @@
 
 namespace ridavez {
 
-QImage newTile(const QColor& fill) {
-    QImage tile(kTextureWidth, kTextureHeight, QImage::Format_ARGB32_Premultiplied);
+QImage newTile(const QColor& fill, int density) {
+    QImage tile(kTextureWidth * density, kTextureHeight * density,
+                QImage::Format_ARGB32_Premultiplied);
+    tile.setDevicePixelRatio(density);
     tile.fill(fill);
     return tile;
 }

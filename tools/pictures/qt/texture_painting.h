@@ -17,7 +17,9 @@
 
 namespace ridavez {
 
-QImage newTile(const QColor& fill);
+// A tile `density` times as large as the plain one, marked with that device pixel ratio:
+// painters draw on it in the plain tile's pixels, and shaders see every pixel it has.
+QImage newTile(const QColor& fill, int density);
 
 // Runs `draw` nine times, shifted by the tile's width and height each way, so that what
 // leaves the tile on one side comes back on the other.

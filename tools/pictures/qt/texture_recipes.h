@@ -13,7 +13,9 @@ namespace ridavez {
 
 struct TextureRecipe {
     int index;  // 1..62, as in the Preferences list
-    QImage (*draw)(Random& random);
+    // Draws the tile `density` times as large (device pixels per pixel of the plain tile):
+    // the same drawing, finer.
+    QImage (*draw)(Random& random, int density);
 };
 
 std::vector<TextureRecipe> earthTextures();     // paper, stone, water, weather, fields

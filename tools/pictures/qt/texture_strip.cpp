@@ -16,8 +16,8 @@ constexpr std::uint64_t kTextureSeedBase = 0x5eed0000;
 
 }  // namespace
 
-QImage drawTextureStrip(QString& error) {
-    std::array<QImage (*)(Random&), kTextureCount> recipes{};
+QImage drawTextureStrip(QString& error, int density) {
+    std::array<QImage (*)(Random&, int), kTextureCount> recipes{};
     for (const auto& family :
          {earthTextures(), skyTextures(), clothTextures(), woodworkTextures()}) {
         for (const TextureRecipe& recipe : family) {
@@ -33,7 +33,10 @@ QImage drawTextureStrip(QString& error) {
             slot = recipe.draw;
         }
     }
-    QImage strip(kTextureWidth * kTextureCount, kTextureHeight, QImage::Format_RGB32);
+    QImage strip(kTextureWidth * kTextureCount * density, kTextureHeight * density,
+                 QImage::Format_RGB32);
+    // The tiles come marked with their density; the strip is placed in plain pixels too.
+    strip.setDevicePixelRatio(density);
     QPainter painter(&strip);
     for (int index = 1; index <= kTextureCount; ++index) {
         const auto draw = recipes[static_cast<std::size_t>(index - 1)];
@@ -42,8 +45,10 @@ QImage drawTextureStrip(QString& error) {
             return {};
         }
         Random random(kTextureSeedBase + static_cast<std::uint64_t>(index));
-        painter.drawImage((index - 1) * kTextureWidth, 0, draw(random));
+        painter.drawImage((index - 1) * kTextureWidth, 0, draw(random, density));
     }
+    painter.end();
+    strip.setDevicePixelRatio(1);
     return strip;
 }
 

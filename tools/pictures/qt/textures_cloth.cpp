@@ -31,9 +31,9 @@ void drawHeart(QPainter& painter, QPointF at, double size, double turn, const QC
     painter.restore();
 }
 
-QImage love(Random& random) {
+QImage love(Random& random, int density) {
     const FractalNoise blush(random, 6, 5, 4);
-    QImage tile = newTile(Qt::white);
+    QImage tile = newTile(Qt::white, density);
     shadeTile(tile, [&](double u, double v) {
         return mixColours(QColor(236, 168, 186), QColor(248, 200, 212), blush.at(u, v));
     });
@@ -48,9 +48,9 @@ QImage love(Random& random) {
     return tile;
 }
 
-QImage lovePattern(Random& random) {
+QImage lovePattern(Random& random, int density) {
     const FractalNoise blush(random, 6, 5, 3);
-    QImage tile = newTile(Qt::white);
+    QImage tile = newTile(Qt::white, density);
     shadeTile(tile, [&](double u, double v) {
         return mixColours(QColor(250, 214, 224), QColor(255, 232, 238), blush.at(u, v));
     });
@@ -67,9 +67,9 @@ QImage lovePattern(Random& random) {
     return tile;
 }
 
-QImage bluePoles(Random& random) {
+QImage bluePoles(Random& random, int density) {
     const FractalNoise canvas(random, 24, 20, 2);
-    QImage tile = newTile(Qt::white);
+    QImage tile = newTile(Qt::white, density);
     shadeTile(tile, [&](double u, double v) {
         return scaleColour(QColor(232, 222, 198), 0.94 + 0.1 * canvas.at(u, v));
     });
@@ -108,17 +108,17 @@ QImage bluePoles(Random& random) {
     return tile;
 }
 
-QImage japan(Random& random) {
+QImage japan(Random& random, int density) {
     const FractalNoise sheen(random, 6, 5, 4);
     const FractalNoise cloud(random, 6, 5, 3);
-    QImage tile = newTile(Qt::black);
+    QImage tile = newTile(Qt::black, density);
     shadeTile(tile, [&](double u, double v) {
         return mixColours(QColor(16, 8, 8), QColor(52, 16, 14), sheen.at(u, v));
     });
     for (int k = 0; k < 260; ++k) {
         const QPointF at = anywhere(random);
-        const double density = cloud.at(at.x() / kTextureWidth, at.y() / kTextureHeight);
-        if (random.next() > smoothEdge(0.35, 0.7, density)) continue;
+        const double cover = cloud.at(at.x() / kTextureWidth, at.y() / kTextureHeight);
+        if (random.next() > smoothEdge(0.35, 0.7, cover)) continue;
         const double radius = between(random, 0.3, 0.9);
         const QColor gold = mixColours(QColor(170, 120, 40), QColor(250, 214, 120), random.next());
         drawWrapped(tile, [&](QPainter& painter) {
@@ -130,9 +130,9 @@ QImage japan(Random& random) {
     return tile;
 }
 
-QImage vert(Random& random) {
+QImage vert(Random& random, int density) {
     const FractalNoise pile(random, 6, 25, 3);
-    QImage tile = newTile(Qt::black);
+    QImage tile = newTile(Qt::black, density);
     constexpr int kRibs = 30;
     shadeTile(tile, [&](double u, double v) {
         const double rib = std::pow(std::sin(std::numbers::pi * u * kRibs), 2.0);
@@ -164,7 +164,7 @@ constexpr std::array<std::string_view, 7> kSnowflake = {
     "#..#..#", ".#.#.#.", "..###..", "#######", "..###..", ".#.#.#.", "#..#..#",
 };
 
-QImage raindeer(Random& random) {
+QImage raindeer(Random& random, int density) {
     constexpr int kStitch = 4;
     constexpr int kColumns = kTextureWidth / kStitch;
     constexpr int kRows = kTextureHeight / kStitch;
@@ -197,7 +197,7 @@ QImage raindeer(Random& random) {
         }
     }
     const FractalNoise fuzz(random, 24, 20, 2);
-    QImage tile = newTile(Qt::black);
+    QImage tile = newTile(Qt::black, density);
     shadeTile(tile, [&](double u, double v) {
         const int x = static_cast<int>(u * kTextureWidth);
         const int y = static_cast<int>(v * kTextureHeight);
@@ -212,7 +212,7 @@ QImage raindeer(Random& random) {
     return tile;
 }
 
-QImage tartan(Random&) {
+QImage tartan(Random&, int density) {
     struct Stripe {
         QColor colour;
         int width;
@@ -233,7 +233,7 @@ QImage tartan(Random&) {
         }
         return half.back().colour;
     };
-    QImage tile = newTile(Qt::black);
+    QImage tile = newTile(Qt::black, density);
     shadeTile(tile, [&](double u, double v) {
         const int x = static_cast<int>(u * kTextureWidth);
         const int y = static_cast<int>(v * kTextureHeight);
@@ -247,9 +247,9 @@ QImage tartan(Random&) {
     return tile;
 }
 
-QImage usa(Random& random) {
+QImage usa(Random& random, int density) {
     const FractalNoise cloth(random, 24, 20, 2);
-    QImage tile = newTile(Qt::black);
+    QImage tile = newTile(Qt::black, density);
     constexpr double kStripesTop = 0.6;
     shadeTile(tile, [&](double u, double v) {
         QColor c(22, 32, 86);
@@ -278,9 +278,9 @@ QImage usa(Random& random) {
     return tile;
 }
 
-QImage serge(Random& random) {
+QImage serge(Random& random, int density) {
     const FractalNoise fibre(random, 60, 10, 2);
-    QImage tile = newTile(Qt::black);
+    QImage tile = newTile(Qt::black, density);
     shadeTile(tile, [&](double u, double v) {
         const int x = static_cast<int>(u * kTextureWidth);
         const int y = static_cast<int>(v * kTextureHeight);
@@ -290,11 +290,11 @@ QImage serge(Random& random) {
     return tile;
 }
 
-QImage weave(Random& random) {
+QImage weave(Random& random, int density) {
     const FractalNoise fibre(random, 24, 20, 2);
     constexpr int kBlock = 10;
     constexpr int kStrands = 3;
-    QImage tile = newTile(Qt::black);
+    QImage tile = newTile(Qt::black, density);
     shadeTile(tile, [&](double u, double v) {
         const int x = static_cast<int>(u * kTextureWidth);
         const int y = static_cast<int>(v * kTextureHeight);
@@ -308,10 +308,10 @@ QImage weave(Random& random) {
     return tile;
 }
 
-QImage skin(Random& random) {
+QImage skin(Random& random, int density) {
     const FractalNoise tone(random, 6, 5, 4);
     const CellNoise pores(random, 24, 20);
-    QImage tile = newTile(Qt::black);
+    QImage tile = newTile(Qt::black, density);
     shadeTile(tile, [&](double u, double v) {
         const double pore = 1.0 - smoothEdge(0.0, 0.18, pores.at(u, v).nearest);
         const QColor base = mixColours(QColor(222, 178, 150), QColor(236, 198, 172), tone.at(u, v));
@@ -320,10 +320,10 @@ QImage skin(Random& random) {
     return tile;
 }
 
-QImage baize(Random& random) {
+QImage baize(Random& random, int density) {
     const FractalNoise felt(random, 60, 50, 2);
     const FractalNoise wear(random, 6, 5, 3);
-    QImage tile = newTile(Qt::black);
+    QImage tile = newTile(Qt::black, density);
     shadeTile(tile, [&](double u, double v) {
         const double f = 0.9 + 0.16 * felt.at(u, v) + 0.06 * (wear.at(u, v) - 0.5);
         return scaleColour(QColor(22, 96, 50), f);
@@ -331,9 +331,9 @@ QImage baize(Random& random) {
     return tile;
 }
 
-QImage business(Random& random) {
+QImage business(Random& random, int density) {
     const FractalNoise cloth(random, 60, 50, 2);
-    QImage tile = newTile(Qt::black);
+    QImage tile = newTile(Qt::black, density);
     constexpr int kStripeGap = 12;
     shadeTile(tile, [&](double u, double v) {
         const int x = static_cast<int>(u * kTextureWidth);
@@ -346,11 +346,11 @@ QImage business(Random& random) {
     return tile;
 }
 
-QImage curtain(Random& random) {
+QImage curtain(Random& random, int density) {
     const FractalNoise sway(random, 3, 5, 3);
     const FractalNoise velvet(random, 24, 60, 2);
     constexpr int kFolds = 4;
-    QImage tile = newTile(Qt::black);
+    QImage tile = newTile(Qt::black, density);
     shadeTile(tile, [&](double u, double v) {
         const double fold = std::sin(kTau * (kFolds * u + 0.12 * sway.at(u, v)));
         const double light = 0.5 + 0.5 * fold;
@@ -362,10 +362,10 @@ QImage curtain(Random& random) {
     return tile;
 }
 
-QImage beige(Random& random) {
+QImage beige(Random& random, int density) {
     const FractalNoise warp(random, 60, 2, 2);
     const FractalNoise weft(random, 2, 50, 2);
-    QImage tile = newTile(Qt::black);
+    QImage tile = newTile(Qt::black, density);
     shadeTile(tile, [&](double u, double v) {
         const double t = 0.94 + 0.07 * warp.at(u, v) + 0.07 * weft.at(u, v);
         return scaleColour(QColor(220, 204, 172), t);
@@ -393,9 +393,9 @@ void hollyLeaf(QPainter& painter, double length) {
     painter.drawLine(QPointF(0, 0), QPointF(length * 0.95, 0));
 }
 
-QImage christmas(Random& random) {
+QImage christmas(Random& random, int density) {
     const FractalNoise depth(random, 6, 5, 3);
-    QImage tile = newTile(Qt::black);
+    QImage tile = newTile(Qt::black, density);
     shadeTile(tile, [&](double u, double v) {
         return mixColours(QColor(8, 46, 24), QColor(16, 72, 38), depth.at(u, v));
     });

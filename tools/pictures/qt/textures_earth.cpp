@@ -50,10 +50,10 @@ void scatterDots(QImage& tile, Random& random, int count, double minRadius, doub
     }
 }
 
-QImage paper(Random& random) {
+QImage paper(Random& random, int density) {
     const FractalNoise grain(random, 12, 10, 4, 0.6);
     const FractalNoise blotch(random, 6, 5, 2);
-    QImage tile = newTile(Qt::white);
+    QImage tile = newTile(Qt::white, density);
     shadeTile(tile, [&](double u, double v) {
         const double g = grain.at(u, v) - 0.5;
         const double b = blotch.at(u, v) - 0.5;
@@ -66,12 +66,12 @@ QImage paper(Random& random) {
     return tile;
 }
 
-QImage storm(Random& random) {
+QImage storm(Random& random, int density) {
     // Small, torn clouds: the table scatters copies of this tile, and large ones would
     // show each copy's edges.
     const FractalNoise cloud(random, 12, 10, 4, 0.6);
     const FractalNoise tear(random, 24, 20, 2);
-    QImage tile = newTile(Qt::white);
+    QImage tile = newTile(Qt::white, density);
     shadeTile(tile, [&](double u, double v) {
         const double c = cloud.at(u + 0.02 * tear.at(v, u), v);
         return rampColour({{0.30, QColor(140, 150, 168)},
@@ -84,10 +84,10 @@ QImage storm(Random& random) {
     return tile;
 }
 
-QImage pond(Random& random) {
+QImage pond(Random& random, int density) {
     const CellNoise ripples(random, 9, 7);
     const FractalNoise depth(random, 6, 5, 3);
-    QImage tile = newTile(Qt::white);
+    QImage tile = newTile(Qt::white, density);
     shadeTile(tile, [&](double u, double v) {
         const CellSample s = ripples.at(u + 0.02 * depth.at(v, u), v);
         const double edge = 1.0 - smoothEdge(0.0, 0.16, s.secondNearest - s.nearest);
@@ -98,9 +98,9 @@ QImage pond(Random& random) {
     return tile;
 }
 
-QImage grass(Random& random) {
+QImage grass(Random& random, int density) {
     const FractalNoise patch(random, 6, 5, 3);
-    QImage tile = newTile(Qt::white);
+    QImage tile = newTile(Qt::white, density);
     shadeTile(tile, [&](double u, double v) {
         return mixColours(QColor(118, 168, 70), QColor(160, 200, 96), patch.at(u, v));
     });
@@ -113,9 +113,9 @@ QImage grass(Random& random) {
     return tile;
 }
 
-QImage blizzard(Random& random) {
+QImage blizzard(Random& random, int density) {
     const FractalNoise gust(random, 6, 5, 4);
-    QImage tile = newTile(Qt::white);
+    QImage tile = newTile(Qt::white, density);
     shadeTile(tile, [&](double u, double v) {
         return mixColours(QColor(176, 190, 208), QColor(222, 230, 240), gust.at(u, v));
     });
@@ -126,7 +126,7 @@ QImage blizzard(Random& random) {
     return tile;
 }
 
-QImage pebbles(Random& random) {
+QImage pebbles(Random& random, int density) {
     const CellNoise stones(random, 8, 7);
     const FractalNoise speckle(random, 24, 20, 2);
     std::vector<QColor> shades;
@@ -136,7 +136,7 @@ QImage pebbles(Random& random) {
                                   QColor(188, 164, 140), QColor(160, 160, 166)};
         shades.push_back(palette[random.below(6)]);
     }
-    QImage tile = newTile(Qt::white);
+    QImage tile = newTile(Qt::white, density);
     shadeTile(tile, [&](double u, double v) {
         const CellSample s = stones.at(u, v);
         const QColor sand = scaleColour(QColor(214, 198, 168), 0.92 + 0.16 * speckle.at(u, v));
@@ -149,11 +149,11 @@ QImage pebbles(Random& random) {
     return tile;
 }
 
-QImage marble(Random& random) {
+QImage marble(Random& random, int density) {
     const FractalNoise warp(random, 3, 5, 3, 0.45);
     const FractalNoise detail(random, 12, 10, 2);
     const FractalNoise cloud(random, 6, 5, 3);
-    QImage tile = newTile(Qt::white);
+    QImage tile = newTile(Qt::white, density);
     shadeTile(tile, [&](double u, double v) {
         const double bend = 5.0 * warp.at(u, v) + 0.6 * detail.at(u, v);
         const double vein = std::pow(1.0 - std::abs(std::sin(kTau * (u + 2 * v) + bend)), 14.0);
@@ -166,10 +166,10 @@ QImage marble(Random& random) {
     return tile;
 }
 
-QImage mud(Random& random) {
+QImage mud(Random& random, int density) {
     const FractalNoise wet(random, 12, 10, 4, 0.6);
     const FractalNoise grit(random, 24, 20, 2);
-    QImage tile = newTile(Qt::white);
+    QImage tile = newTile(Qt::white, density);
     shadeTile(tile, [&](double u, double v) {
         const double w = 0.7 * smoothEdge(0.42, 0.62, wet.at(u, v));
         const QColor dry = scaleColour(QColor(186, 152, 108), 0.9 + 0.2 * grit.at(u, v));
@@ -181,9 +181,9 @@ QImage mud(Random& random) {
     return tile;
 }
 
-QImage stream(Random& random) {
+QImage stream(Random& random, int density) {
     const FractalNoise flow(random, 3, 10, 4, 0.6);
-    QImage tile = newTile(Qt::white);
+    QImage tile = newTile(Qt::white, density);
     shadeTile(tile, [&](double u, double v) {
         const double f = flow.at(u, v + 0.05 * std::sin(kTau * 2 * u));
         const double glint = std::pow(smoothEdge(0.55, 0.8, f), 2.0);
@@ -195,8 +195,8 @@ QImage stream(Random& random) {
     return tile;
 }
 
-QImage jungle(Random& random) {
-    QImage tile = newTile(QColor(14, 40, 20));
+QImage jungle(Random& random, int density) {
+    QImage tile = newTile(QColor(14, 40, 20), density);
     const QColor greens[] = {QColor(22, 78, 34), QColor(34, 100, 40), QColor(16, 60, 30),
                              QColor(52, 112, 44), QColor(28, 88, 56)};
     for (int k = 0; k < 46; ++k) {
@@ -225,10 +225,10 @@ QImage jungle(Random& random) {
     return tile;
 }
 
-QImage lava(Random& random) {
+QImage lava(Random& random, int density) {
     const CellNoise crust(random, 7, 6);
     const FractalNoise heat(random, 6, 5, 4);
-    QImage tile = newTile(Qt::white);
+    QImage tile = newTile(Qt::white, density);
     shadeTile(tile, [&](double u, double v) {
         const double h = heat.at(u, v);
         const CellSample s = crust.at(u + 0.03 * h, v - 0.03 * h);
@@ -244,10 +244,10 @@ QImage lava(Random& random) {
     return tile;
 }
 
-QImage mars(Random& random) {
+QImage mars(Random& random, int density) {
     const FractalNoise ground(random, 6, 5, 5, 0.6);
     const CellNoise craters(random, 4, 3);
-    QImage tile = newTile(Qt::white);
+    QImage tile = newTile(Qt::white, density);
     shadeTile(tile, [&](double u, double v) {
         const double g = ground.at(u, v);
         QColor c = rampColour(
@@ -263,11 +263,11 @@ QImage mars(Random& random) {
     return tile;
 }
 
-QImage moon(Random& random) {
+QImage moon(Random& random, int density) {
     const FractalNoise dust(random, 6, 5, 5, 0.55);
     const CellNoise big(random, 3, 3);
     const CellNoise small(random, 8, 7);
-    QImage tile = newTile(Qt::white);
+    QImage tile = newTile(Qt::white, density);
     const auto crater = [](const CellSample& s, double radius) {
         if (s.nearest > radius) return 1.0;
         const double r = s.nearest / radius;
@@ -282,9 +282,9 @@ QImage moon(Random& random) {
     return tile;
 }
 
-QImage wheat(Random& random) {
+QImage wheat(Random& random, int density) {
     const FractalNoise field(random, 6, 5, 3);
-    QImage tile = newTile(Qt::white);
+    QImage tile = newTile(Qt::white, density);
     shadeTile(tile, [&](double u, double v) {
         return mixColours(QColor(196, 156, 82), QColor(226, 192, 116), field.at(u, v));
     });
@@ -313,8 +313,8 @@ QImage wheat(Random& random) {
     return tile;
 }
 
-QImage straw(Random& random) {
-    QImage tile = newTile(QColor(206, 170, 90));
+QImage straw(Random& random, int density) {
+    QImage tile = newTile(QColor(206, 170, 90), density);
     scatterStrokes(tile, random, 240, 30, 70, 0.12, 0.25, 1.8, [](Random& r) {
         const QColor tones[] = {QColor(240, 210, 126), QColor(222, 184, 96), QColor(188, 146, 64),
                                 QColor(250, 228, 160)};
@@ -325,10 +325,10 @@ QImage straw(Random& random) {
     return tile;
 }
 
-QImage mist(Random& random) {
+QImage mist(Random& random, int density) {
     const FractalNoise fog(random, 3, 5, 5, 0.55);
     const FractalNoise drift(random, 6, 5, 3);
-    QImage tile = newTile(Qt::white);
+    QImage tile = newTile(Qt::white, density);
     shadeTile(tile, [&](double u, double v) {
         const double f = fog.at(u + 0.1 * drift.at(u, v), v);
         return mixColours(QColor(190, 198, 206), QColor(238, 240, 244), f);
@@ -336,9 +336,9 @@ QImage mist(Random& random) {
     return tile;
 }
 
-QImage dust(Random& random) {
+QImage dust(Random& random, int density) {
     const FractalNoise floor(random, 6, 5, 4);
-    QImage tile = newTile(Qt::white);
+    QImage tile = newTile(Qt::white, density);
     shadeTile(tile, [&](double u, double v) {
         return mixColours(QColor(42, 38, 34), QColor(66, 58, 50), floor.at(u, v));
     });
@@ -349,9 +349,9 @@ QImage dust(Random& random) {
     return tile;
 }
 
-QImage sea(Random& random) {
+QImage sea(Random& random, int density) {
     const FractalNoise swell(random, 6, 5, 4);
-    QImage tile = newTile(Qt::white);
+    QImage tile = newTile(Qt::white, density);
     shadeTile(tile, [&](double u, double v) {
         return mixColours(QColor(8, 34, 70), QColor(20, 70, 112), swell.at(u, v));
     });
@@ -377,8 +377,8 @@ QImage sea(Random& random) {
     return tile;
 }
 
-QImage garden(Random& random) {
-    QImage tile = jungle(random);
+QImage garden(Random& random, int density) {
+    QImage tile = jungle(random, density);
     const QColor petals[] = {QColor(230, 60, 90), QColor(250, 200, 60), QColor(190, 110, 230),
                              QColor(250, 250, 250), QColor(250, 130, 40)};
     for (int k = 0; k < 16; ++k) {

@@ -38,9 +38,9 @@ void drawStars(QImage& tile, Random& random, int count, double brightest) {
     }
 }
 
-QImage night(Random& random) {
+QImage night(Random& random, int density) {
     const FractalNoise haze(random, 6, 5, 4);
-    QImage tile = newTile(Qt::black);
+    QImage tile = newTile(Qt::black, density);
     shadeTile(tile, [&](double u, double v) {
         return mixColours(QColor(8, 12, 40), QColor(24, 30, 72), haze.at(u, v));
     });
@@ -81,9 +81,9 @@ QPainterPath batShape(double span) {
     return bat.united(body).united(ears);
 }
 
-QImage bat(Random& random) {
+QImage bat(Random& random, int density) {
     const FractalNoise dusk(random, 6, 5, 4);
-    QImage tile = newTile(Qt::black);
+    QImage tile = newTile(Qt::black, density);
     shadeTile(tile, [&](double u, double v) {
         return mixColours(QColor(34, 16, 52), QColor(70, 34, 86), dusk.at(u, v));
     });
@@ -104,10 +104,10 @@ QImage bat(Random& random) {
     return tile;
 }
 
-QImage space(Random& random) {
+QImage space(Random& random, int density) {
     const FractalNoise nebula(random, 6, 5, 5, 0.6);
     const FractalNoise hue(random, 3, 5, 2);
-    QImage tile = newTile(Qt::black);
+    QImage tile = newTile(Qt::black, density);
     shadeTile(tile, [&](double u, double v) {
         const double n = smoothEdge(0.45, 0.8, nebula.at(u, v));
         const QColor cloud = mixColours(QColor(90, 30, 120), QColor(20, 90, 120), hue.at(u, v));
@@ -117,9 +117,9 @@ QImage space(Random& random) {
     return tile;
 }
 
-QImage sky(Random& random) {
+QImage sky(Random& random, int density) {
     const FractalNoise cloud(random, 3, 5, 5, 0.55);
-    QImage tile = newTile(Qt::white);
+    QImage tile = newTile(Qt::white, density);
     shadeTile(tile, [&](double u, double v) {
         const QColor blue =
             mixColours(QColor(112, 168, 228), QColor(160, 200, 240), cloud.at(v, u));
@@ -143,9 +143,9 @@ void lightningBolt(QPainterPath& path, Random& random, QPointF from, QPointF to,
     lightningBolt(path, random, bent, to, depth - 1);
 }
 
-QImage electric(Random& random) {
+QImage electric(Random& random, int density) {
     const FractalNoise glow(random, 6, 5, 3);
-    QImage tile = newTile(Qt::black);
+    QImage tile = newTile(Qt::black, density);
     shadeTile(tile, [&](double u, double v) {
         return mixColours(QColor(6, 8, 28), QColor(20, 24, 62), glow.at(u, v));
     });
@@ -173,9 +173,9 @@ QImage electric(Random& random) {
     return tile;
 }
 
-QImage hope(Random& random) {
+QImage hope(Random& random, int density) {
     const FractalNoise depth(random, 6, 5, 3);
-    QImage tile = newTile(Qt::black);
+    QImage tile = newTile(Qt::black, density);
     shadeTile(tile, [&](double u, double v) {
         return mixColours(QColor(10, 36, 52), QColor(26, 62, 78), depth.at(u, v));
     });
@@ -198,9 +198,9 @@ QImage hope(Random& random) {
     return tile;
 }
 
-QImage psycho(Random& random) {
+QImage psycho(Random& random, int density) {
     const FractalNoise swirl(random, 3, 5, 3);
-    QImage tile = newTile(Qt::black);
+    QImage tile = newTile(Qt::black, density);
     shadeTile(tile, [&](double u, double v) {
         const double w = swirl.at(u, v);
         const double bands = std::sin(kTau * (2 * u + 3 * v) + 9.0 * w);
@@ -211,9 +211,9 @@ QImage psycho(Random& random) {
     return tile;
 }
 
-QImage snow(Random& random) {
+QImage snow(Random& random, int density) {
     const FractalNoise drift(random, 6, 5, 4);
-    QImage tile = newTile(Qt::white);
+    QImage tile = newTile(Qt::white, density);
     shadeTile(tile, [&](double u, double v) {
         return mixColours(QColor(222, 230, 242), QColor(246, 249, 253), drift.at(u, v));
     });
@@ -238,9 +238,9 @@ QImage snow(Random& random) {
     return tile;
 }
 
-QImage ghost(Random& random) {
+QImage ghost(Random& random, int density) {
     const FractalNoise haze(random, 6, 5, 4);
-    QImage tile = newTile(Qt::white);
+    QImage tile = newTile(Qt::white, density);
     shadeTile(tile, [&](double u, double v) {
         return mixColours(QColor(206, 204, 222), QColor(232, 230, 242), haze.at(u, v));
     });
@@ -300,9 +300,9 @@ void peacockEye(QPainter& painter, double size) {
     }
 }
 
-QImage eye(Random& random) {
+QImage eye(Random& random, int density) {
     const FractalNoise silk(random, 6, 5, 3);
-    QImage tile = newTile(Qt::white);
+    QImage tile = newTile(Qt::white, density);
     shadeTile(tile, [&](double u, double v) {
         return mixColours(QColor(226, 222, 196), QColor(242, 238, 218), silk.at(u, v));
     });
@@ -317,9 +317,9 @@ QImage eye(Random& random) {
     return tile;
 }
 
-QImage oz(Random& random) {
+QImage oz(Random& random, int density) {
     const FractalNoise depth(random, 6, 5, 3);
-    QImage tile = newTile(Qt::black);
+    QImage tile = newTile(Qt::black, density);
     shadeTile(tile, [&](double u, double v) {
         return mixColours(QColor(0, 44, 24), QColor(0, 76, 42), depth.at(u, v));
     });
@@ -353,10 +353,10 @@ QImage oz(Random& random) {
     return tile;
 }
 
-QImage cell(Random& random) {
+QImage cell(Random& random, int density) {
     const CellNoise cells(random, 5, 4);
     const FractalNoise plasma(random, 12, 10, 3);
-    QImage tile = newTile(Qt::black);
+    QImage tile = newTile(Qt::black, density);
     shadeTile(tile, [&](double u, double v) {
         const CellSample s = cells.at(u, v);
         const double wall = 1.0 - smoothEdge(0.0, 0.12, s.secondNearest - s.nearest);
@@ -368,9 +368,9 @@ QImage cell(Random& random) {
     return tile;
 }
 
-QImage worm(Random& random) {
+QImage worm(Random& random, int density) {
     const FractalNoise soil(random, 12, 10, 4);
-    QImage tile = newTile(Qt::black);
+    QImage tile = newTile(Qt::black, density);
     shadeTile(tile, [&](double u, double v) {
         return mixColours(QColor(36, 24, 16), QColor(70, 48, 30), soil.at(u, v));
     });
@@ -399,9 +399,9 @@ QImage worm(Random& random) {
     return tile;
 }
 
-QImage shadow(Random& random) {
+QImage shadow(Random& random, int density) {
     const FractalNoise light(random, 6, 5, 3);
-    QImage tile = newTile(Qt::black);
+    QImage tile = newTile(Qt::black, density);
     shadeTile(tile, [&](double u, double v) {
         return mixColours(QColor(62, 62, 70), QColor(88, 88, 96), light.at(u, v));
     });
@@ -428,8 +428,8 @@ QImage shadow(Random& random) {
     return tile;
 }
 
-QImage matrix(Random& random) {
-    QImage tile = newTile(QColor(220, 236, 220));
+QImage matrix(Random& random, int density) {
+    QImage tile = newTile(QColor(220, 236, 220), density);
     QFont font(QStringLiteral("Liberation Mono"));
     font.setPixelSize(9);
     font.setBold(true);

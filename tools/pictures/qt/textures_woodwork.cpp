@@ -22,13 +22,13 @@ double woodGrain(const FractalNoise& warp, double u, double v, int rings) {
     return std::pow(ring, 3.0);  // a sharp late-wood edge, then a soft fade
 }
 
-QImage wood(Random& random) {
+QImage wood(Random& random, int density) {
     // The table scatters copies of this tile, so the grain is fine and soft: a copy's
     // edge must not cut a line the eye can follow.
     const FractalNoise warp(random, 3, 5, 2);
     const FractalNoise knots(random, 12, 20, 2);
     const FractalNoise fibre(random, 4, 50, 2);
-    QImage tile = newTile(Qt::black);
+    QImage tile = newTile(Qt::black, density);
     shadeTile(tile, [&](double u, double v) {
         const double g = woodGrain(warp, u + 0.08 * knots.at(u, v), v, 12);
         const QColor c = mixColours(QColor(226, 194, 146), QColor(204, 164, 112), g);
@@ -37,11 +37,11 @@ QImage wood(Random& random) {
     return tile;
 }
 
-QImage mahogany(Random& random) {
+QImage mahogany(Random& random, int density) {
     const FractalNoise warp(random, 3, 5, 2);
     const FractalNoise fibre(random, 4, 50, 2);
     const FractalNoise polish(random, 3, 5, 2);
-    QImage tile = newTile(Qt::black);
+    QImage tile = newTile(Qt::black, density);
     shadeTile(tile, [&](double u, double v) {
         const double g = woodGrain(warp, u, v, 9);
         QColor c = mixColours(QColor(126, 52, 30), QColor(74, 26, 14), g);
@@ -51,9 +51,9 @@ QImage mahogany(Random& random) {
     return tile;
 }
 
-QImage page(Random& random) {
+QImage page(Random& random, int density) {
     const FractalNoise grain(random, 24, 20, 3);
-    QImage tile = newTile(Qt::black);
+    QImage tile = newTile(Qt::black, density);
     constexpr int kLineGap = 10;
     constexpr int kMargin = 16;
     shadeTile(tile, [&](double u, double v) {
@@ -67,9 +67,9 @@ QImage page(Random& random) {
     return tile;
 }
 
-QImage chainLinks(Random& random) {
+QImage chainLinks(Random& random, int density) {
     const FractalNoise grime(random, 6, 5, 3);
-    QImage tile = newTile(Qt::black);
+    QImage tile = newTile(Qt::black, density);
     shadeTile(tile, [&](double u, double v) {
         return mixColours(QColor(14, 14, 18), QColor(30, 30, 36), grime.at(u, v));
     });
@@ -92,9 +92,9 @@ QImage chainLinks(Random& random) {
     return tile;
 }
 
-QImage graphPad(Random& random) {
+QImage graphPad(Random& random, int density) {
     const FractalNoise grain(random, 24, 20, 2);
-    QImage tile = newTile(Qt::black);
+    QImage tile = newTile(Qt::black, density);
     shadeTile(tile, [&](double u, double v) {
         const int x = static_cast<int>(u * kTextureWidth);
         const int y = static_cast<int>(v * kTextureHeight);
@@ -108,12 +108,12 @@ QImage graphPad(Random& random) {
     return tile;
 }
 
-QImage bench(Random& random) {
+QImage bench(Random& random, int density) {
     const FractalNoise warp(random, 3, 10, 2);
     const FractalNoise fibre(random, 4, 50, 2);
     constexpr int kSlat = 20;
     constexpr int kGap = 4;
-    QImage tile = newTile(Qt::black);
+    QImage tile = newTile(Qt::black, density);
     shadeTile(tile, [&](double u, double v) {
         const int y = static_cast<int>(v * kTextureHeight);
         const int inSlat = y % kSlat;
@@ -139,10 +139,10 @@ QImage bench(Random& random) {
     return tile;
 }
 
-QImage blind(Random& random) {
+QImage blind(Random& random, int density) {
     const FractalNoise grain(random, 24, 20, 2);
     constexpr int kSlat = 10;
-    QImage tile = newTile(Qt::black);
+    QImage tile = newTile(Qt::black, density);
     shadeTile(tile, [&](double u, double v) {
         const int x = static_cast<int>(u * kTextureWidth);
         const int y = static_cast<int>(v * kTextureHeight);
@@ -159,9 +159,9 @@ QImage blind(Random& random) {
     return tile;
 }
 
-QImage barberPole(Random& random) {
+QImage barberPole(Random& random, int density) {
     const FractalNoise grain(random, 24, 20, 2);
-    QImage tile = newTile(Qt::black);
+    QImage tile = newTile(Qt::black, density);
     shadeTile(tile, [&](double u, double v) {
         // Three stripe cycles across and two down keep the slant seamless.
         const double phase = std::fmod(3.0 * u + 2.0 * v, 1.0);
@@ -177,10 +177,10 @@ QImage barberPole(Random& random) {
     return tile;
 }
 
-QImage pinyin(Random& random) {
+QImage pinyin(Random& random, int density) {
     const FractalNoise fibre(random, 24, 20, 3);
     const FractalNoise blotch(random, 6, 5, 2);
-    QImage tile = newTile(Qt::black);
+    QImage tile = newTile(Qt::black, density);
     shadeTile(tile, [&](double u, double v) {
         return scaleColour(QColor(240, 232, 212),
                            0.95 + 0.06 * fibre.at(u, v) + 0.04 * blotch.at(u, v));
@@ -216,10 +216,10 @@ QImage pinyin(Random& random) {
     return tile;
 }
 
-QImage leatherTop(Random& random) {
+QImage leatherTop(Random& random, int density) {
     const CellNoise grain(random, 30, 25);
     const FractalNoise tone(random, 6, 5, 3);
-    QImage tile = newTile(Qt::black);
+    QImage tile = newTile(Qt::black, density);
     shadeTile(tile, [&](double u, double v) {
         const CellSample s = grain.at(u, v);
         const double crease = 1.0 - smoothEdge(0.0, 0.15, s.secondNearest - s.nearest);
@@ -237,12 +237,12 @@ QImage leatherTop(Random& random) {
     return tile;
 }
 
-QImage panel(Random& random) {
+QImage panel(Random& random, int density) {
     const FractalNoise warp(random, 5, 3, 2);
     const FractalNoise fibre(random, 60, 4, 2);
     constexpr double kFrame = 12.0;
     constexpr double kBevel = 7.0;
-    QImage tile = newTile(Qt::black);
+    QImage tile = newTile(Qt::black, density);
     shadeTile(tile, [&](double u, double v) {
         const double x = u * kTextureWidth;
         const double y = v * kTextureHeight;
@@ -267,7 +267,7 @@ QImage panel(Random& random) {
     return tile;
 }
 
-QImage brickWall(Random& random) {
+QImage brickWall(Random& random, int density) {
     constexpr int kCourse = 25;
     constexpr int kMortar = 4;
     constexpr int kBrick = 60;
@@ -276,7 +276,7 @@ QImage brickWall(Random& random) {
     for (QColor& brick : bricks) {
         brick = mixColours(QColor(104, 36, 28), QColor(146, 62, 42), random.next());
     }
-    QImage tile = newTile(Qt::black);
+    QImage tile = newTile(Qt::black, density);
     shadeTile(tile, [&](double u, double v) {
         const int x = static_cast<int>(u * kTextureWidth);
         const int y = static_cast<int>(v * kTextureHeight);
