@@ -9,7 +9,6 @@ namespace ridavez {
 
 namespace {
 
-constexpr const char* kFrozenToBoth = "Pile Frozen to Both Teams";
 constexpr size_t kHeaderGroupWidth = 6;
 constexpr size_t kTwoPlayerNameChars = 5;
 constexpr size_t kInitialChars = 2;

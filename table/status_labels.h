@@ -19,6 +19,8 @@ void setCentreMessage(GameState& g, Port& port, const std::string& text);
 // Team initials over the two totals: "Bi,Fr Ga,Yo", or with two players "Bilbo You".
 std::string scoreHeaderText(const GameState& g);
 void setScoreHeader(GameState& g, Port& port);
+// The frozen-pile notice's usual longest text.
+inline constexpr const char* kFrozenToBoth = "Pile Frozen to Both Teams";
 // "Pile Frozen to ..." or "" when the pile is frozen to nobody.
 std::string frozenNoticeText(const GameState& g);
 void updateFrozenNotice(GameState& g, Port& port);

@@ -94,6 +94,19 @@ void placeButtons(const TableLayout& layout, Port& port) {
     port.setControlText(kKnockButton, kKnockText);
 }
 
+// On a portrait screen the notice's font grows faster than its design width: a notice that
+// would run off the screen is moved in just enough, as a name at the right edge is.
+void placeFrozenNotice(const TableLayout& layout, Port& port, double heightScale) {
+    const std::string name = controlName(kScoreLabel, kFrozenNotice);
+    placeRect(layout, port, name, kFrozenNoticeDesign, heightScale);
+    const int left = designX(layout, kFrozenNoticeDesign.left);
+    const int width = port.measureText(name, kFrozenToBoth).width;
+    if (left + width <= layout.screenWidth) return;
+    port.setControlGeometry(name, std::max(0, layout.screenWidth - width),
+                            designY(layout, kFrozenNoticeDesign.top), width,
+                            snapY(layout, kFrozenNoticeDesign.height * heightScale));
+}
+
 void placeScoreLabels(const GameState& g, Port& port) {
     const TableLayout& layout = g.layout;
     // On a portrait screen the score labels keep the proportions of the width.
@@ -101,8 +114,7 @@ void placeScoreLabels(const GameState& g, Port& port) {
     const std::string header = controlName(kScoreLabel, kScoreHeader);
     const std::string line = controlName(kScoreLabel, kScoreLine);
     placeRect(layout, port, line, kScoreLineDesign, heightScale);
-    placeRect(layout, port, controlName(kScoreLabel, kFrozenNotice), kFrozenNoticeDesign,
-              heightScale);
+    placeFrozenNotice(layout, port, heightScale);
     // The header's groups stand over the totals: it starts where " scores." of the line ends.
     // It names the partnerships from the first moment the table shows, messages of the deal
     // included.

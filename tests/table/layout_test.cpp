@@ -176,11 +176,27 @@ TEST_F(TableTest, ScoreHeaderNamesThePartnershipsOnceTheWindowIsLaidOut) {
     EXPECT_EQ(scoreHeaderText(g).find("scores"), std::string::npos);
 }
 
-TEST_F(TableTest, NameLabelAtTheRightEdgeStaysOnScreen) {
-    layOut(4);
-    const ControlRecord& right = port.control(controlName(kNameLabel, kSeatRight));
-    EXPECT_LE(right.left + right.width, g.layout.screenWidth);
-    EXPECT_EQ(port.control(controlName(kNameLabel, kSeatLeft)).left, 120);
+// A name at the right edge, and the frozen-pile notice whose font grows faster than the
+// width on a portrait screen, are moved in just enough to stay whole on the screen.
+TEST_F(TableTest, LabelsAtTheRightEdgeStayOnScreen) {
+    const struct {
+        int width;
+        int height;
+    } screens[] = {{640, 480}, {1024, 768}, {768, 1024}, {1080, 1920}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        layOut(4, 11, screen.width, screen.height);
+        const ControlRecord& right = port.control(controlName(kNameLabel, kSeatRight));
+        EXPECT_LE(right.left + right.width, g.layout.screenWidth);
+        EXPECT_EQ(port.control(controlName(kNameLabel, kSeatLeft)).left, designX(g.layout, 120));
+        const std::string notice = controlName(kScoreLabel, kFrozenNotice);
+        const int noticeLeft = port.control(notice).left;
+        EXPECT_LE(noticeLeft + port.measureText(notice, kFrozenToBoth).width, g.layout.screenWidth);
+        EXPECT_LE(noticeLeft + port.control(notice).width, g.layout.screenWidth);
+        if (!g.layout.portraitScreen) {
+            EXPECT_EQ(noticeLeft, designX(g.layout, 6240));
+        }
+    }
 }
 
 TEST(TableFonts, ScaledByTheirOwnFactor) {
