@@ -97,7 +97,10 @@ void startUp(GameState& g, Port& port, const StartUpOptions& options) {
     g.gameState = GameStateCode::newGame;
     g.playerNames(0, kHumanNameEntry) = "You";
     g.appFolder = options.appFolder;
-    findDataFolder(g, port);
+    if (options.userDataRoot.empty())
+        findDataFolder(g, port);
+    else
+        g.dataFolder = findDataFolder(g.appFolder, options.userDataRoot, port);
     clearRequests(g.input);
     g.meldCount = 0;
     g.record.dealSnapshot.clear();

@@ -48,6 +48,10 @@ struct StartUpOptions {
     bool touchScreen = false;
     // A fixed seed makes the whole game repeatable; without one the clock seeds it.
     std::optional<std::uint64_t> seed;
+    // The per-user data root to keep the set-up file and saved hands under instead of the
+    // one the environment names; empty: the environment's. The simulator runs in a folder
+    // of its own, so a run neither depends on nor changes a player's files.
+    std::string userDataRoot;
 };
 
 inline constexpr int kNormalExit = 0;

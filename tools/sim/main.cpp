@@ -15,6 +15,7 @@
 #include "model/headless_port.h"
 #include "model/table_state.h"
 #include "persistence/app_folder.h"
+#include "private_data_root.h"
 #include "sim_observer.h"
 #include "sim_options.h"
 #include "sim_summary.h"
@@ -55,7 +56,13 @@ int main(int argc, char* argv[]) {
         std::fputs(simUsage().c_str(), parsed.error.empty() ? stdout : stderr);
         return parsed.error.empty() ? 0 : 2;
     }
-    const SimOptions& options = parsed.options;
+    const PrivateDataRoot dataRoot;
+    if (dataRoot.path().empty()) {
+        std::fputs("ridavez-sim: cannot make a data folder in the temporary folder\n", stderr);
+        return 2;
+    }
+    SimOptions options = parsed.options;
+    options.dataRoot = dataRoot.path().string();
 
     GameState g;
     HeadlessPort port;
@@ -75,6 +82,7 @@ int main(int argc, char* argv[]) {
     StartUpOptions startUp;
     startUp.appFolder = applicationFolderFor(argv[0]).string();
     startUp.seed = options.seed;
+    startUp.userDataRoot = options.dataRoot;
     const auto began = std::chrono::steady_clock::now();
     try {
         if (runProgram(g, port, startUp, &observer) != kNormalExit) {

@@ -38,13 +38,12 @@ DealtTable::DealtTable(const GameState& g)
       scores(g.scoreTable) {}
 
 std::string checkSavedHandReloads(GameState& g, Port& port, const DealtTable& dealt,
-                                  const std::string& appFolder) {
+                                  const StartUpOptions& program) {
     if (!saveHand(g, port, SaveHandMode::temporary)) return "the temporary file was not written";
     GameState fresh;
     HeadlessPort freshPort;
     FirstTableWatcher watcher;
-    StartUpOptions startUp;
-    startUp.appFolder = appFolder;
+    StartUpOptions startUp = program;
     startUp.replayMarker = true;
     startUp.seed = 1;
     if (runProgram(fresh, freshPort, startUp, &watcher) != kNormalExit)

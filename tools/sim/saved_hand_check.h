@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/game_loop.h"
 #include "model/grid.h"
 #include "model/port.h"
 #include "model/table_state.h"
@@ -27,9 +28,9 @@ struct DealtTable {
     bool operator==(const DealtTable&) const = default;
 };
 
-// Saves the hand in play and deals it again in a fresh program; gives what differs
-// (empty when the fresh table equals `dealt`).
+// Saves the hand in play and deals it again in a fresh program started with the folders
+// of `program`; gives what differs (empty when the fresh table equals `dealt`).
 std::string checkSavedHandReloads(GameState& g, Port& port, const DealtTable& dealt,
-                                  const std::string& appFolder);
+                                  const StartUpOptions& program);
 
 }  // namespace ridavez::sim

@@ -133,7 +133,10 @@ void SimObserver::checkSavedHand(GameState& g) {
     if (++turnOfHand_ == 1) dealt_.emplace(g);
     if (turnOfHand_ != saveTurn_ || !dealt_) return;
     ++totals_.savedHandsReloaded;
-    const std::string problem = checkSavedHandReloads(g, port_, *dealt_, g.appFolder.string());
+    StartUpOptions program;
+    program.appFolder = g.appFolder.string();
+    program.userDataRoot = options_.dataRoot;
+    const std::string problem = checkSavedHandReloads(g, port_, *dealt_, program);
     if (!problem.empty()) violation(g, problem);
 }
 

@@ -32,6 +32,8 @@ struct SimOptions {
     bool showHelp = false;
     // Setting name -> value, applied over the set-up file's record.
     std::map<std::string, int> overrides;
+    // Not from the command line: the run's own data folder root, made fresh for the run.
+    std::string dataRoot;
 };
 
 struct ParseResult {
