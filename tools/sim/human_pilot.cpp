@@ -110,6 +110,23 @@ int shortMeldOfThisTurn(const GameState& g, int rank) {
     return 0;
 }
 
+enum ColumnReach { kWholeColumnStep, kHalfColumnStep };
+// Places tried across a crowded meld area, per card width.
+constexpr int kFineSteps = 8;
+
+// No meld's column is within reach of a card laid at `left`: a whole column step (and at
+// least a card's width), or half a step, which is how near the rules look for a drop's meld.
+bool clearOfMeldColumns(const GameState& g, int left, ColumnReach reach) {
+    for (int meld = 1; meld <= g.meldCount; ++meld) {
+        const std::string& record = g.meldRecords[meld];
+        const int spacing = g.layout.meldColumnSpacing[meldBelongsTo(record, 0) ? 0 : 1];
+        const int distance =
+            reach == kWholeColumnStep ? std::max(spacing, g.layout.cardWidth) : spacing / 2;
+        if (std::abs(meldLeftPosition(record) - left) <= distance) return false;
+    }
+    return true;
+}
+
 int naturalsIn(const GameState& g, int meld) {
     return static_cast<int>(meldEntries(g.meldRecords[meld]).size()) - wildCount(g, meld);
 }
@@ -557,16 +574,18 @@ HumanPilot::Drop HumanPilot::dropOnMeldBand(CardCode code, int meld) {
     if (meld >= 1 && meld <= g_.meldCount) {
         return Drop{sprite, meldLeftPosition(g_.meldRecords[meld]), area.top, meld, code};
     }
-    // A new meld: a place in the team's area away from every meld's column.
+    // A new meld: a place in the team's area well away from every meld's column; on a
+    // crowded area, any place the rules read as no meld's column, with the card hanging
+    // over the area's right edge if need be, as a player drops it beside the last column.
     const int step = std::max(g_.layout.cardWidth, 1);
     for (int left = area.left; left + step <= area.left + area.width; left += step / 2) {
-        bool clear = true;
-        for (int m = 1; m <= g_.meldCount && clear; ++m) {
-            const int owner = meldBelongsTo(g_.meldRecords[m], 0) ? 0 : 1;
-            const int reach = std::max(g_.layout.meldColumnSpacing[owner], step);
-            clear = std::abs(meldLeftPosition(g_.meldRecords[m]) - left) > reach;
-        }
-        if (clear) return Drop{sprite, left, area.top, 0, code};
+        if (clearOfMeldColumns(g_, left, kWholeColumnStep))
+            return Drop{sprite, left, area.top, 0, code};
+    }
+    const int fineStep = std::max(step / kFineSteps, 1);
+    for (int left = area.left; left <= area.left + area.width - step / 2; left += fineStep) {
+        if (clearOfMeldColumns(g_, left, kHalfColumnStep))
+            return Drop{sprite, left, area.top, 0, code};
     }
     return Drop{sprite, area.left + area.width - step, area.top, 0, code};
 }
