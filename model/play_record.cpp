@@ -8,6 +8,11 @@ namespace ridavez {
 
 namespace {
 
+// A score's two bytes make a 16-bit field.
+constexpr int kSnapshotFieldRange = kSnapshotByte * kSnapshotByte;
+constexpr int kSnapshotFieldMask = kSnapshotFieldRange - 1;
+constexpr int kSnapshotFieldNegative = kSnapshotFieldRange / 2;
+
 void appendByte(std::string& text, int value) {
     text.push_back(static_cast<char>(value & 0xFF));
 }
@@ -102,11 +107,20 @@ std::string makeDealSnapshot(const GameState& g) {
     return text;
 }
 
+int scoreSnapshotField(int score) {
+    return (score + kScoreSnapshotBias) & kSnapshotFieldMask;
+}
+
+int scoreFromSnapshotField(int field) {
+    const int signedField = field >= kSnapshotFieldNegative ? field - kSnapshotFieldRange : field;
+    return signedField - kScoreSnapshotBias;
+}
+
 std::string makeScoreSnapshot(const GameState& g) {
     std::string text;
     for (int team = 0; team < kTeamCount; ++team) {
         for (int row = 1; row <= kScoreRows; ++row) {
-            const int v = g.scoreTable(row, team) + kScoreSnapshotBias;
+            const int v = scoreSnapshotField(g.scoreTable(row, team));
             appendByte(text, v / kSnapshotByte);
             appendByte(text, v % kSnapshotByte);
         }
@@ -118,8 +132,8 @@ void restoreScoreSnapshot(GameState& g, const std::string& snapshot) {
     size_t at = 0;
     for (int team = 0; team < kTeamCount; ++team) {
         for (int row = 1; row <= kScoreRows; ++row, at += 2) {
-            g.scoreTable(row, team) = byteAt(snapshot, at) * kSnapshotByte +
-                                      byteAt(snapshot, at + 1) - kScoreSnapshotBias;
+            g.scoreTable(row, team) = scoreFromSnapshotField(byteAt(snapshot, at) * kSnapshotByte +
+                                                             byteAt(snapshot, at + 1));
         }
     }
 }

@@ -28,6 +28,14 @@ inline constexpr int kSnapshotByte = 256;
 // Score snapshots store value + 10000 so a negative score fits two unsigned bytes.
 inline constexpr int kScoreSnapshotBias = 10000;
 
+// The two bytes of a score, as one number: value + 10000 kept to 16 bits, so a score below
+// -10000 is stored as the 16-bit field's negative numbers instead of spilling out of it.
+// Scores from -10000 up are stored exactly as they always were.
+int scoreSnapshotField(int score);
+// The score back from its two bytes (high * 256 + low): fields from 32768 up are the 16-bit
+// field's negative numbers, which no score of a game played to at most 9999 comes near.
+int scoreFromSnapshotField(int field);
+
 enum PlayRecordRow : int {
     kRowSprite = 1,
     kRowDestination = 2,

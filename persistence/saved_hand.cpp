@@ -110,7 +110,7 @@ void readScores(RecordReader& in, SavedHand& hand) {
     hand.scores.resize(kScoreRows, kTeamCount - 1);
     for (int team = 0; team < kTeamCount; ++team) {
         for (int row = 1; row <= kScoreRows; ++row)
-            hand.scores(row, team) = in.pair() - kScoreSnapshotBias;
+            hand.scores(row, team) = scoreFromSnapshotField(in.pair());
     }
 }
 

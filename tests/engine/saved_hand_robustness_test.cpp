@@ -162,5 +162,27 @@ TEST(SavedHandRobustness, EveryBaseRecordLoadsAsDealt) {
     }
 }
 
+// A team far below zero (penalties over a long game) must load with the score it was saved
+// with, not one wrapped round the two bytes' range; scores from -10000 up keep the bytes
+// they always had.
+TEST(SavedHandScores, EveryScoreComesBackAsSaved) {
+    const std::vector<int> scores = {-42768, -20000, -11320, -10001, -10000,
+                                     -350,   0,      4990,   9999,   22767};
+    GameState g = testing::makeGame(4, 11);
+    g.random.seed(7);
+    dealCards(g);
+    g.record.dealSnapshot = makeDealSnapshot(g);
+    for (int row = 1; row <= kScoreRows; ++row) {
+        for (int team = 0; team <= 1; ++team)
+            g.scoreTable(row, team) = scores[static_cast<size_t>(row + team) % scores.size()];
+    }
+    const std::optional<SavedHand> hand = readHandRecord(makeHandRecord(g), Settings{});
+    ASSERT_TRUE(hand);
+    for (int row = 1; row <= kScoreRows; ++row) {
+        for (int team = 0; team <= 1; ++team)
+            EXPECT_EQ(hand->scores(row, team), g.scoreTable(row, team)) << row << "," << team;
+    }
+}
+
 }  // namespace
 }  // namespace ridavez

@@ -95,6 +95,8 @@ TEST(Snapshots, ScoresRoundTripWithNegativeValues) {
     g.scoreTable(1, 0) = -350;
     g.scoreTable(1, 1) = 4990;
     g.scoreTable(20, 1) = 999;
+    g.scoreTable(2, 0) = -11320;
+    g.scoreTable(3, 1) = -42768;
     const std::string snapshot = makeScoreSnapshot(g);
     ASSERT_EQ(snapshot.size(), 80u);
     EXPECT_EQ(static_cast<unsigned char>(snapshot[0]), (10000 - 350) / 256);
