@@ -36,10 +36,20 @@ bool wholePileCounts(const GameState& g, int team) {
            g.turn.pileFrozen == kFalse && g.settings.pileCountsForFirstMeld != 0;
 }
 
+// A red three among the buried cards is laid out the moment the pile is taken, so it is
+// never a card the seat keeps.
+int keepableCardsBelowUpcard(const Deck& deck) {
+    int cards = 0;
+    for (int position = deck.discardTop + 1; position <= deck.deckSize; ++position) {
+        if (!isRedThree(deck.deckArray[position])) ++cards;
+    }
+    return cards;
+}
+
 bool putUpcardInHand(PileTrial& trial) {
     const Deck& deck = trial.g.deck;
     trial.upcardSlot = addToHand(trial.g, trial.player, deck.deckArray[deck.discardTop]);
-    trial.pileCardsBelow = deck.discardCount() - 1;
+    trial.pileCardsBelow = keepableCardsBelowUpcard(deck);
     return trial.upcardSlot != 0;
 }
 

@@ -194,7 +194,14 @@ PileTrial startPileTrial(GameState& g, Port& port, int player, PilePlan& out) {
 }
 
 int trialCardsLeft(const PileTrial& trial) {
-    return handCount(trial.g, trial.player) + trial.pileCardsBelow;
+    // The whole pile's red threes sit in the trial hand, but the take lays them out.
+    int redThrees = 0;
+    for (int slot = 1; slot <= trial.g.hands.handCapacity; ++slot) {
+        if (slotHoldsCard(trial.g, trial.player, slot) &&
+            isRedThree(handCode(trial.g, trial.player, slot)))
+            ++redThrees;
+    }
+    return handCount(trial.g, trial.player) - redThrees + trial.pileCardsBelow;
 }
 
 bool firstMeldReachedInTrial(const PileTrial& trial) {

@@ -143,6 +143,24 @@ TEST_F(PileTaking, FirstMeldShortRefusesTheUpcardWithTheTarget) {
     EXPECT_TRUE(cuePlayed(2));
 }
 
+// Holding 7 7 9 under a frozen 7 with a red three buried: the take would leave the nine
+// alone, since the red three is laid out at once, and a partnership without a ridavez
+// could then neither discard it nor keep it. The buried red three is no card to keep.
+TEST_F(PileTaking, ABuriedRedThreeIsNoCardLeftToKeep) {
+    g.teams.firstMeldTarget[teamOf(human)] = 0;
+    giveHand(g, human, {kSevenOfSpades, kSevenOfClubs, kNineOfClubs});
+    for (const bool redThreeBuried : {true, false}) {
+        SCOPED_TRACE(redThreeBuried ? "red three buried" : "five buried");
+        port.clearMessages();
+        setPiles({kNineOfClubs}, {kSevenOfHearts, redThreeBuried ? kThreeOfHearts : 1220});
+        computePileFrozen(g, human);
+        ASSERT_EQ(g.turn.pileFrozen, kTrue);
+        EXPECT_EQ(tryTakeDiscardPile(g, port, human), !redThreeBuried);
+        if (redThreeBuried)
+            EXPECT_EQ(port.messages().at(0).text.substr(0, 18), "I can see that you");
+    }
+}
+
 TEST_F(PileTaking, TakingThePileMovesEveryCardAndStartsTheUpcardsMeld) {
     humanHasMelded();
     giveHand(g, human, {kSevenOfSpades, kSevenOfClubs, kFiveOfSpades});
