@@ -49,6 +49,7 @@ std::string takeMeldSnapshot(const GameState& g, int seat) {
 
 void resetTurnFlags(GameState& g, Port& port) {
     TurnState& t = g.turn;
+    t.recordEntriesAtTurnStart = g.record.cardsPlayedCounter;
     t.goOutPermission = 0;
     t.goOutBarredThisTurn = kFalse;
     t.mayGoOutThisTurn = g.playerCount < kKnockMinPlayers ? kTrue : kFalse;

@@ -42,7 +42,8 @@ void logMove(GameState& g, int sprite, int toKind, int toIndex, int fromKind, in
 
 int playedThisTurn(const GameState& g, int sprite) {
     const PlayRecord& r = g.record;
-    for (int entry = r.cardsPlayedCounter; entry >= 1; --entry) {
+    const int firstOfTurn = std::max(g.turn.recordEntriesAtTurnStart + 1, 1);
+    for (int entry = r.cardsPlayedCounter; entry >= firstOfTurn; --entry) {
         const bool humanMove = placeKind(r.playRecord(kRowDestination, entry)) == g.playerCount ||
                                placeKind(r.playRecord(kRowSource, entry)) == g.playerCount;
         if (!humanMove) break;

@@ -109,6 +109,9 @@ struct PlayRecord {
 
 struct TurnState {
     int turnRound = 1;
+    // Entries the play record held when this turn began. A full record logs nothing more,
+    // so the other seats' moves no longer end the walk back over this turn's moves.
+    int recordEntriesAtTurnStart = 0;
     int laidCardsThisTurn = 0;
     int playersWhoMelded = 0;
     int goOutPermission = 0;

@@ -156,8 +156,10 @@ TEST_F(PileTaking, ABuriedRedThreeIsNoCardLeftToKeep) {
         computePileFrozen(g, human);
         ASSERT_EQ(g.turn.pileFrozen, kTrue);
         EXPECT_EQ(tryTakeDiscardPile(g, port, human), !redThreeBuried);
-        if (redThreeBuried)
-            EXPECT_EQ(port.messages().at(0).text.substr(0, 18), "I can see that you");
+        if (redThreeBuried) {
+            ASSERT_FALSE(port.messages().empty());
+            EXPECT_EQ(port.messages()[0].text.substr(0, 18), "I can see that you");
+        }
     }
 }
 

@@ -48,6 +48,20 @@ TEST(PlayRecord, PlayedThisTurnSeesOnlyTheHumansLatestMoves) {
     EXPECT_EQ(playedThisTurn(g, 30), kFalse);
 }
 
+// Once the record is full the other seats' moves are no longer logged, so nothing but the
+// turn's start separates the human's earlier melds from this turn's: cards melded in an
+// earlier turn must not come back as this turn's.
+TEST(PlayRecord, AFullRecordStillEndsThisTurnAtItsStart) {
+    GameState g = makeGame(2);
+    g.record.playRecord.resize(kPlayRecordRows, 2);
+    logMove(g, 41, kPlaceMeld, 1, 2, 7, 100, 250);   // the human melds in an earlier turn
+    logMove(g, 42, kPlaceMeld, 1, 2, 8, 100, 250);   // ... and fills the record
+    logMove(g, 30, 1, 3, kPlaceStockpile, 0, 0, 0);  // the other seat's draw is not logged
+    g.turn.recordEntriesAtTurnStart = g.record.cardsPlayedCounter;  // the human's turn
+    EXPECT_EQ(playedThisTurn(g, 41), kFalse);
+    EXPECT_EQ(playedThisTurn(g, 42), kFalse);
+}
+
 TEST(PlayRecord, ReturnedMeldIsForgottenAndLaterMeldsRenumbered) {
     GameState g = makeGame(4);
     logMove(g, 10, kPlaceMeld, 1, 2, 1, 0, 0);
