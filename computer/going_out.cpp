@@ -302,7 +302,10 @@ bool goOutQuestionPending(const GameState& g, int player) {
 }
 
 bool sayGoingOut(GameState& g, Port& port, int player) {
-    if (isHuman(g, player) || !nothingShownYet(g)) return true;
+    if (isHuman(g, player)) return true;
+    // Said once this turn. The human's No binds for the rest of it, even where a later
+    // check hands the seat leave again (the empty stockpile's shortcut comes before the bar).
+    if (!nothingShownYet(g)) return g.turn.humanPartnerSaidNo != kTrue;
     const std::string& name = g.playerNames(1, player);
     const bool mustAsk = g.settings.mustAskPartner != kFalse;
     if (isHumansPartnership(g, player)) {
@@ -313,6 +316,7 @@ bool sayGoingOut(GameState& g, Port& port, int player) {
         settle(g);
         if (answer != MessageAnswer::yes) {
             refuse(g, player);
+            g.turn.humanPartnerSaidNo = kTrue;
             return false;
         }
         grant(g, player);

@@ -63,6 +63,7 @@ void resetTurnFlags(GameState& g, Port& port) {
     t.goOutQuestionSettled = kFalse;
     t.partnerGrantedGoOut = kFalse;
     t.goOutRefusalUnsaid = kFalse;
+    t.humanPartnerSaidNo = kFalse;
     t.laidCardsThisTurn = 0;
     t.lastStockRedThree = kFalse;
     t.cardsDrawnThisTurn = 0;

@@ -122,6 +122,9 @@ struct TurnState {
     // only when the seat goes out), and a refusal under mustAskPartner not yet told.
     int partnerGrantedGoOut = kFalse;
     int goOutRefusalUnsaid = kFalse;
+    // The human answered No to a computer partner's "May I go out now?": that seat keeps
+    // its last card for the rest of the turn, whatever leave a later check hands it.
+    int humanPartnerSaidNo = kFalse;
     int blackThreeOnPile = kFalse;
     int pileFrozen = kFalse;
     int redThreesToReplace = 0;

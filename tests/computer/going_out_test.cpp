@@ -175,7 +175,7 @@ TEST(GoOutCheck, HumansPartnerIsAskedOnceWhenGoingOut) {
         const bool yes = answer == MessageAnswer::yes;
         EXPECT_EQ(sayGoingOut(g, port, 2), yes);
         EXPECT_FALSE(goOutQuestionPending(g, 2));
-        EXPECT_TRUE(sayGoingOut(g, port, 2));
+        EXPECT_EQ(sayGoingOut(g, port, 2), yes);
         ASSERT_EQ(port.messages().size(), 1u);
         EXPECT_EQ(port.messages()[0].text, "May I go out now?");
         EXPECT_EQ(port.messages()[0].title, "Gandalf - I would like to now...");
@@ -189,6 +189,12 @@ TEST(GoOutCheck, HumansPartnerIsAskedOnceWhenGoingOut) {
             EXPECT_EQ(g.turn.goOutBarredThisTurn, kTrue);
             EXPECT_EQ(g.teams.refusedPlayer[1], 2);
             EXPECT_EQ(goOutCheck(g, port, 2, "", kModeKeepDiscard, kAskPartner), kNotNow);
+            // The empty stockpile's shortcut hands the seat leave again; the No still binds.
+            g.deck.stockCount = 0;
+            giveHand(g, 2, {c(5, kDiamonds), c(6, kDiamonds)});
+            EXPECT_EQ(goOutCheck(g, port, 2, "", kModeKeepDiscard, kAskPartner), kGoesOut);
+            EXPECT_FALSE(sayGoingOut(g, port, 2));
+            EXPECT_EQ(port.messages().size(), 1u);
         }
     }
 }
