@@ -54,6 +54,9 @@ int playedThisTurn(const GameState& g, int sprite) {
 
 void deletePlayRecordEntry(GameState& g, int entry) {
     PlayRecord& r = g.record;
+    // An entry from before this turn (a recalled meld's index may have served an earlier
+    // meld) moves the turn's first entry down with the rest.
+    if (entry <= g.turn.recordEntriesAtTurnStart) --g.turn.recordEntriesAtTurnStart;
     for (int i = entry; i < r.cardsPlayedCounter; ++i) {
         for (int row = 1; row <= kPlayRecordRows; ++row)
             r.playRecord(row, i) = r.playRecord(row, i + 1);

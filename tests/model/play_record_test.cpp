@@ -62,6 +62,23 @@ TEST(PlayRecord, AFullRecordStillEndsThisTurnAtItsStart) {
     EXPECT_EQ(playedThisTurn(g, 42), kFalse);
 }
 
+// Recalling a meld forgets every entry into its index, older turns' included; the turn's
+// own moves must stay this turn's.
+TEST(PlayRecord, ForgettingAnOlderEntryKeepsThisTurnsMoves) {
+    GameState g = makeGame(2);
+    logMove(g, 41, kPlaceMeld, 1, 2, 7, 100, 250);  // an earlier turn's meld 1, since gone
+    logMove(g, 30, 1, 3, kPlaceStockpile, 0, 0, 0);
+    g.turn.recordEntriesAtTurnStart = g.record.cardsPlayedCounter;
+    logMove(g, 43, 2, 3, kPlaceStockpile, 0, 0, 0);  // this turn: the human draws
+    logMove(g, 44, kPlaceMeld, 2, 2, 9, 100, 250);   // ... and starts meld 2
+    logMove(g, 45, kPlaceMeld, 1, 2, 4, 100, 250);   // ... and a new meld 1
+    forgetMeldInRecord(g, 1);
+    EXPECT_EQ(g.record.cardsPlayedCounter, 3);
+    EXPECT_EQ(playedThisTurn(g, 43), kTrue);
+    EXPECT_EQ(playedThisTurn(g, 44), kTrue);
+    EXPECT_EQ(playedThisTurn(g, 30), kFalse);
+}
+
 TEST(PlayRecord, ReturnedMeldIsForgottenAndLaterMeldsRenumbered) {
     GameState g = makeGame(4);
     logMove(g, 10, kPlaceMeld, 1, 2, 1, 0, 0);
