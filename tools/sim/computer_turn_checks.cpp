@@ -125,7 +125,10 @@ std::string ComputerTurnChecks::turnEnded(const GameState& g) {
     const std::string who = "seat " + std::to_string(seat);
     if (wordsThisTurn_ > 1)
         return who + " spoke of going out " + std::to_string(wordsThisTurn_) + " times in one turn";
-    const bool refused = refusedThisTurn_ || g.turn.goOutPermission == kPermissionRefused;
+    // The human's No to "May I go out now?" shows no refusal text, and the empty
+    // stockpile's shortcut may hand the seat leave again after it.
+    const bool refused = refusedThisTurn_ || g.turn.goOutPermission == kPermissionRefused ||
+                         g.turn.humanPartnerSaidNo == kTrue;
     if (announcedThisTurn_ && handCount(g, seat) != 0 && !refused) {
         return who + " announced going out (\"" + firstWord_ + "\") and kept " +
                std::to_string(handCount(g, seat)) + " cards";
