@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include "model/table_state.h"
 #include "sound/sound_events.h"
@@ -239,7 +240,11 @@ void FormCanE::numberTyped(CardOptionNumber number) {
         numberTyped(CardOptionNumber::cardsDealt);
         rebuildTeamText();
     }
-    if (value != bar->value()) bar->setValue(value);
+    if (value == bar->value()) return;
+    // The bar may not reach the typed value (one card dealt lies below its range); its
+    // clamped value must not be written back over what the player is typing.
+    const QSignalBlocker typing(bar);
+    bar->setValue(value);
 }
 
 void FormCanE::barMoved(CardOptionNumber number) {

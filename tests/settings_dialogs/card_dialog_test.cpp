@@ -100,6 +100,43 @@ void CardDialogTest::noToNewGameKeepsDialogOpen() {
     QVERIFY(game.setupFile().isEmpty());
 }
 
+void CardDialogTest::cardsDealtTypedKeyByKey_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("one card, below the bar")
+        << QStringLiteral("1") << QStringLiteral("1") << 1 << false;
+    QTest::newRow("twelve, through one")
+        << QStringLiteral("12") << QStringLiteral("12") << 12 << false;
+    QTest::newRow("twenty, through two")
+        << QStringLiteral("20") << QStringLiteral("20") << 20 << false;
+    QTest::newRow("twenty-one refused") << QStringLiteral("21") << QStringLiteral("2") << 2 << true;
+}
+
+void CardDialogTest::cardsDealtTypedKeyByKey() {
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QFETCH(int, stored);
+    QFETCH(bool, refused);
+    DialogGame game;
+    FormCanE dialog(game.g, game.port);
+    dialog.show();
+    QLineEdit* dealt = dialog.numberBox(CardOptionNumber::cardsDealt);
+    dealt->setFocus();
+    dealt->selectAll();
+    QTest::keyClicks(dealt, keys);
+    QCOMPARE(dealt->text(), shown);
+    QCOMPARE(game.port.messages().size(), size_t(refused ? 1 : 0));
+    if (refused) {
+        QCOMPARE(game.port.messages()[0].text,
+                 std::string("Sorry, the cards per player must be between 1 and 20 to fit on "
+                             "the screen."));
+    }
+    QTest::mouseClick(dialog.continueButton(), Qt::LeftButton);
+    QCOMPARE(game.g.settings.cardsDealt, stored);
+}
+
 void CardDialogTest::winningScoreRefused_data() {
     QTest::addColumn<QString>("typed");
     QTest::newRow("five digits") << QStringLiteral("10000");

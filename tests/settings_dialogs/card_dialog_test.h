@@ -12,6 +12,8 @@ class CardDialogTest : public QObject {
     void threePlayersDealThirteenAndNameTheTeams();
     void sixPlayersTwentyCardsCorrectedToFourteen();
     void noToNewGameKeepsDialogOpen();
+    void cardsDealtTypedKeyByKey_data();
+    void cardsDealtTypedKeyByKey();
     void winningScoreRefused_data();
     void winningScoreRefused();
     void closeBoxDiscardsChanges();
