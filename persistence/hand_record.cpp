@@ -8,6 +8,10 @@ namespace ridavez {
 namespace {
 
 constexpr int kWildCardsInUse = 1;
+// The deal snapshot: discardTop and stockCount, then three digits for every slot of every
+// seat (the rank first, 0 for an empty slot).
+constexpr size_t kSnapshotHandsAt = 2;
+constexpr size_t kDigitsPerSlot = 3;
 
 void appendByte(std::string& record, int value) {
     record.push_back(static_cast<char>(value & 0xFF));
@@ -28,6 +32,21 @@ std::string scoresAtHandStart(const GameState& g) {
     return current;
 }
 
+// The cards each seat was dealt in the hand the snapshot holds. The settings may have been
+// changed for the next hand since; the record must describe this one. Before any deal
+// there is nothing to count and the settings' number stands.
+int cardsDealtInSnapshot(const GameState& g) {
+    const std::string& deal = g.record.dealSnapshot;
+    const auto capacity = static_cast<size_t>(g.hands.handCapacity);
+    if (capacity == 0 || deal.size() < kSnapshotHandsAt + kDigitsPerSlot * capacity)
+        return g.settings.cardsDealt;
+    int cards = 0;
+    for (size_t slot = 0; slot < capacity; ++slot) {
+        if (deal[kSnapshotHandsAt + kDigitsPerSlot * slot] != 0) ++cards;
+    }
+    return cards;
+}
+
 }  // namespace
 
 std::string makeHandRecord(const GameState& g) {
@@ -37,7 +56,7 @@ std::string makeHandRecord(const GameState& g) {
     appendByte(record, g.dealer);
     appendByte(record, s.deckCount);
     appendByte(record, s.playerCount);
-    appendByte(record, s.cardsDealt);
+    appendByte(record, cardsDealtInSnapshot(g));
     appendByte(record, s.jokersInUse);
     appendByte(record, s.acesWild);
     appendByte(record, kWildCardsInUse);

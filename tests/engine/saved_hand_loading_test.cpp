@@ -140,6 +140,76 @@ TEST(SavedHandLoading, ReplayThisHandAfterALoadDealsTheLoadedHandAgain) {
     EXPECT_TRUE(run.g.replayRecord.empty());
 }
 
+// Cards dealt changed in the card options during a hand: the hand was dealt with the old
+// number, and every way of keeping it must bring back that deal with its scores.
+constexpr int kDealtBeforeTheChange = 11;
+constexpr int kDealtAfterTheChange = 13;
+constexpr int kScoreAtTheChange = 2210;
+
+void changeCardsDealtMidHand(GameState& g) {
+    g.settings.cardsDealt = kDealtAfterTheChange;
+    g.scoreTable(1, 0) = kScoreAtTheChange;
+}
+
+void expectTheDealBack(const DealtTable& saved, const std::optional<DealtTable>& loaded,
+                       const Settings& settings, const std::vector<ShownMessage>& messages) {
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(*loaded, saved);
+    EXPECT_EQ(loaded->scores(1, 0), kScoreAtTheChange);
+    EXPECT_EQ(settings.cardsDealt, kDealtBeforeTheChange);
+    EXPECT_FALSE(anyTitled(messages, kSaveLoadFailedTitle));
+}
+
+TEST(SavedHandLoading, AHandKeptAfterCardsDealtChangedMidGameComesBackAsDealt) {
+    for (const SaveHandMode mode : {SaveHandMode::named, SaveHandMode::replay}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        TempFolder root;
+        LoopRun run(root.path());
+        std::optional<DealtTable> saved;
+        std::optional<DealtTable> loaded;
+        run.watcher.onTurn = [&](GameState& g, int hand, int turn) {
+            if (hand == 1 && turn == 1) {
+                ASSERT_EQ(g.settings.cardsDealt, kDealtBeforeTheChange);
+                changeCardsDealtMidHand(g);
+                saved.emplace(g);
+                if (mode == SaveHandMode::named) {
+                    run.port.queueSavedHandName(kSavedName);  // the save, then the load
+                    run.port.queueSavedHandName(kSavedName);
+                }
+                ASSERT_TRUE(saveHand(g, run.port, mode));
+                g.input.loadGameRequested = kTrue;
+            } else if (hand == 2) {
+                loaded.emplace(g);
+                g.input.quitRequested = true;
+            }
+        };
+        EXPECT_EQ(run.run(), kNormalExit);
+        ASSERT_TRUE(saved);
+        expectTheDealBack(*saved, loaded, run.g.settings, run.port.messages());
+    }
+}
+
+TEST(SavedHandLoading, TheTurnedScreenRestartAfterCardsDealtChangedBringsBackTheDeal) {
+    TempFolder root;
+    std::optional<DealtTable> saved;
+    std::string record;
+    {
+        LoopRun run(root.path());
+        run.watcher.onTurn = [&](GameState& g, int, int) {
+            changeCardsDealtMidHand(g);
+            saved.emplace(g);
+            ASSERT_TRUE(saveHand(g, run.port, SaveHandMode::temporary));
+            record = testing::readBytes(temporaryHandPath(g));
+            g.input.quitRequested = true;
+        };
+        run.run();
+    }
+    ASSERT_TRUE(saved);
+    const ReplayedDeal replayed = replayInFreshRun(
+        root.path(), record, [](GameState& g) { g.settings.cardsDealt = kDealtAfterTheChange; });
+    expectTheDealBack(*saved, replayed.table, replayed.settings, replayed.messages);
+}
+
 TEST(SavedHandLoading, CancellingTheLoadDialogGoesOnWithTheSameHand) {
     TempFolder root;
     LoopRun run(root.path());
