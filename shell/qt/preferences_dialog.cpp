@@ -298,13 +298,15 @@ void FormCanC::paintPreview() {
 }
 
 void FormCanC::colourMoved() {
+    // Remembered even under a texture: removing the texture, or Continue, must give the
+    // colour the bars now name.
+    previewColour_ =
+        colourOf(colourBars_[0]->value(), colourBars_[1]->value(), colourBars_[2]->value());
     if (textures_->currentIndex() > 0) {
         port_.messageBox(kTextureHidesColour, kTextureHidesColourTitle, MessageButtons::ok,
                          MessageIcon::information);
         return;
     }
-    previewColour_ =
-        colourOf(colourBars_[0]->value(), colourBars_[1]->value(), colourBars_[2]->value());
     paintPreview();
 }
 

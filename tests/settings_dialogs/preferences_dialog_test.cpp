@@ -45,8 +45,8 @@ void PreferencesDialogTest::colourBarWithTextureKeepsPreview() {
     FormCanC dialog(game.g, game.port, nullptr, false);
     dialog.show();
     QVERIFY(!dialog.palette().window().texture().isNull());
-    const int before = dialog.previewColour();
-    dialog.colourBar(0)->setValue(dialog.colourBar(0)->value() / 2);
+    const int halved = dialog.colourBar(0)->value() / 2;
+    dialog.colourBar(0)->setValue(halved);
     QCOMPARE(game.port.messages().size(), size_t(1));
     QCOMPARE(game.port.messages()[0].text,
              std::string("To see the new back ground colour, you have to remove the texture you "
@@ -54,8 +54,34 @@ void PreferencesDialogTest::colourBarWithTextureKeepsPreview() {
     QCOMPARE(game.port.messages()[0].title,
              std::string("Choose 'no texture' from the list just below the scroll bars"));
     QCOMPARE(game.port.messages()[0].icon, MessageIcon::information);
-    QCOMPARE(dialog.previewColour(), before);
+    QCOMPARE(redOf(dialog.previewColour()), halved);
     QVERIFY(!dialog.palette().window().texture().isNull());
+}
+
+void PreferencesDialogTest::colourMovedUnderTextureIsKept_data() {
+    QTest::addColumn<int>("textureAtContinue");
+    QTest::newRow("texture removed") << 0;
+    QTest::newRow("texture kept") << kPaperTexture;
+}
+
+void PreferencesDialogTest::colourMovedUnderTextureIsKept() {
+    QFETCH(int, textureAtContinue);
+    PreferencesGame game;
+    game.g.settings.textureIndex = kPaperTexture;
+    FormCanC dialog(game.g, game.port, nullptr, false);
+    dialog.show();
+    dialog.colourBar(0)->setValue(10);
+    dialog.colourBar(1)->setValue(20);
+    dialog.colourBar(2)->setValue(30);
+    QCOMPARE(game.port.messages().size(), size_t(3));
+    dialog.textureList()->setCurrentIndex(textureAtContinue);
+    if (textureAtContinue == 0) {
+        QVERIFY(dialog.palette().window().texture().isNull());
+        QCOMPARE(dialog.palette().window().color(), QColor(10, 20, 30));
+    }
+    QTest::mouseClick(dialog.continueButton(), Qt::LeftButton);
+    QCOMPARE(game.g.settings.tableColor, colourOf(10, 20, 30));
+    QCOMPARE(game.g.settings.textureIndex, textureAtContinue);
 }
 
 void PreferencesDialogTest::colourBarWithoutTexturePaintsColour() {

@@ -11,6 +11,8 @@ class PreferencesDialogTest : public QObject {
     void namesLoseCommasAndSpacesBecomeSeatDigit();
     void colourBarWithTextureKeepsPreview();
     void colourBarWithoutTexturePaintsColour();
+    void colourMovedUnderTextureIsKept_data();
+    void colourMovedUnderTextureIsKept();
     void escapeAcceptsLikeContinue();
     void displayDelayQuarters();
     void resetCancelled();
