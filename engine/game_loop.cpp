@@ -35,8 +35,6 @@ namespace ridavez {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
-// A failure the loop cannot name otherwise: an exception that is not one of the system's.
-constexpr int kInternalError = 51;
 constexpr char kUnknownFailure[] = "unknown failure";
 
 // The loop's steps, so an error report says where the failure struck.
@@ -208,6 +206,12 @@ int runProgram(GameState& g, Port& port, const StartUpOptions& options, GameObse
         port.closeHelp();
         port.closeSoundDevices();
         port.showTaskBar(true);
+    } catch (const ProgramFailed&) {
+        // Reported where it struck; only the program's ending is left.
+        port.closeHelp();
+        port.closeSoundDevices();
+        port.showTaskBar(true);
+        status = kFatalErrorExit;
     } catch (const std::bad_alloc&) {
         status = endWithReport(g, port, {kOutOfMemoryError, "Out of memory", step, ""});
     } catch (const std::exception& failure) {

@@ -7,6 +7,7 @@
 #include "engine/polling.h"
 #include "model/port.h"
 #include "model/table_state.h"
+#include "persistence/error_report.h"
 #include "shell/main_menu_commands.h"
 #include "shell/menu_dialogs.h"
 #include "sound/sound_events.h"
@@ -22,6 +23,22 @@
 namespace ridavez {
 
 namespace {
+
+constexpr char kMenuLoadProcedure[] = "formCanD_load";
+// The steps of the menu's load, so its box says which failed.
+enum MenuLoadStep : int {
+    kStepShowMenu = 1,
+    kStepStartAtOnce = 2,
+};
+
+// The menu cannot be offered, so the program cannot go on: the menu's own box, the report
+// under the menu's name for whoever reproduces it, then the program ends.
+[[noreturn]] void endFromMenuLoad(GameState& g, Port& port, const ErrorDetails& error) {
+    port.setBusyPointer(false);
+    showErrorBox(port, error);
+    writeErrorReport(g, error);
+    throw ProgramFailed{};
+}
 
 void pollInMenu(GameState& g, Port& port) {
     if (g.input.quitRequested) throw ProgramQuit{};
@@ -79,15 +96,25 @@ void rebuildForCardSize(GameState& g, Port& port) {
     showRedThrees(g, port);
 }
 
+// Shows the menu; true when it went straight on into the game (a turned screen).
+bool loadMainMenu(GameState& g, Port& port, const MainMenuVisit& visit) {
+    int step = kStepShowMenu;
+    try {
+        port.showMainMenu(visit.continuing ? kContinueGameCaption : kStartGameCaption);
+        g.input.menuCommand = MainMenuCommand::none;
+        if (!visit.startAtOnce) return false;
+        step = kStepStartAtOnce;
+        carryOut(g, port, MainMenuCommand::start, visit.continuing);
+        return true;
+    } catch (const std::exception& failure) {
+        endFromMenuLoad(g, port, errorDetailsFor(failure, step, kMenuLoadProcedure));
+    }
+}
+
 }  // namespace
 
 void runMainMenu(GameState& g, Port& port, const MainMenuVisit& visit) {
-    port.showMainMenu(visit.continuing ? kContinueGameCaption : kStartGameCaption);
-    g.input.menuCommand = MainMenuCommand::none;
-    if (visit.startAtOnce) {
-        carryOut(g, port, MainMenuCommand::start, visit.continuing);
-        return;
-    }
+    if (loadMainMenu(g, port, visit)) return;
     port.setBusyPointer(false);
     if (visit.greet) greetFromMenu(g, port);
     for (;;) {

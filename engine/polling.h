@@ -16,6 +16,8 @@ inline constexpr int kPollSleepMs = 10;
 struct HandAbandoned {};
 // Thrown by a polling point when the program is to end; caught where the loop starts.
 struct ProgramQuit {};
+// Thrown when the program is to end after a failure its own procedure has reported.
+struct ProgramFailed {};
 
 // One polling step: serves the requests in their order, pumps and sleeps.
 void pollOnce(GameState& g, Port& port);

@@ -1,5 +1,8 @@
 #include "persistence/error_report.h"
 
+#include <new>
+#include <utility>
+
 #include "model/port.h"
 #include "model/table_state.h"
 #include "persistence/data_folder.h"
@@ -19,7 +22,20 @@ void appendLine(std::string& text, const std::string& line) {
     text += kLineEnd;
 }
 
+constexpr char kMainModuleName[] = "main module";
+
+std::string reportedProcedure(const ErrorDetails& error) {
+    if (error.procedure.empty() || error.procedure == kMainModuleProcedure) return kMainModuleName;
+    return error.procedure;
+}
+
 }  // namespace
+
+ErrorDetails errorDetailsFor(const std::exception& failure, int step, std::string procedure) {
+    const bool outOfMemory = dynamic_cast<const std::bad_alloc*>(&failure) != nullptr;
+    return ErrorDetails{outOfMemory ? kOutOfMemoryError : kInternalError, failure.what(), step,
+                        std::move(procedure)};
+}
 
 std::string errorBoxText(const ErrorDetails& error) {
     return "error " + std::to_string(error.code) + " (" + error.description + ") at line " +
@@ -45,7 +61,8 @@ std::string fatalErrorText(const ErrorDetails& error, const std::filesystem::pat
 std::string errorReportText(const GameState& g, const ErrorDetails& error) {
     std::string text;
     appendLine(text, "error " + std::to_string(error.code) + " at line " +
-                         std::to_string(error.step) + " of main module, ver " + kVersionText);
+                         std::to_string(error.step) + " of " + reportedProcedure(error) + ", ver " +
+                         kVersionText);
     appendLine(text, kReportSeparator);
     text += settingsLine(g.settings);
     appendLine(text, kReportSeparator);

@@ -1,8 +1,10 @@
 #include <cmath>
+#include <exception>
 
 #include "model/hands.h"
 #include "model/port.h"
 #include "model/table_state.h"
+#include "persistence/error_report.h"
 #include "table/hand_display.h"
 #include "table/layout_geometry.h"
 #include "table/seat_backs.h"
@@ -35,6 +37,14 @@ constexpr double kUpperStep = 100.0;
 constexpr double kUpperLeftRunLeft = 2100.0;
 constexpr double kUpperRightRunLeft = 6700.0;
 constexpr double kUpperRunTop = 115.0;
+
+constexpr char kFaceUpProcedure[] = "RidavezD_misscrn";
+// The steps of the face-up display, so its box says which failed.
+enum FaceUpStep : int {
+    kStepHideBacks = 1,
+    kStepRaiseCards = 2,
+    kStepLayOutCards = 3,
+};
 
 struct DesignPoint {
     double left;
@@ -71,19 +81,20 @@ DesignPoint faceUpPosition(int seat, int k, int b, int playerCount) {
     }
 }
 
-}  // namespace
-
-void misscrn(GameState& g, Port& port, int player) {
-    if (player < 1 || player >= g.playerCount || player > kSeatCount) return;
-    const int seat = g.layout.seatMap[player];
-    if (seat == kNoSeat) return;
+void hideSeatBacks(GameState& g, Port& port, int seat) {
     const int lastBack = std::min(kMaxBacksShown - 1, g.hands.handCapacity - 1);
     for (int j = 0; j <= lastBack; ++j)
         port.showSprite(backSprite(seat, j), false);
+}
+
+void raiseHand(GameState& g, Port& port, int player) {
     for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
         if (slotHoldsCard(g, player, slot))
             port.raiseSprite(cardSpriteIndex(g, handCode(g, player, slot)));
     }
+}
+
+void layOutFaceUp(GameState& g, Port& port, int player, int seat) {
     const int b = handCount(g, player);
     int k = 0;
     for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
@@ -94,6 +105,26 @@ void misscrn(GameState& g, Port& port, int player) {
         const double left = std::nearbyint(design.left * g.layout.scaleX);
         placeCard(g, port, handCode(g, player, slot), static_cast<int>(left), static_cast<int>(top),
                   true);
+    }
+}
+
+}  // namespace
+
+void misscrn(GameState& g, Port& port, int player) {
+    if (player < 1 || player >= g.playerCount || player > kSeatCount) return;
+    const int seat = g.layout.seatMap[player];
+    if (seat == kNoSeat) return;
+    int step = kStepHideBacks;
+    try {
+        hideSeatBacks(g, port, seat);
+        step = kStepRaiseCards;
+        raiseHand(g, port, player);
+        step = kStepLayOutCards;
+        layOutFaceUp(g, port, player, seat);
+    } catch (const std::exception& failure) {
+        // Only this display is lost: the hand is scored and the game goes on.
+        showErrorBox(port, errorDetailsFor(failure, step, kFaceUpProcedure));
+        return;
     }
     port.pump();
 }

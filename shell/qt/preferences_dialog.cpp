@@ -28,8 +28,6 @@ namespace ridavez {
 namespace {
 
 constexpr QRgb kWhite = 0xFFFFFF;
-// A failure that is not one of the system's own, as the error box numbers it.
-constexpr int kUnexpectedFailure = 51;
 constexpr char kLoadProcedure[] = "formCanC_load";
 constexpr char kContinueProcedure[] = "formCanC_continuebutton";
 constexpr int kPanelInset = 60;
@@ -108,7 +106,7 @@ FormCanC::FormCanC(GameState& g, Port& port, SpeakerVolume* mixer, bool touchTab
         fill();
     } catch (const std::exception& failure) {
         // The dialog still opens, with the controls filled so far.
-        showErrorBox(port_, ErrorDetails{kUnexpectedFailure, failure.what(), 1, kLoadProcedure});
+        showErrorBox(port_, ErrorDetails{kInternalError, failure.what(), 1, kLoadProcedure});
     }
     placeSettingsDialog();
     connect(continue_, &QPushButton::clicked, this, &FormCanC::continueClicked);
@@ -359,8 +357,7 @@ void FormCanC::continueClicked() {
         continuePreferences(g_, port_, c, mixer_, touchTablet_);
     } catch (const std::exception& failure) {
         // The dialog closes without the remaining steps.
-        showErrorBox(port_,
-                     ErrorDetails{kUnexpectedFailure, failure.what(), 1, kContinueProcedure});
+        showErrorBox(port_, ErrorDetails{kInternalError, failure.what(), 1, kContinueProcedure});
     }
     accept();
 }

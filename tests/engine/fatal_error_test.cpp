@@ -8,6 +8,7 @@
 #include "persistence/hand_record.h"
 #include "persistence/saved_hand.h"
 #include "persistence/settings_line.h"
+#include "shell/main_menu_commands.h"
 #include "temp_folder.h"
 
 namespace ridavez {
@@ -122,6 +123,74 @@ TEST(FatalError, TwoFailuresInTwoRunsLeaveOnlyTheSecondReport) {
     const ReportParts report = readReport(text);
     EXPECT_EQ(report.tail[2],
               "cardsPlayedCounter% =  " + std::to_string(second.g.record.cardsPlayedCounter) + " ");
+}
+
+// The main menu cannot be shown: at start-up, or when the table's popup menu asks for it.
+class MenuFailingPort : public HeadlessPort {
+  public:
+    void showMainMenu(const std::string& startCaption) override {
+        if (++shows_ == failingShow) throw std::runtime_error("menu painting unreadable");
+        HeadlessPort::showMainMenu(startCaption);
+    }
+    // The start command's first step, run from the menu's load after a turned screen.
+    void showTableWindow(bool visible) override {
+        if (tableFails) throw std::runtime_error("table window lost");
+        HeadlessPort::showTableWindow(visible);
+    }
+    int failingShow = 0;
+    bool tableFails = false;
+
+  private:
+    int shows_ = 0;
+};
+
+struct MenuFailure {
+    int failingShow;
+    bool turnedScreen;
+    const char* box;
+    const char* reportLine;
+};
+
+TEST(ErrorReportSites, TheMainMenuFailingToLoadReportsUnderItsOwnNameAndEndsTheProgram) {
+    // At start-up; on a visit from the table during the first hand; going straight on into
+    // the game after a turned screen.
+    const MenuFailure cases[] = {
+        {1, false, "error 51 (menu painting unreadable) at line 1 of formCanD_load",
+         "error 51 at line 1 of formCanD_load, ver 325"},
+        {2, false, "error 51 (menu painting unreadable) at line 1 of formCanD_load",
+         "error 51 at line 1 of formCanD_load, ver 325"},
+        {0, true, "error 51 (table window lost) at line 2 of formCanD_load",
+         "error 51 at line 2 of formCanD_load, ver 325"},
+    };
+    for (const MenuFailure& failure : cases) {
+        SCOPED_TRACE(failure.box);
+        TempFolder root;
+        LoopRun setUp(root.path());
+        GameState g;
+        MenuFailingPort port;
+        port.failingShow = failure.failingShow;
+        port.tableFails = failure.turnedScreen;
+        testing::TurnWatcher watcher;
+        watcher.onTurn = [](GameState& game, int, int) { game.input.mainMenuRequested = kTrue; };
+        port.setOnPump([&port, &g] {
+            if (port.mainMenuOpen()) g.input.menuCommand = MainMenuCommand::start;
+        });
+        StartUpOptions options = setUp.options(failure.turnedScreen);
+        options.startAtOnce = false;
+        EXPECT_EQ(runProgram(g, port, options, &watcher), kFatalErrorExit);
+        EXPECT_EQ(g.record.dealSnapshot.empty(), failure.failingShow != 2);
+
+        ASSERT_EQ(port.messages().size(), 1u);
+        const ShownMessage& box = port.messages()[0];
+        EXPECT_EQ(box.text, failure.box);
+        EXPECT_EQ(box.title, "Nobody's Perfect");
+        EXPECT_EQ(box.icon, MessageIcon::critical);
+        ASSERT_FALSE(port.taskBarCalls().empty());
+        EXPECT_TRUE(port.taskBarCalls().back());
+        const ReportParts report = readReport(testing::readBytes(errorReportPath(g)));
+        EXPECT_EQ(report.head[0], failure.reportLine);
+        EXPECT_EQ(report.head[1], kReportSeparator);
+    }
 }
 
 }  // namespace

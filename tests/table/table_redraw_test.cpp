@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "model/hands.h"
 #include "table/card_movement.h"
 #include "table/control_names.h"
@@ -15,6 +17,7 @@ namespace ridavez {
 namespace {
 
 using testing::giveHand;
+using testing::layOutTable;
 using testing::TableTest;
 
 void dealSmallHands(GameState& g) {
@@ -131,6 +134,40 @@ TEST_F(TableTest, FaceUpHandAtTheTopSeatIsAnArch) {
     EXPECT_EQ(port.sprite(cardSpriteIndex(g, 620)).top, 270);
     EXPECT_EQ(port.sprite(cardSpriteIndex(g, 710)).top, 290);
     misscrn(g, port, 4);  // the human: nothing happens
+}
+
+// A port whose sprites cannot be raised while armed: the face-up display's second step fails.
+class RaiseFailingPort : public HeadlessPort {
+  public:
+    void raiseSprite(int sprite) override {
+        if (armed) throw std::runtime_error("sprite lost");
+        HeadlessPort::raiseSprite(sprite);
+    }
+    bool armed = false;
+};
+
+TEST(FaceUpHandFailure, IsReportedUnderItsOwnNameAndOnlyThatDisplayIsLeft) {
+    GameState g = testing::makeGame(4, 11);
+    RaiseFailingPort port;
+    layOutTable(g, port);
+    dealSmallHands(g);
+    redrawTable(g, port, kRedrawAll);
+    const Point before{port.sprite(cardSpriteIndex(g, 310)).left,
+                       port.sprite(cardSpriteIndex(g, 310)).top};
+    port.armed = true;
+    EXPECT_NO_THROW(misscrn(g, port, 1));
+    ASSERT_EQ(port.messages().size(), 1u);
+    EXPECT_EQ(port.messages()[0].text, "error 51 (sprite lost) at line 2 of RidavezD_misscrn");
+    EXPECT_EQ(port.messages()[0].title, "Nobody's Perfect");
+    EXPECT_EQ(port.messages()[0].icon, MessageIcon::critical);
+    const SpriteRecord& left = port.sprite(cardSpriteIndex(g, 310));
+    EXPECT_EQ((Point{left.left, left.top}), before);
+
+    // The next seat's display goes on as usual.
+    port.armed = false;
+    misscrn(g, port, 2);
+    EXPECT_EQ(port.sprite(cardSpriteIndex(g, 620)).top, 270);
+    EXPECT_EQ(port.messages().size(), 1u);
 }
 
 TEST_F(TableTest, FanningEndsWithEveryBackInItsFan) {
