@@ -1,22 +1,16 @@
 #pragma once
 
-// The program's command line:
-//   --help, --version     print and end, without needing a display;
-//   RESOLUTION<w>X<h>     lay the table out for a screen of w × h pixels (any case, a
-//                         leading "/" or "-" allowed);
-//   the restart markers   passed by the program to a new instance of itself;
-//   --screenshot FILE     draw the dealt table, write it to FILE as PNG and end;
-//   --players N           play with N players (2..6) from the first hand, as if set in the
-//                         card options (used with --screenshot);
-//   --seed N              a fixed seed, so the same table comes out every time;
-//   --deal-at-once        no splash and no main menu: the table and the first hand at once
-//                         (for tests and demonstrations).
+// The program's command line. Every option taking a value takes it as "--option value" or
+// "--option=value". usageText() is the one description of the options: --help prints it
+// and the manual page is made from it.
 // The window system's own options (-platform, -display, …) are left to it.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "model/settings.h"
 
 namespace ridavez {
 
@@ -27,6 +21,7 @@ struct AppOptions {
     bool dealAtOnce = false;
     bool newGameMarker = false;
     bool replayMarker = false;
+    // "RESOLUTION<w>X<h>" as the layout reads it; empty when no size was forced.
     std::string resolutionSwitch;
 };
 
@@ -44,6 +39,10 @@ inline constexpr int kMostPlayers = 6;
 inline constexpr int kUsageExit = 2;
 
 AppOptionsResult parseAppOptions(const std::vector<std::string>& args);
+
+// What the command line changes in the settings of the first hand: --players sets the
+// number of players and, as the card options do, the deal that belongs to it.
+void applyFirstHandOptions(const AppOptions& options, Settings& settings);
 
 std::string usageText();
 std::string versionLine();

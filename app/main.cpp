@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,11 +31,17 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+    // The same way as the simulator: from the executable's real path, never from the folder
+    // the program was started in.
+    const std::filesystem::path appFolder = ridavez::applicationFolder();
+    if (appFolder.empty()) {
+        std::fputs("ridavez: cannot tell where the program is installed\n", stderr);
+        return 1;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ridavez"));
     QApplication::setQuitOnLastWindowClosed(false);
-    ridavez::TableApp table(
-        parsed.options,
-        ridavez::applicationFolderFor(QCoreApplication::applicationFilePath().toStdString()));
+    ridavez::TableApp table(parsed.options, appFolder);
     return table.run();
 }

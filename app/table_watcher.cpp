@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "app/app_options.h"
 #include "model/table_state.h"
 #include "table/qt/form_can.h"
 #include "table/qt/qt_port.h"
@@ -21,7 +22,7 @@ TableWatcher::TableWatcher(FormCan& window, QtPort& port, const AppOptions& opti
     : window_(window), port_(port), options_(options) {}
 
 void TableWatcher::beforeHand(GameState& g) {
-    if (firstHand_ && options_.players) g.settings.playerCount = *options_.players;
+    if (firstHand_) applyFirstHandOptions(options_, g.settings);
     firstHand_ = false;
     port_.setScale(g.layout.scaleX, g.layout.scaleY, g.layout.fontScale);
     paintTableSurface(g, port_);

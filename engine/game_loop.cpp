@@ -1,6 +1,7 @@
 #include "engine/game_loop.h"
 
 #include <exception>
+#include <filesystem>
 #include <new>
 
 #include "engine/auto_meld.h"
@@ -17,6 +18,7 @@
 #include "persistence/error_report.h"
 #include "persistence/save_hand.h"
 #include "persistence/settings_file.h"
+#include "persistence/stale_temporaries.h"
 #include "persistence/touch_tablet_start.h"
 #include "review/review_actions.h"
 #include "sound/sound_cues.h"
@@ -90,6 +92,7 @@ void greetAndWaitInMenu(GameState& g, Port& port, const StartUpOptions& options)
 }
 
 void startUp(GameState& g, Port& port, const StartUpOptions& options) {
+    const std::filesystem::file_time_type startedAt = std::filesystem::file_time_type::clock::now();
     port.setBusyPointer(true);
     seedRandom(g, port, options);
     g.gameState = GameStateCode::newGame;
@@ -99,6 +102,7 @@ void startUp(GameState& g, Port& port, const StartUpOptions& options) {
         findDataFolder(g, port);
     else
         g.dataFolder = findDataFolder(g.appFolder, options.userDataRoot, port);
+    tidyDataFolder(g, startedAt);
     clearRequests(g.input);
     g.meldCount = 0;
     g.record.dealSnapshot.clear();

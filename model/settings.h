@@ -6,6 +6,7 @@
 // "0/1" hold 0 or 1, fields marked "0/-1" hold 0 or -1 (-1 meaning yes).
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace ridavez {
@@ -13,6 +14,8 @@ namespace ridavez {
 inline constexpr int kFlagOn = 1;     // 0/1 fields
 inline constexpr int kFlagTrue = -1;  // 0/-1 fields
 inline constexpr int kComputerNameCount = 5;
+// The longest name of a computer player, in letters: what the table has room for.
+inline constexpr std::size_t kLongestPlayerName = 10;
 inline constexpr int kHandOrderNone = 4;
 inline constexpr int kTextureCount = 62;
 

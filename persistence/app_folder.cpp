@@ -13,9 +13,24 @@ bool isFolder(const fs::path& path) {
     return fs::is_directory(path, error);
 }
 
+constexpr char kRunningExecutableLink[] = "/proc/self/exe";
+
 }  // namespace
 
+std::filesystem::path runningExecutable() {
+    std::error_code error;
+    const fs::path exe = fs::read_symlink(kRunningExecutableLink, error);
+    return error || !exe.is_absolute() ? fs::path() : exe;
+}
+
+std::filesystem::path applicationFolder() {
+    const fs::path exe = runningExecutable();
+    return exe.empty() ? fs::path() : applicationFolderFor(exe);
+}
+
 std::filesystem::path applicationFolderFor(const std::filesystem::path& executable) {
+    // A relative path would be read from wherever the program was started.
+    if (!executable.is_absolute()) return {};
     std::error_code error;
     fs::path exe = fs::weakly_canonical(executable, error);
     if (error) exe = executable;

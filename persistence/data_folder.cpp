@@ -1,11 +1,13 @@
 #include "persistence/data_folder.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <system_error>
 
 #include "model/port.h"
 #include "model/table_state.h"
 #include "persistence/file_names.h"
+#include "persistence/file_write.h"
 
 namespace ridavez {
 
@@ -41,13 +43,28 @@ bool holdsSetupAndSavedGames(const fs::path& folder) {
     return isFile(folder / kSetupFileName) && isFolder(folder / kSavedGamesFolderName);
 }
 
+// Far larger than any seed file; a stray huge file is not copied.
+constexpr std::streamsize kLargestSeedBytes = 1 << 20;
+
+std::optional<std::string> readSeed(const fs::path& from) {
+    if (!isFile(from)) return std::nullopt;
+    std::ifstream in(from, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes(static_cast<size_t>(kLargestSeedBytes), '\0');
+    in.read(bytes.data(), kLargestSeedBytes);
+    if (in.bad()) return std::nullopt;
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    return bytes;
+}
+
 // Copies one seed file unless the data folder already has its own: a player's set-up file
 // (with the games-won tally) and saved hands are never overwritten by the installed ones.
+// The copy is written whole or not at all (a full disk leaves no empty file behind) and,
+// like every file the program makes, gets the permissions the user's umask gives.
 bool seedFile(const fs::path& from, const fs::path& to) {
     if (isFile(to)) return true;
-    std::error_code error;
-    fs::copy_file(from, to, error);
-    return !error && isFile(to);
+    const std::optional<std::string> bytes = readSeed(from);
+    return bytes && replaceFile(to, *bytes).ok;
 }
 
 }  // namespace
@@ -69,25 +86,25 @@ fs::path userDataRoot(const UserFolderVariables& variables) {
 }
 
 fs::path findDataFolder(const fs::path& appFolder, const fs::path& userRoot, Port& port) {
-    const fs::path fallback = asFolder(appFolder);
-    if (userRoot.empty()) return fallback;
+    if (userRoot.empty()) return asFolder(appFolder);
     const fs::path base = userRoot / kPublisherFolderName;
     const fs::path data = base / kProgramFolderName;
     if (holdsSetupAndSavedGames(data)) return asFolder(data);
 
-    // Each may exist already; whether the tree is usable is checked at the end.
+    // Each may exist already, and each may fail (a full disk): the folder stays the data
+    // folder all the same. The installed files are never written, so a set-up file that
+    // cannot be made yet is read from the installed one and written here once there is room.
     std::error_code ignored;
     fs::create_directories(base, ignored);
     fs::create_directory(data, ignored);
     fs::create_directory(data / kSavedGamesFolderName, ignored);
 
-    if (!seedFile(appFolder / kSetupFileName, data / kSetupFileName)) return fallback;
-    const fs::path sample = fs::path(kSavedGamesFolderName) / kSampleSavedGameName;
-    if (fileExists(appFolder / sample) && !seedFile(appFolder / sample, data / sample))
-        return fallback;
-
+    if (seedFile(appFolder / kSetupFileName, data / kSetupFileName)) {
+        const fs::path sample = fs::path(kSavedGamesFolderName) / kSampleSavedGameName;
+        if (fileExists(appFolder / sample)) seedFile(appFolder / sample, data / sample);
+    }
     port.pump();
-    return holdsSetupAndSavedGames(data) ? asFolder(data) : fallback;
+    return asFolder(data);
 }
 
 void findDataFolder(GameState& g, Port& port) {

@@ -2,7 +2,8 @@
 
 // The two folders the program uses: the application folder holds the installed files and is
 // only read; the per-user data folder holds the set-up file, the saved hands and the error
-// report. When no per-user folder can be prepared, the application folder serves instead.
+// report. Only when the environment names no per-user root does the application folder
+// serve instead.
 
 #include <filesystem>
 #include <optional>
@@ -27,8 +28,10 @@ UserFolderVariables userFolderVariablesFromEnvironment();
 // the program was started from. Empty when none is usable.
 std::filesystem::path userDataRoot(const UserFolderVariables& variables);
 
-// Chooses the data folder below userRoot (empty: none) and seeds it on the first run from
-// the application folder. Gives a folder path ending in a separator.
+// Chooses the data folder below userRoot and seeds it on the first run from the
+// application folder; a seed that cannot be copied (a full disk) leaves nothing behind and
+// the folder is used all the same. Only without any userRoot is the application folder the
+// data folder. Gives a folder path ending in a separator.
 std::filesystem::path findDataFolder(const std::filesystem::path& appFolder,
                                      const std::filesystem::path& userRoot, Port& port);
 // Sets g.dataFolder from g.appFolder and the process environment.

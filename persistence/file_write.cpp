@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <system_error>
 #include <vector>
@@ -14,6 +15,8 @@ namespace {
 
 constexpr mode_t kNewFileMode = 0666;
 constexpr char kTempSuffix[] = ".XXXXXX";
+// The letters mkostemp puts in place of the X's.
+constexpr std::size_t kTempLetters = sizeof(kTempSuffix) - 2;
 
 FileWriteResult failure(int step, int error) {
     return FileWriteResult{false, error, std::generic_category().message(error), step};
@@ -77,6 +80,17 @@ void syncFolder(const std::filesystem::path& folder) {
 }
 
 }  // namespace
+
+bool isReplacementTemporaryName(const std::string& fileName) {
+    // "." + at least one character + "." + the letters.
+    if (fileName.size() < kTempLetters + 3 || fileName.front() != '.') return false;
+    const std::size_t dot = fileName.size() - kTempLetters - 1;
+    if (fileName[dot] != '.') return false;
+    for (std::size_t at = dot + 1; at < fileName.size(); ++at) {
+        if (std::isalnum(static_cast<unsigned char>(fileName[at])) == 0) return false;
+    }
+    return true;
+}
 
 FileWriteResult replaceFile(const std::filesystem::path& target, const std::string& bytes) {
     struct stat old {};

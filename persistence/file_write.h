@@ -23,6 +23,14 @@ struct FileWriteResult {
     int step = 0;
 };
 
+// The temporary file replaceFile writes beside its target: "." + the target's name + "." +
+// six letters or digits. So a name is at most this much shorter than the system allows.
+inline constexpr std::size_t kReplacementNameExtra = 8;
+// The longest file name the system takes, in bytes.
+inline constexpr std::size_t kLongestFileNameBytes = 255;
+// True for a name replaceFile gives its temporary files.
+bool isReplacementTemporaryName(const std::string& fileName);
+
 // Writes the bytes to a temporary file in the target's folder and renames it over the
 // target, so a crash or a full disk never leaves a half-written file and the old contents
 // stay until the new ones are complete. A read-only target is refused (clear it first).

@@ -60,6 +60,27 @@ std::uint32_t nextCodePoint(const std::string& text, size_t& at) {
 
 }  // namespace
 
+bool isUtf8(const std::string& text) {
+    for (size_t at = 0; at < text.size();) {
+        if (nextCodePoint(text, at) == kInvalid) return false;
+    }
+    return true;
+}
+
+std::size_t utf8Length(const std::string& text) {
+    std::size_t characters = 0;
+    for (size_t at = 0; at < text.size(); ++characters)
+        nextCodePoint(text, at);
+    return characters;
+}
+
+std::string utf8Prefix(const std::string& text, std::size_t characters) {
+    size_t at = 0;
+    for (std::size_t taken = 0; taken < characters && at < text.size(); ++taken)
+        nextCodePoint(text, at);
+    return text.substr(0, at);
+}
+
 std::string utf8ToLatin1(const std::string& utf8) {
     std::string latin1;
     latin1.reserve(utf8.size());

@@ -28,7 +28,8 @@ bool saveNamed(GameState& g, Port& port) {
     prepareSavedGamesFolder(g);
     const std::string name = port.chooseSavedHand(dialogRequest(g, SavedHandDialogMode::save));
     if (trimmedName(name).empty()) return false;
-    const std::optional<std::filesystem::path> file = savedGamePath(g, name);
+    const std::optional<std::filesystem::path> file =
+        savedGameNameTooLong(trimmedName(name)) ? std::nullopt : savedGamePath(g, name);
     if (!file || !writeNamedSavedHand(g, *file).ok) {
         port.messageBox(kSaveFailedText, kSaveLoadFailedTitle, MessageButtons::ok,
                         MessageIcon::warning);

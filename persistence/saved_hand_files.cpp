@@ -51,6 +51,10 @@ bool savedGameNameRefused(const std::string& name) {
     return false;
 }
 
+bool savedGameNameTooLong(const std::string& name) {
+    return name.size() > kLongestSavedGameNameBytes;
+}
+
 std::optional<std::filesystem::path> savedGameFile(const std::filesystem::path& folder,
                                                    const std::string& name) {
     const std::string trimmed = trimmedName(name);

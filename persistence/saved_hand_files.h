@@ -25,6 +25,11 @@ bool prepareSavedGamesFolder(const GameState& g);
 std::string trimmedName(const std::string& name);
 // A name with * ? \ / " : < > or a full stop in it (or a control character) is refused.
 bool savedGameNameRefused(const std::string& name);
+// The longest name a saved hand can have, in bytes: its temporary copy, written first,
+// needs a few more than the name. A longer name can still be loaded.
+inline constexpr std::size_t kLongestSavedGameNameBytes =
+    kLongestFileNameBytes - kReplacementNameExtra;
+bool savedGameNameTooLong(const std::string& name);
 // The file of that name (trimmed) in the folder; none for a blank or refused name.
 std::optional<std::filesystem::path> savedGameFile(const std::filesystem::path& folder,
                                                    const std::string& name);

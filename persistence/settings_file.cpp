@@ -7,6 +7,7 @@
 #include "model/table_state.h"
 #include "persistence/data_folder.h"
 #include "persistence/file_names.h"
+#include "persistence/latin1.h"
 #include "persistence/settings_checks.h"
 #include "persistence/settings_line.h"
 
@@ -93,8 +94,28 @@ bool saveFile(const Settings& settings, const fs::path& target, bool appendMode,
 }
 
 SettingsReadResult readSettings(Settings& settings, const fs::path& setupFile, Port& port) {
+    return readSettingsFrom(settings, setupFile, setupFile, port);
+}
+
+namespace {
+
+// Cuts every name longer than the dialog lets a player type; true when one was cut.
+bool shortenLongNames(Settings& settings) {
+    bool cut = false;
+    for (std::string& name : settings.configuredNames) {
+        if (utf8Length(name) <= kLongestPlayerName) continue;
+        name = utf8Prefix(name, kLongestPlayerName);
+        cut = true;
+    }
+    return cut;
+}
+
+}  // namespace
+
+SettingsReadResult readSettingsFrom(Settings& settings, const fs::path& source,
+                                    const fs::path& setupFile, Port& port) {
     std::string line;
-    if (!readFirstLine(setupFile, line)) return resetSettings(settings, setupFile, port);
+    if (!readFirstLine(source, line)) return resetSettings(settings, setupFile, port);
 
     // First pass: the fields every file has. The rules fields keep their values meanwhile.
     Settings firstPass = settings;
@@ -115,6 +136,11 @@ SettingsReadResult readSettings(Settings& settings, const fs::path& setupFile, P
         !settingsPassChecks(secondPass))
         return resetSettings(settings, setupFile, port);
     settings = secondPass;
+    if (shortenLongNames(settings)) {
+        port.messageBox(kLongNamesText, kCorruptSetupTitle, MessageButtons::ok,
+                        MessageIcon::information);
+        saveFile(settings, setupFile, false, port);
+    }
     return SettingsReadResult::inUse;
 }
 
@@ -123,7 +149,12 @@ fs::path setupFilePath(const GameState& g) {
 }
 
 SettingsReadResult readSettings(GameState& g, Port& port) {
-    return readSettings(g.settings, setupFilePath(g), port);
+    // Until the player's own set-up file can be made (a full disk at the first start), the
+    // installed one is read; it is never written.
+    const fs::path own = setupFilePath(g);
+    const fs::path installed = g.appFolder / kSetupFileName;
+    const bool useInstalled = !fileExists(own) && fileExists(installed);
+    return readSettingsFrom(g.settings, useInstalled ? installed : own, own, port);
 }
 
 bool saveFile(const GameState& g, Port& port) {

@@ -20,6 +20,10 @@ inline constexpr char kCorruptSetupText[] =
     "them again in the menus.";
 inline constexpr char kCorruptSetupTitle[] = "Ridavez from Tamberlyn";
 inline constexpr char kSaveFailureTitle[] = "but you can keep playing...";
+inline const std::string kLongNamesText =
+    "A player's name in your set-up file is longer than " + std::to_string(kLongestPlayerName) +
+    " letters.   I have cut it to its first " + std::to_string(kLongestPlayerName) +
+    " letters - change it in the Preferences if you like.";
 
 enum class SettingsReadResult {
     inUse,     // the file was sound and is used as it is
@@ -28,8 +32,13 @@ enum class SettingsReadResult {
 };
 
 // Fills `settings` from the set-up file; may show the corruption box and rewrite the file.
+// A computer player's name longer than the Preferences allow is cut to that length, with a
+// word to the player, and the file is rewritten.
 SettingsReadResult readSettings(Settings& settings, const std::filesystem::path& setupFile,
                                 Port& port);
+// The same, reading `source` and writing any repair to `setupFile`.
+SettingsReadResult readSettingsFrom(Settings& settings, const std::filesystem::path& source,
+                                    const std::filesystem::path& setupFile, Port& port);
 // Writes the record as one line: replacing the file, or appended to it when appendMode is
 // true. A failure clears the file's read-only permission and tries once more; a second
 // failure shows the failure box. Gives whether the line was written.

@@ -151,8 +151,12 @@ std::optional<Refusal> refusalFor(CardOptionNumber number, int value) {
     return std::nullopt;
 }
 
+int defaultCardsDealtFor(int players) {
+    return players > kSmallTablePlayers ? kLargeTableDeal : kSmallTableDeal;
+}
+
 std::string defaultCardsDealt(int players) {
-    return std::to_string(players > kSmallTablePlayers ? kLargeTableDeal : kSmallTableDeal);
+    return std::to_string(defaultCardsDealtFor(players));
 }
 
 std::string teamText(const Settings& settings, int players) {

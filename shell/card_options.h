@@ -49,7 +49,9 @@ struct Refusal {
 // The warning for a typed value outside its range; empty when it is accepted.
 std::optional<Refusal> refusalFor(CardOptionNumber number, int value);
 
-// "13" for up to three players, "11" above.
+// 13 for up to three players, 11 above.
+int defaultCardsDealtFor(int players);
+// The same as the dialog writes it.
 std::string defaultCardsDealt(int players);
 // The two partnerships for n players, the human last of its side, with the default deal.
 std::string teamText(const Settings& settings, int players);

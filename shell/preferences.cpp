@@ -5,6 +5,7 @@
 
 #include "model/port.h"
 #include "model/table_state.h"
+#include "persistence/latin1.h"
 #include "persistence/settings_file.h"
 #include "sound/sound_events.h"
 #include "sound/volume_bar.h"
@@ -159,7 +160,8 @@ std::string storedName(const std::string& typed, int seat) {
     std::string name = trimmed(typed);
     name.erase(std::remove(name.begin(), name.end(), ','), name.end());
     name = trimmed(name);
-    if (name.size() > static_cast<std::size_t>(kNameLength)) name.resize(kNameLength);
+    // Letters, not bytes: an accented letter is never cut in half.
+    name = utf8Prefix(name, kLongestPlayerName);
     return name.empty() ? std::to_string(seat) : name;
 }
 

@@ -19,7 +19,7 @@ class SpeakerVolume;
 inline constexpr char kPreferencesCaption[] = "Preferences";
 inline constexpr int kSoundSetCount = 5;
 inline constexpr int kTextureListSize = kTextureCount + 1;
-inline constexpr int kNameLength = 10;
+inline constexpr int kNameLength = static_cast<int>(kLongestPlayerName);
 inline constexpr int kTimeBarMax = 20;
 inline constexpr int kTimeBarLargeStep = 5;
 inline constexpr int kColourBarMax = 255;

@@ -15,7 +15,18 @@ ViewMapping viewMappingFor(int widthPx, int heightPx) {
         return std::clamp(static_cast<int>(std::lround(pixels / factor)), 1, most);
     };
     return ViewMapping{shrink(widthPx, kWidestLayoutPx), shrink(heightPx, kTallestLayoutPx),
-                       factor};
+                       std::min(factor, kMostViewFactor)};
+}
+
+bool screenSizeShowable(int widthPx, int heightPx) {
+    const int longSide = std::max(widthPx, heightPx);
+    const int shortSide = std::min(widthPx, heightPx);
+    return shortSide > 0 && longSide <= kLargestScreenLongSidePx &&
+           shortSide <= kLargestScreenShortSidePx;
+}
+
+double boundedPictureDensity(double factor, double devicePixelRatio) {
+    return std::min(factor * devicePixelRatio, kMostViewFactor);
 }
 
 }  // namespace ridavez

@@ -12,6 +12,16 @@ namespace ridavez {
 inline constexpr int kWidestLayoutPx = 1392;
 inline constexpr int kTallestLayoutPx = 2183;
 
+// The largest screen there is (8K), either way round. A larger size can only be a
+// mistake; it is refused on the command line, and the view and its pictures never grow
+// past what this screen shows.
+inline constexpr int kLargestScreenLongSidePx = 7680;
+inline constexpr int kLargestScreenShortSidePx = 4320;
+// Screen pixels per layout pixel on that screen laid wide: the most the view is enlarged,
+// and the most device pixels a picture is drawn with per layout pixel.
+inline constexpr double kMostViewFactor =
+    static_cast<double>(kLargestScreenLongSidePx) / kWidestLayoutPx;
+
 struct ViewMapping {
     // The screen the table is laid out for, in logical pixels.
     int layoutWidth = 0;
@@ -23,7 +33,14 @@ struct ViewMapping {
     bool operator==(const ViewMapping&) const = default;
 };
 
-// The mapping for a screen of this many logical pixels.
+// The mapping for a screen of this many logical pixels; the factor stops at
+// kMostViewFactor.
 ViewMapping viewMappingFor(int widthPx, int heightPx);
+
+// True when a screen of this size can exist (within the largest screen, either way round).
+bool screenSizeShowable(int widthPx, int heightPx);
+// Device pixels per layout pixel for a view factor on a screen of this pixel ratio, kept
+// within what the largest screen shows.
+double boundedPictureDensity(double factor, double devicePixelRatio);
 
 }  // namespace ridavez

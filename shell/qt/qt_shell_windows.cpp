@@ -32,7 +32,7 @@ void runDialog(GameState& g, Port& port, int helpTopic) {
 }  // namespace
 
 QtShellWindows::QtShellWindows(GameState& g, QtPort& port, const QDir& appFolder)
-    : port_(port), appFolder_(appFolder), menu_(g, port) {
+    : port_(port), appFolder_(appFolder), menu_(g, port), volume_(port.sounds()) {
     setMenuDialogAction(MainMenuCommand::cardOptions, [](GameState& game, Port& gamePort) {
         runDialog<FormCanE>(game, gamePort, kCardOptionsHelpTopic);
     });
@@ -40,7 +40,7 @@ QtShellWindows::QtShellWindows(GameState& g, QtPort& port, const QDir& appFolder
         runDialog<FormCanB>(game, gamePort, kRulesHelpTopic);
     });
     setMenuDialogAction(MainMenuCommand::preferences, [this](GameState& game, Port& gamePort) {
-        FormCanC dialog(game, gamePort, &mixer_, FormCanC::touchScreenPresent());
+        FormCanC dialog(game, gamePort, &volume_, FormCanC::touchScreenPresent());
         dialog.exec();
         menu_.showMenuButtons(game.settings.showMenuButtons != 0);
     });

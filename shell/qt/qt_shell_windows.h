@@ -10,7 +10,7 @@
 #include "model/table_state.h"
 #include "shell/qt/help_window.h"
 #include "shell/qt/main_menu_window.h"
-#include "sound/qt/alsa_mixer.h"
+#include "sound/qt/stream_volume.h"
 #include "table/qt/shell_windows.h"
 
 namespace ridavez {
@@ -38,8 +38,8 @@ class QtShellWindows : public ShellWindows {
     QtPort& port_;
     QDir appFolder_;
     FormCanD menu_;
-    // The speaker volume the preferences show and set.
-    AlsaMixer mixer_;
+    // The volume of the game's sound that the preferences show and set.
+    StreamVolume volume_;
     // Opened from a modal dialog, the help is that dialog's window so that it can be used
     // while the dialog waits; it goes with the dialog.
     QPointer<HelpWindow> help_;

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QMediaDevices>
 
+#include <algorithm>
+
 namespace ridavez {
 
 namespace {
@@ -81,6 +83,7 @@ void SoundDevices::play(const QString& file, int fromMs, int toMs) {
     buffer_.open(QIODevice::ReadOnly);
     sink_ = std::make_unique<QAudioSink>(*output_, d->format);
     connect(sink_.get(), &QAudioSink::stateChanged, this, &SoundDevices::onStateChanged);
+    sink_->setVolume(volume_);
     sink_->start(&buffer_);
     if (sink_->error() != QAudio::NoError) {
         stopSink();
@@ -131,6 +134,16 @@ void SoundDevices::stopSink() {
         sink_.reset();
     }
     buffer_.close();
+}
+
+void SoundDevices::setVolume(double volume) {
+    volume_ = std::clamp(volume, 0.0, 1.0);
+    if (sink_) sink_->setVolume(volume_);
+}
+
+std::optional<double> SoundDevices::playingVolume() const {
+    if (!sink_ || !playing_) return std::nullopt;
+    return sink_->volume();
 }
 
 void SoundDevices::closeAll() {

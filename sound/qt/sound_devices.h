@@ -38,6 +38,12 @@ class SoundDevices : public QObject {
     bool playing() const { return playing_; }
     // Stops the sound and forgets the files and the output.
     void closeAll();
+    // The loudness of the game's own output, 0 (silent) to 1 (as recorded): this sound and
+    // every later one. The system's volume is the player's and is never touched.
+    void setVolume(double volume);
+    double volume() const { return volume_; }
+    // The loudness the sound playing now is set to; none when nothing plays.
+    std::optional<double> playingVolume() const;
 
   signals:
     // The last sound has ended (or was stopped before its end).
@@ -69,6 +75,7 @@ class SoundDevices : public QObject {
     // The output may report its buffer drained before the last samples are heard.
     QTimer tail_;
     bool playing_ = false;
+    double volume_ = 1.0;
 };
 
 }  // namespace ridavez

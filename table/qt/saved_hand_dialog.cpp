@@ -7,12 +7,11 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include <algorithm>
 #include <cmath>
 #include <system_error>
-#include <vector>
 
 #include "persistence/saved_hand_files.h"
+#include "persistence/saved_hand_list.h"
 #include "table/qt/table_font.h"
 #include "table/qt/twips.h"
 
@@ -53,18 +52,6 @@ FontSpec scaled(FontSpec font, double scale) {
 
 std::string trimmedText(const QLineEdit* box) {
     return trimmedName(box->text().toStdString());
-}
-
-std::vector<std::string> savedHandNames(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        std::error_code kind;
-        if (entry->is_regular_file(kind)) names.push_back(entry->path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 bool sameIgnoringCase(const QString& a, const char* b) {
@@ -152,13 +139,13 @@ std::string SavedHandDialog::chooseAtOnce() {
 bool SavedHandDialog::refresh() {
     files_->clear();
     name_->clear();
-    const std::vector<std::string> names = savedHandNames(folder_);
-    for (const std::string& name : names)
-        files_->addItem(QString::fromStdString(name));
+    entries_ = listSavedHands(folder_);
+    for (const SavedHandEntry& entry : entries_)
+        files_->addItem(QString::fromStdString(entry.shownName));
     if (!loading()) {
         name_->setText(QString::fromLatin1(kDefaultSavedHandName));
     } else {
-        if (names.empty()) return false;
+        if (entries_.empty()) return false;
         QString pick = files_->item(0)->text();
         for (int row = 0; row < files_->count(); ++row)
             if (sameIgnoringCase(files_->item(row)->text(), kDefaultSavedHandName))
@@ -190,12 +177,23 @@ void SavedHandDialog::warn(const char* text, const char* title) {
     ask_(text, title, MessageButtons::ok, MessageIcon::warning);
 }
 
+std::string SavedHandDialog::fileNameFor(const std::string& shown) const {
+    for (const SavedHandEntry& entry : entries_) {
+        if (trimmedName(entry.shownName) == shown) return entry.fileName;
+    }
+    return shown;
+}
+
 void SavedHandDialog::okPressed() {
-    const std::string name = trimmedText(name_);
+    const std::string name = fileNameFor(trimmedText(name_));
     if (name.empty()) return;
     if (savedGameNameRefused(name)) {
         warn(kRefusedNameText, kRefusedNameTitle);
         name_->clear();
+        return;
+    }
+    if (!loading() && savedGameNameTooLong(name)) {
+        warn(kLongNameText.c_str(), kLongNameTitle);
         return;
     }
     const std::optional<std::filesystem::path> file = savedGameFile(folder_, name);
@@ -217,7 +215,8 @@ void SavedHandDialog::okPressed() {
 }
 
 void SavedHandDialog::deletePressed() {
-    const std::optional<std::filesystem::path> file = savedGameFile(folder_, trimmedText(name_));
+    const std::optional<std::filesystem::path> file =
+        savedGameFile(folder_, fileNameFor(trimmedText(name_)));
     std::error_code error;
     if (!file || !std::filesystem::is_regular_file(*file, error) ||
         !std::filesystem::remove(*file, error)) {

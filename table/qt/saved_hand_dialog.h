@@ -15,8 +15,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/port.h"
+#include "persistence/saved_hand_files.h"
+#include "persistence/saved_hand_list.h"
 #include "table/qt/scroll_message.h"
 
 class QLabel;
@@ -38,6 +41,11 @@ inline constexpr char kOverwriteText[] = "Really over write this existing Saved 
 inline constexpr char kOverwriteTitle[] = "Last chance....";
 inline constexpr char kMissingSavedHandText[] = "This Saved Game does not exist!!!!";
 inline constexpr char kMissingSavedHandTitle[] = "Give 'er another go....";
+inline const std::string kLongNameText =
+    "This Saved Game name is too long for me!!!!   Keep it to " +
+    std::to_string(kLongestSavedGameNameBytes) +
+    " letters (an accented letter counts as two, some signs as three or four).";
+inline constexpr char kLongNameTitle[] = "Give 'er a shorter name....";
 inline constexpr char kDeleteFailedText[] = "I could not delete this file";
 inline constexpr char kDeleteFailedTitle[] = "never mind";
 
@@ -81,6 +89,9 @@ class SavedHandDialog : public QDialog {
     void nameEdited();
     void entryClicked(QListWidgetItem* item);
     void entryDoubleClicked(QListWidgetItem* item);
+    // The file the (trimmed) name in the box stands for: the listed file shown under that
+    // name, which keeps its own bytes, else the name as typed.
+    std::string fileNameFor(const std::string& shown) const;
     void okPressed();
     void deletePressed();
     void warn(const char* text, const char* title);
@@ -92,6 +103,7 @@ class SavedHandDialog : public QDialog {
 
     SavedHandDialogRequest request_;
     std::filesystem::path folder_;
+    std::vector<SavedHandEntry> entries_;
     QImage background_;
     Ask ask_;
     QLabel* heading_;

@@ -25,7 +25,9 @@ class TableView : public QGraphicsView {
     void setMapping(const ViewMapping& mapping);
     const ViewMapping& mapping() const { return mapping_; }
     // Device pixels per scene unit: what a picture must be drawn at to stay sharp.
-    qreal pictureDensity() const { return mapping_.factor * devicePixelRatioF(); }
+    qreal pictureDensity() const {
+        return boundedPictureDensity(mapping_.factor, devicePixelRatioF());
+    }
 
   protected:
     void drawBackground(QPainter* painter, const QRectF& rect) override;

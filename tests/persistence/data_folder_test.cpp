@@ -12,11 +12,15 @@
 #include "persistence/settings_line.h"
 #include "temp_folder.h"
 
+#include <sys/stat.h>
+
 namespace ridavez {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::readBytes;
+// Room for a few bytes, not for a set-up file.
+constexpr rlim_t kBytesThatFit = 16;
 using testing::writeBytes;
 
 struct RootCase {
@@ -91,17 +95,20 @@ TEST_F(DataFolder, SavedHandOfThePlayerIsNotOverwritten) {
     EXPECT_EQ(readBytes(data() / kSetupFileName), settingsLine(Settings{}));
 }
 
-TEST_F(DataFolder, InstallationWithoutSetupFileFallsBackAndWarnsOnFirstRead) {
+// The installed files are only ever read: without an installed set-up file the player's
+// folder is used all the same, and the defaults are written there, not beside the program.
+TEST_F(DataFolder, InstallationWithoutSetupFileWarnsOnFirstReadAndWritesTheUsersFolder) {
     fs::remove(app() / kSetupFileName);
     GameState g;
     g.appFolder = app();
     g.dataFolder = find();
-    EXPECT_EQ(g.dataFolder, app() / "");
+    EXPECT_EQ(g.dataFolder, data() / "");
 
     EXPECT_EQ(readSettings(g, port_), SettingsReadResult::reset);
     ASSERT_EQ(port_.messages().size(), 1u);
     EXPECT_EQ(port_.messages()[0].text, kCorruptSetupText);
-    EXPECT_EQ(readBytes(app() / kSetupFileName), settingsLine(Settings{}));
+    EXPECT_EQ(readBytes(data() / kSetupFileName), settingsLine(Settings{}));
+    EXPECT_FALSE(fs::exists(app() / kSetupFileName));
 }
 
 TEST_F(DataFolder, SampleSavedHandIsOptional) {
@@ -110,9 +117,59 @@ TEST_F(DataFolder, SampleSavedHandIsOptional) {
     EXPECT_TRUE(fs::is_empty(data() / kSavedGamesFolderName));
 }
 
-TEST_F(DataFolder, RootThatCannotHoldFoldersFallsBack) {
+// No folder can be made, yet the installed folder is not written in its place: the
+// installed set-up file is read and the session's settings stay in memory.
+TEST_F(DataFolder, RootThatCannotHoldFoldersNeverWritesTheInstalledFiles) {
     writeBytes(root(), "a file, not a folder");
-    EXPECT_EQ(find(), app() / "");
+    GameState g;
+    g.appFolder = app();
+    g.dataFolder = find();
+    EXPECT_EQ(g.dataFolder, data() / "");
+    EXPECT_EQ(readSettings(g, port_), SettingsReadResult::inUse);
+    EXPECT_TRUE(port_.messages().empty());
+    g.settings.cardSpeed = 3;
+    EXPECT_FALSE(saveFile(g, port_));
+    EXPECT_EQ(g.settings.cardSpeed, 3);
+    EXPECT_EQ(readBytes(app() / kSetupFileName), settingsLine(Settings{}));
+}
+
+// A full disk at the first start: the copy of the installed set-up file fails part way.
+// Nothing half-copied stays behind, the installed file is never written, and the
+// session's settings are written once there is room.
+TEST_F(DataFolder, AFailedFirstCopyLeavesNoFileAndKeepsTheSessionsSettings) {
+    const std::string installed = readBytes(app() / kSetupFileName);
+    GameState g;
+    g.appFolder = app();
+    {
+        const testing::FileSizeLimit fullDisk(kBytesThatFit);
+        g.dataFolder = find();
+        EXPECT_EQ(g.dataFolder, data() / "");
+        EXPECT_FALSE(fs::exists(data() / kSetupFileName));
+        EXPECT_EQ(readSettings(g, port_), SettingsReadResult::inUse);
+        EXPECT_TRUE(port_.messages().empty()) << port_.messages()[0].text;
+        g.settings.cardSpeed = 3;
+        EXPECT_FALSE(saveFile(g, port_));
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(data()), fs::directory_iterator()), 1)
+        << "only the saved-games folder";
+    EXPECT_EQ(readBytes(app() / kSetupFileName), installed);
+
+    EXPECT_TRUE(saveFile(g, port_));
+    Settings reread;
+    EXPECT_EQ(readSettings(reread, data() / kSetupFileName, port_), SettingsReadResult::inUse);
+    EXPECT_EQ(reread.cardSpeed, 3);
+}
+
+// The player's copy of the set-up file follows the umask like every other file, whatever
+// the installed file's permissions.
+TEST_F(DataFolder, TheFirstCopyFollowsTheUmask) {
+    fs::permissions(app() / kSetupFileName, fs::perms(0644));
+    const mode_t before = ::umask(077);
+    find();
+    ::umask(before);
+    EXPECT_EQ(fs::status(data() / kSetupFileName).permissions(), fs::perms(0600));
+    EXPECT_EQ(fs::status(data() / kSavedGamesFolderName / kSampleSavedGameName).permissions(),
+              fs::perms(0600));
 }
 
 TEST_F(DataFolder, GameStateVersionReadsTheEnvironment) {

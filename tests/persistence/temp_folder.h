@@ -3,6 +3,9 @@
 // A fresh folder under the system's temporary folder, removed with everything in it at the
 // end of the test. Persistence tests never touch the user's real data folder.
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -50,6 +53,29 @@ class TempFolder {
 
   private:
     std::filesystem::path path_;
+};
+
+// A full disk for as long as it lives: no file of this process may grow past the limit,
+// and a write past it fails (with EFBIG) instead of ending the process.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = before_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit before_{};
+    void (*previousSignal_)(int) = SIG_DFL;
 };
 
 inline std::string readBytes(const std::filesystem::path& file) {

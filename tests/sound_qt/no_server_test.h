@@ -7,8 +7,8 @@
 
 #include "model/table_state.h"
 #include "sound/play_sound.h"
-#include "sound/qt/alsa_mixer.h"
 #include "sound/qt/sound_devices.h"
+#include "sound/qt/stream_volume.h"
 #include "sound/sound_events.h"
 #include "sound_folder.h"
 #include "sound_port.h"
@@ -51,10 +51,15 @@ class NoServerTest : public QObject {
         QVERIFY(!port.soundPlaying());
     }
 
-    void theMixerFailsSilently() {
-        AlsaMixer mixer("hw:99");
-        QVERIFY(!mixer.openMixerAndReadVolume());
-        QVERIFY(!mixer.setVolume(128));
+    // With nothing to play through, the bar still keeps its place for the session.
+    void theVolumeBarKeepsItsPlaceWithoutOutput() {
+        SoundFolder files;
+        SoundDevices devices(files.folder());
+        StreamVolume volume(devices);
+        QVERIFY(volume.setVolume(128));
+        QCOMPARE(volume.openMixerAndReadVolume().value_or(-1), 128);
+        devices.play("2.crd", 0, 500);
+        QVERIFY(!devices.playing());
     }
 };
 

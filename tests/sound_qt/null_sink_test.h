@@ -4,13 +4,16 @@
 // and their end is really reported.
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
+
 #include "model/table_state.h"
 #include "sound/play_sound.h"
-#include "sound/qt/alsa_mixer.h"
 #include "sound/qt/sound_devices.h"
+#include "sound/qt/stream_volume.h"
 #include "sound/sound_events.h"
 #include "sound_folder.h"
 #include "sound_port.h"
@@ -107,16 +110,37 @@ class NullSinkTest : public QObject {
         runUntilDone(devices);
     }
 
-    void theVolumeIsReadAndSetThroughTheMixer() {
-        AlsaMixer mixer;
-        const std::optional<int> before = mixer.openMixerAndReadVolume();
-        QVERIFY2(before.has_value(), "no mixer: the server's ALSA plugin is not reached");
-        QVERIFY(mixer.bounds().maximum > mixer.bounds().minimum);
-        for (int bar : {0, 128, 256, 220}) {
-            QVERIFY(mixer.setVolume(bar));
-            QCOMPARE(mixer.openMixerAndReadVolume().value_or(-1), bar);
+    // The bar sets how loud the game plays, the sound playing now and the next ones; the
+    // sound server's own volume, which every program shares, stays where the player put it.
+    void theVolumeBarSetsOnlyTheGamesOwnSound() {
+        const QString before = serverVolume();
+        QVERIFY2(!before.isEmpty(), "the sound server's volume cannot be read");
+        SoundFolder files;
+        SoundDevices devices(files.folder());
+        StreamVolume volume(devices);
+        QCOMPARE(volume.openMixerAndReadVolume().value_or(-1), kVolumeBarMax);
+        devices.play("2.crd", 0, 3000);
+        QVERIFY(devices.playing());
+        for (int bar : {0, 128, 256, 64}) {
+            QVERIFY(volume.setVolume(bar));
+            QCOMPARE(volume.openMixerAndReadVolume().value_or(-1), bar);
+            QVERIFY(std::abs(devices.playingVolume().value_or(-1) -
+                             static_cast<double>(bar) / kVolumeBarMax) < 0.01);
         }
-        mixer.setVolume(*before);
+        devices.play("2.crd", 0, 300);
+        QVERIFY(std::abs(devices.playingVolume().value_or(-1) - 0.25) < 0.01);
+        runUntilDone(devices);
+        QCOMPARE(serverVolume(), before);
+    }
+
+  private:
+    // The default sink's volume as the server reports it.
+    static QString serverVolume() {
+        QProcess pactl;
+        pactl.start(QStringLiteral("pactl"),
+                    {QStringLiteral("get-sink-volume"), QStringLiteral("@DEFAULT_SINK@")});
+        if (!pactl.waitForFinished(5000) || pactl.exitCode() != 0) return {};
+        return QString::fromUtf8(pactl.readAllStandardOutput()).trimmed();
     }
 };
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -56,6 +57,10 @@ int main(int argc, char* argv[]) {
         std::fputs(simUsage().c_str(), parsed.error.empty() ? stdout : stderr);
         return parsed.error.empty() ? 0 : 2;
     }
+    if (parsed.options.showVersion) {
+        std::fputs(simVersionLine().c_str(), stdout);
+        return 0;
+    }
     const PrivateDataRoot dataRoot;
     if (dataRoot.path().empty()) {
         std::fputs("ridavez-sim: cannot make a data folder in the temporary folder\n", stderr);
@@ -63,6 +68,11 @@ int main(int argc, char* argv[]) {
     }
     SimOptions options = parsed.options;
     options.dataRoot = dataRoot.path().string();
+    const std::filesystem::path appFolder = applicationFolder();
+    if (appFolder.empty()) {
+        std::fputs("ridavez-sim: cannot tell where the program is installed\n", stderr);
+        return 2;
+    }
 
     GameState g;
     HeadlessPort port;
@@ -80,7 +90,7 @@ int main(int argc, char* argv[]) {
             if (!observer.handsBegun() && !options.trace) printBox(box);
         });
     StartUpOptions startUp;
-    startUp.appFolder = applicationFolderFor(argv[0]).string();
+    startUp.appFolder = appFolder.string();
     startUp.seed = options.seed;
     startUp.userDataRoot = options.dataRoot;
     const auto began = std::chrono::steady_clock::now();

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "ridavez_version.h"
+
 namespace ridavez::sim {
 
 namespace {
@@ -12,22 +14,32 @@ struct RuleOption {
     int maximum;
     int onValue;  // the value a bare switch sets; 0 for options that need a value
     int Settings::*field;
+    const char* help;
 };
 
 // Flags keep the style of their settings field: 0/1 or 0/-1.
 constexpr RuleOption kRuleOptions[] = {
-    {"--players", 2, 6, 0, &Settings::playerCount},
-    {"--dealt", 1, 20, 0, &Settings::cardsDealt},
-    {"--aces-wild", 0, 1, 1, &Settings::acesWild},
-    {"--draw-two", 0, 1, 1, &Settings::drawTwo},
-    {"--must-ask", -1, 0, -1, &Settings::mustAskPartner},
-    {"--two-naturals", -1, 0, -1, &Settings::twoNaturalsAlways},
-    {"--exact-seven", -1, 0, -1, &Settings::exactSevenRidavez},
-    {"--red3-meld-out", -1, 0, -1, &Settings::red3LastCardMeldOut},
-    {"--ridavezs-to-go-out", 1, 2, 0, &Settings::ridavezsToGoOut},
-    {"--play-style", 0, 2, 0, &Settings::playStyle},
-    {"--pile-counts", 0, 1, 1, &Settings::pileCountsForFirstMeld},
+    {"--players", 2, 6, 0, &Settings::playerCount, "number of players, 2 to 6"},
+    {"--dealt", 1, 20, 0, &Settings::cardsDealt, "cards dealt to each player, 1 to 20"},
+    {"--aces-wild", 0, 1, 1, &Settings::acesWild, "aces are wild instead of deuces"},
+    {"--draw-two", 0, 1, 1, &Settings::drawTwo, "draw two cards from the stockpile"},
+    {"--must-ask", -1, 0, -1, &Settings::mustAskPartner, "ask the partner before going out"},
+    {"--two-naturals", -1, 0, -1, &Settings::twoNaturalsAlways,
+     "two natural cards always needed to take the pile"},
+    {"--exact-seven", -1, 0, -1, &Settings::exactSevenRidavez,
+     "ridavezs must be exactly seven cards"},
+    {"--red3-meld-out", -1, 0, -1, &Settings::red3LastCardMeldOut,
+     "a red three as the last card lets its taker meld out"},
+    {"--ridavezs-to-go-out", 1, 2, 0, &Settings::ridavezsToGoOut,
+     "ridavezs needed to go out, 1 or 2"},
+    {"--play-style", 0, 2, 0, &Settings::playStyle,
+     "computer play style: 0 very conservative, 1 sensible, 2 cowboy"},
+    {"--pile-counts", 0, 1, 1, &Settings::pileCountsForFirstMeld,
+     "all discard pile cards taken count for the first meld"},
 };
+
+// The column the descriptions of the help text start in.
+constexpr std::size_t kHelpColumn = 28;
 
 const RuleOption* findRuleOption(const std::string& name) {
     for (const RuleOption& option : kRuleOptions) {
@@ -102,6 +114,10 @@ std::string parseOwnOption(const std::string& name, std::optional<std::string> v
         out.showHelp = true;
         return {};
     }
+    if (name == "--version") {
+        out.showVersion = true;
+        return {};
+    }
     if (name != "--hands" && name != "--seed" && name != "--human" && name != "--styles")
         return "unknown option " + name;
     if (!value) {
@@ -154,16 +170,68 @@ void applyOverrides(const std::map<std::string, int>& overrides, Settings& setti
     }
 }
 
+namespace {
+
+std::string helpLine(const std::string& option, const std::string& text) {
+    const std::string start = "  " + option;
+    const std::string gap(start.size() < kHelpColumn ? kHelpColumn - start.size() : 1, ' ');
+    return start + gap + text + "\n";
+}
+
+std::string flagDefault(int value) {
+    return value == 0 ? "off" : "on";
+}
+
+std::string ruleHelp(const RuleOption& option) {
+    const int value = Settings{}.*(option.field);
+    if (option.onValue == 0) {
+        return helpLine(std::string(option.name) + " N",
+                        std::string(option.help) + " (default " + std::to_string(value) + ")");
+    }
+    return helpLine(std::string(option.name) + "[=0|1]",
+                    std::string(option.help) + " (default " + flagDefault(value) + ")");
+}
+
+}  // namespace
+
+// The one description of the simulator's command line: --help prints it, and the manual
+// page is made from it.
 std::string simUsage() {
-    return "usage: ridavez-sim [--hands N] [--seed S] [--human auto|monkey|computer|automeld]\n"
-           "                   [--random-options] [--trace]\n"
-           "                   [--styles A,B]  (play style of partnership 0 and of 1)\n"
-           "                   [--save-load-check]\n"
-           "                   [--players 2..6] [--dealt 1..20] [--aces-wild] [--draw-two]\n"
-           "                   [--must-ask] [--two-naturals] [--exact-seven] [--red3-meld-out]\n"
-           "                   [--ridavezs-to-go-out 1|2] [--play-style 0..2] "
-           "[--pile-counts[=0|1]]\n"
-           "Switches take =0 or =1 to set them off or on.\n";
+    const SimOptions defaults;
+    std::string text =
+        "Usage: ridavez-sim [option...]\n"
+        "Plays whole games of Ridavez headless, every seat automated, checks the table after\n"
+        "every move and prints a summary that is the same for the same seed and options.\n"
+        "Options that take a value take it as --option VALUE or --option=VALUE.\n"
+        "\n";
+    text += helpLine("--help", "show this text and end");
+    text += helpLine("--version", "show the version and end");
+    text += helpLine("--hands N", "hands to play (default " + std::to_string(defaults.hands) + ")");
+    text += helpLine("--seed S", "the seed of the games (default " +
+                                     std::to_string(defaults.seed) + ")");
+    text += helpLine("--human KIND",
+                     "who plays the human's seat: auto (melds what the planners suggest),");
+    text += helpLine("", "monkey (random moves, then proper play), computer (the");
+    text += helpLine("", "computer seats' own decisions) or automeld (default auto)");
+    text += helpLine("--random-options", "random rule options for every game (default off)");
+    text += helpLine("--styles A,B",
+                     "play style of partnership 0 and of partnership 1, each 0..2, set");
+    text += helpLine("", "at every turn (default: --play-style for both)");
+    text += helpLine("--save-load-check",
+                     "save each hand at a random turn and deal it again in a fresh");
+    text += helpLine("", "program (default off)");
+    text += helpLine("--trace", "every message to standard error as it is shown (default off)");
+    text += "\nRule options, over the set-up file's settings for this run only (a switch\n"
+            "alone is on; =0 sets it off, =1 on):\n";
+    for (const RuleOption& option : kRuleOptions)
+        text += ruleHelp(option);
+    text += "\nThe run keeps its set-up file and saved hands in a fresh folder of its own\n"
+            "under the temporary folder, removed when it ends.\n";
+    return text;
+}
+
+std::string simVersionLine() {
+    return std::string("ridavez-sim ") + kProgramVersion + "\n";
 }
 
 }  // namespace ridavez::sim

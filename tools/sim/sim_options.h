@@ -30,6 +30,7 @@ struct SimOptions {
     // Every message box and rule message goes to standard error as it is shown.
     bool trace = false;
     bool showHelp = false;
+    bool showVersion = false;
     // Setting name -> value, applied over the set-up file's record.
     std::map<std::string, int> overrides;
     // Not from the command line: the run's own data folder root, made fresh for the run.
@@ -44,5 +45,6 @@ struct ParseResult {
 ParseResult parseSimOptions(const std::vector<std::string>& args);
 void applyOverrides(const std::map<std::string, int>& overrides, Settings& settings);
 std::string simUsage();
+std::string simVersionLine();
 
 }  // namespace ridavez::sim
