@@ -86,14 +86,16 @@ std::string switchFor(ScreenSize size) {
 bool takeResolution(const std::optional<ScreenSize>& size, const std::string& given,
                     const std::string& asGiven, AppOptionsResult& result) {
     if (!size) {
-        result.error = "the screen size is given as WIDTHxHEIGHT in pixels, as in "
-                       "--resolution 1024x768 or RESOLUTION1024x768, not " +
-                       given;
+        result.error =
+            "the screen size is given as WIDTHxHEIGHT in pixels, as in "
+            "--resolution 1024x768 or RESOLUTION1024x768, not " +
+            given;
         return false;
     }
     if (!screenSizeShowable(size->width, size->height)) {
         result.error = "a screen of " + std::to_string(size->width) + " x " +
-                       std::to_string(size->height) + " pixels is larger than any screen (at most " +
+                       std::to_string(size->height) +
+                       " pixels is larger than any screen (at most " +
                        std::to_string(kLargestScreenLongSidePx) + " x " +
                        std::to_string(kLargestScreenShortSidePx) + ", either way round)";
         return false;

@@ -20,14 +20,20 @@ std::string usageText() {
            "  --help                 show this text and end\n"
            "  --version              show the version and end\n"
            "  --resolution WxH       lay the table out for a screen of W x H pixels\n"
-           "                         (at most " + largest + ", either way round), for example\n"
+           "                         (at most " +
+           largest +
+           ", either way round), for example\n"
            "                         --resolution 1024x768; also written RESOLUTION1024x768\n"
            "                         (default: the size of the screen)\n"
            "  --seed N               deal from a fixed seed, the same cards every time\n"
            "                         (default: a new seed from the clock)\n"
            "  --players N            play with N players (2 to 6) from the first hand, with\n"
-           "                         the deal that belongs to them: " + smallDeal + " cards for 2 or 3\n"
-           "                         players, " + largeDeal + " for more (default: the card options)\n"
+           "                         the deal that belongs to them: " +
+           smallDeal +
+           " cards for 2 or 3\n"
+           "                         players, " +
+           largeDeal +
+           " for more (default: the card options)\n"
            "  --deal-at-once         skip the splash and the main menu\n"
            "  --screenshot FILE      write the first dealt table to FILE (PNG) and end\n"
            "\n"

@@ -6,6 +6,7 @@
 
 #include "model/headless_port.h"
 #include "model/table_state.h"
+#include "persistence/app_folder.h"
 #include "persistence/data_folder.h"
 #include "persistence/file_names.h"
 #include "persistence/settings_file.h"
@@ -204,6 +205,23 @@ TEST(FileAttributes, ExistsAndReadOnly) {
     EXPECT_EQ(fs::status(file).permissions(),
               perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
     clearReadOnly(temp / "missing");  // no file, no failure
+}
+
+}  // namespace
+}  // namespace ridavez
+
+namespace ridavez {
+namespace {
+
+// The program's folder comes from its real path, never from where it was started: a bare
+// name (as found on PATH) or a relative path gives no folder at all.
+TEST(ApplicationFolder, ComesFromTheExecutablesRealPathOnly) {
+    const std::filesystem::path exe = runningExecutable();
+    EXPECT_TRUE(exe.is_absolute());
+    EXPECT_EQ(exe.filename(), "persistence_tests");
+    EXPECT_EQ(applicationFolder(), applicationFolderFor(exe));
+    for (const char* started : {"ridavez-sim", "./ridavez-sim", "bin/ridavez"})
+        EXPECT_TRUE(applicationFolderFor(started).empty()) << started;
 }
 
 }  // namespace

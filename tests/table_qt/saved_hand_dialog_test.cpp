@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -43,6 +44,13 @@ struct DialogFixture {
                 asked.push_back({text, title});
                 return answer;
             });
+    }
+    // A file whose name is these bytes, whatever their encoding.
+    void makeRaw(const std::string& name) const {
+        std::ofstream(folder.path().toStdString() + "/" + name) << "hand";
+    }
+    bool existsRaw(const std::string& name) const {
+        return std::filesystem::exists(folder.path().toStdString() + "/" + name);
     }
     std::string path(const std::string& name) const {
         return folder.filePath(QString::fromStdString(name)).toStdString();
@@ -258,6 +266,76 @@ void SavedHandDialogTest::anUnattendedRunTakesTheOpeningName() {
     DialogFixture empty(SavedHandDialogMode::load);
     QVERIFY(empty.dialog->chooseAtOnce().empty());
     QCOMPARE(empty.asked.size(), 1u);
+}
+
+// A copy a killed program left behind is no saved hand: never listed, never preselected.
+void SavedHandDialogTest::temporaryCopiesAreNotListedNorPreselected() {
+    DialogFixture f(SavedHandDialogMode::load, {".keep1.X9y8Z7", ".newhand.qwerty", "zebra"});
+    int listed = 0;
+    QString opened;
+    f.chooseWhile([&](SavedHandDialog& d) {
+        listed = d.fileList()->count();
+        opened = d.nameBox()->text();
+    });
+    QCOMPARE(listed, 1);
+    QCOMPARE(opened, QStringLiteral("zebra"));
+}
+
+// "café" saved by an older installation, its name in a single-byte code page.
+void SavedHandDialogTest::aHandNamedInTheOldCodePageLoadsAndDeletes() {
+    const std::string bytes = "caf\xe9";
+    const QString shown = QStringLiteral("caf\u00e9");
+    DialogFixture loading(SavedHandDialogMode::load);
+    loading.makeRaw(bytes);
+    QString opened;
+    const std::string chosen = loading.chooseWhile([&](SavedHandDialog& d) {
+        opened = d.nameBox()->text();
+        QTest::mouseClick(d.okButton(), Qt::LeftButton);
+    });
+    QCOMPARE(opened, shown);
+    QCOMPARE(chosen, bytes);
+    QVERIFY(loading.asked.empty());
+    // The folder's own clean-up reads names as UTF-8 and would miss this one.
+    std::filesystem::remove(loading.folder.path().toStdString() + "/" + bytes);
+
+    DialogFixture deleting(SavedHandDialogMode::save);
+    deleting.makeRaw(bytes);
+    deleting.makeRaw("other");
+    deleting.chooseWhile([&](SavedHandDialog& d) {
+        QListWidgetItem* cafe = d.fileList()->findItems(shown, Qt::MatchExactly).value(0);
+        QVERIFY(cafe != nullptr);
+        QTest::mouseClick(d.fileList()->viewport(), Qt::LeftButton, {},
+                          d.fileList()->visualItemRect(cafe).center());
+        QCOMPARE(d.nameBox()->text(), shown);
+        QTest::mouseClick(d.deleteButton(), Qt::LeftButton);
+    });
+    QVERIFY(deleting.asked.empty());
+    QVERIFY(!deleting.existsRaw(bytes));
+    QVERIFY(deleting.existsRaw("other"));
+}
+
+// The file system takes 255 bytes; the temporary copy written first adds eight.
+void SavedHandDialogTest::aNameTooLongForItsTemporaryCopyIsRefusedWithAWord() {
+    for (const int length : {248, 255}) {
+        DialogFixture f(SavedHandDialogMode::save);
+        bool stillOpen = false;
+        const std::string chosen = f.chooseWhile([&](SavedHandDialog& d) {
+            d.nameBox()->setText(QString(length, QLatin1Char('n')));
+            QTest::mouseClick(d.okButton(), Qt::LeftButton);
+            stillOpen = d.isVisible();
+        });
+        QVERIFY(stillOpen);
+        QVERIFY(chosen.empty());
+        QCOMPARE(f.asked.size(), 1u);
+        QCOMPARE(f.asked[0].text, kLongNameText);
+        QCOMPARE(f.asked[0].title, std::string(kLongNameTitle));
+    }
+    DialogFixture f(SavedHandDialogMode::save);
+    const std::string chosen = f.chooseWhile([&](SavedHandDialog& d) {
+        d.nameBox()->setText(QString(247, QLatin1Char('n')));
+        QTest::mouseClick(d.okButton(), Qt::LeftButton);
+    });
+    QCOMPARE(chosen, std::string(247, 'n'));
 }
 
 }  // namespace ridavez

@@ -19,6 +19,9 @@ class SavedHandDialogTest : public QObject {
     void theWindowMovesOnlyAfterMoreThanOnePixel();
     void everythingIsScaledWithTheTable();
     void anUnattendedRunTakesTheOpeningName();
+    void temporaryCopiesAreNotListedNorPreselected();
+    void aHandNamedInTheOldCodePageLoadsAndDeletes();
+    void aNameTooLongForItsTemporaryCopyIsRefusedWithAWord();
 };
 
 }  // namespace ridavez

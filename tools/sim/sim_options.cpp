@@ -207,8 +207,8 @@ std::string simUsage() {
     text += helpLine("--help", "show this text and end");
     text += helpLine("--version", "show the version and end");
     text += helpLine("--hands N", "hands to play (default " + std::to_string(defaults.hands) + ")");
-    text += helpLine("--seed S", "the seed of the games (default " +
-                                     std::to_string(defaults.seed) + ")");
+    text += helpLine("--seed S",
+                     "the seed of the games (default " + std::to_string(defaults.seed) + ")");
     text += helpLine("--human KIND",
                      "who plays the human's seat: auto (melds what the planners suggest),");
     text += helpLine("", "monkey (random moves, then proper play), computer (the");
@@ -221,12 +221,14 @@ std::string simUsage() {
                      "save each hand at a random turn and deal it again in a fresh");
     text += helpLine("", "program (default off)");
     text += helpLine("--trace", "every message to standard error as it is shown (default off)");
-    text += "\nRule options, over the set-up file's settings for this run only (a switch\n"
-            "alone is on; =0 sets it off, =1 on):\n";
+    text +=
+        "\nRule options, over the set-up file's settings for this run only (a switch\n"
+        "alone is on; =0 sets it off, =1 on):\n";
     for (const RuleOption& option : kRuleOptions)
         text += ruleHelp(option);
-    text += "\nThe run keeps its set-up file and saved hands in a fresh folder of its own\n"
-            "under the temporary folder, removed when it ends.\n";
+    text +=
+        "\nThe run keeps its set-up file and saved hands in a fresh folder of its own\n"
+        "under the temporary folder, removed when it ends.\n";
     return text;
 }
 
