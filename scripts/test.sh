@@ -7,9 +7,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 # A test run must leave the source tree as it found it: a test that writes a set-up file
 # or anything else beside the sources shows a program writing where it must not.
+# (A path with a space in it comes in double quotes.)
 tree_state() {
     git -C "$root" status --porcelain --ignored --untracked-files=all |
-        grep -v -e '^!! build[^/]*/' -e '^!! \.cache/' -e '^!! compile_commands\.json$' || true
+        grep -v -e '^!! "\?build[^/]*/' -e '^!! \.cache/' -e '^!! compile_commands\.json$' || true
 }
 tree_before=$(tree_state)
 "$root/scripts/build.sh"
