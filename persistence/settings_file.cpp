@@ -110,6 +110,11 @@ bool shortenLongNames(Settings& settings) {
     return cut;
 }
 
+void tellOfShortenedNames(Port& port) {
+    port.messageBox(kLongNamesText, kCorruptSetupTitle, MessageButtons::ok,
+                    MessageIcon::information);
+}
+
 }  // namespace
 
 SettingsReadResult readSettingsFrom(Settings& settings, const fs::path& source,
@@ -129,6 +134,7 @@ SettingsReadResult readSettingsFrom(Settings& settings, const fs::path& source,
     if (second.status == LineReadStatus::endedEarly) {
         upgradeFromOlderFile(firstPass);
         settings = firstPass;
+        if (shortenLongNames(settings)) tellOfShortenedNames(port);
         saveFile(settings, setupFile, false, port);
         return SettingsReadResult::upgraded;
     }
@@ -137,8 +143,7 @@ SettingsReadResult readSettingsFrom(Settings& settings, const fs::path& source,
         return resetSettings(settings, setupFile, port);
     settings = secondPass;
     if (shortenLongNames(settings)) {
-        port.messageBox(kLongNamesText, kCorruptSetupTitle, MessageButtons::ok,
-                        MessageIcon::information);
+        tellOfShortenedNames(port);
         saveFile(settings, setupFile, false, port);
     }
     return SettingsReadResult::inUse;

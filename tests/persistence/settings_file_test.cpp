@@ -165,7 +165,7 @@ TEST_F(SetupFile, UncheckedAndEdgeValuesAreUsedAsTheyAre) {
         {2, "-40000", [](Settings& s) { s.gamesWon[1] = -40000; }},
         {2, "2147483647", [](Settings& s) { s.gamesWon[1] = 2147483647; }},
         {6, "-1", [](Settings& s) { s.tableColor = -1; }},
-        {40, "Tom Bombadil", [](Settings& s) { s.configuredNames[1] = "Tom Bombadil"; }},
+        {40, "Old Tom B.", [](Settings& s) { s.configuredNames[1] = "Old Tom B."; }},
         {11, "-9", [](Settings& s) { s.spareFields[0] = -9; }},
         {49, "77", [](Settings& s) { s.reservedRule1 = 77; }},
         {46, "-1", [](Settings& s) { s.mustAskPartner = -1; }},
