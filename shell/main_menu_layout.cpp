@@ -82,6 +82,7 @@ const std::array<MenuButton, kMenuButtonCount>& menuButtons() {
         {MainMenuCommand::rulesOptions, "R&ules Options", 2200},
         {MainMenuCommand::preferences, "&Preferences", 3150},
         {MainMenuCommand::help, "&Help", 4100},
+        {MainMenuCommand::statistics, "S&tatistics", 5050},
         {MainMenuCommand::quit, "&Quit the game", 6000},
     }};
     return buttons;

@@ -102,7 +102,8 @@ std::string parseOwnOption(const std::string& name, std::optional<std::string> v
         out.showHelp = true;
         return {};
     }
-    if (name != "--hands" && name != "--seed" && name != "--human" && name != "--styles")
+    if (name != "--hands" && name != "--seed" && name != "--human" && name != "--styles" &&
+        name != "--history")
         return "unknown option " + name;
     if (!value) {
         if (i + 1 >= args.size()) return name + " needs a value";
@@ -122,6 +123,11 @@ std::string parseOwnOption(const std::string& name, std::optional<std::string> v
         return {};
     }
     if (name == "--styles") return parseStyles(*value, out);
+    if (name == "--history") {
+        if (value->empty()) return "--history takes a file name";
+        out.historyFile = *value;
+        return {};
+    }
     if (name == "--hands") {
         if (!parseNumber(*value, out.hands) || out.hands < 1)
             return "--hands takes a number above 0";
@@ -156,7 +162,7 @@ void applyOverrides(const std::map<std::string, int>& overrides, Settings& setti
 
 std::string simUsage() {
     return "usage: ridavez-sim [--hands N] [--seed S] [--human auto|monkey|computer|automeld]\n"
-           "                   [--random-options] [--trace]\n"
+           "                   [--random-options] [--trace] [--history FILE]\n"
            "                   [--styles A,B]  (play style of partnership 0 and of 1)\n"
            "                   [--save-load-check]\n"
            "                   [--players 2..6] [--dealt 1..20] [--aces-wild] [--draw-two]\n"
