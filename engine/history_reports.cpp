@@ -65,6 +65,7 @@ void recordFinishedHand(GameState& g, Port& port, const std::array<PartnershipSc
     hand.options = rulesInForce(g.settings);
     hand.humanTeam = teamOf(g.playerCount);
     hand.handNumber = g.historyHands;
+    hand.target = g.settings.winningScore;
     const int seat = g.currentPlayer;
     if (handCount(g, seat) == 0) {
         hand.wentOut = seat;

@@ -41,6 +41,7 @@ struct HandHistory {
     int wentOutTeam = kAbandonedGame;
     bool concealed = false;
     int handNumber = 0;  // within its game, from 1
+    int target = 5000;   // the winning score
     std::array<HandSplit, kHistoryTeams> teams{};
     bool operator==(const HandHistory&) const = default;
 };

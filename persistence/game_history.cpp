@@ -72,6 +72,7 @@ HandHistory readHand(const FlatJsonObject& object) {
     hand.wentOutTeam = static_cast<int>(flatJsonInt(object, "wentOutTeam", kAbandonedGame));
     hand.concealed = textOf(object, "concealed") == "true";
     hand.handNumber = intOf(object, "hand");
+    hand.target = intOf(object, "target");
     for (int team = 0; team < kHistoryTeams; ++team)
         hand.teams[team] = readSplit(object, team);
     return hand;
@@ -195,6 +196,7 @@ std::string handHistoryLine(const HandHistory& hand) {
         .add("options", hand.options)
         .add("humanTeam", hand.humanTeam)
         .add("hand", hand.handNumber)
+        .add("target", hand.target)
         .add("wentOut", hand.wentOut)
         .add("wentOutTeam", hand.wentOutTeam)
         .add("concealed", hand.concealed);

@@ -8,6 +8,7 @@
 #include <QChartView>
 #include <QFileDialog>
 #include <QFrame>
+#include <QGraphicsLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -43,8 +44,8 @@ const QColor kWinRateColour(0x00, 0x9E, 0x73);
 
 constexpr double kBasePoints = 10.0;
 constexpr double kHeadingPoints = 12.0;
-constexpr int kBaseWidth = 760;  // pixels at a factor of 1
-constexpr int kBaseHeight = 560;
+constexpr int kBaseWidth = 920;  // pixels at a factor of 1
+constexpr int kBaseHeight = 690;
 constexpr int kWinRateWindow = 50;
 constexpr int kRecentGamesShown = 200;
 
@@ -92,6 +93,12 @@ StatisticsWindow::StatisticsWindow(const std::filesystem::path& historyFile, dou
     readRecords();
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("statisticsTabs");
+    tabs_->setStyleSheet(QString("QTabBar::tab { background: %1; color: %2; padding: %3px %4px; }"
+                                 "QTabBar::tab:selected { background: %5; }")
+                             .arg(kParchment.darker(125).name(), kInk.name())
+                             .arg(static_cast<int>(4 * scale_))
+                             .arg(static_cast<int>(14 * scale_))
+                             .arg(kParchment.name()));
     tabs_->addTab(makeSummaryPage(), "Summary");
     tabs_->addTab(makeChartsPage(), "Charts");
     tabs_->addTab(makeRecentGamesPage(), "Recent games");
@@ -139,17 +146,21 @@ void StatisticsWindow::readRecords() {
 QWidget* StatisticsWindow::makeSummaryPage() {
     auto* page = new QFrame;
     paint(page, kParchment, kInk);
+    // The tab bar's style sheet keeps the window's font from the pages: each label is given it.
+    page->setFont(scaledFont(kBasePoints));
     auto* grid = new QGridLayout(page);
     int row = 0;
     if (!problem_.isEmpty()) {
         auto* notice = new QLabel(problem_);
+        notice->setFont(scaledFont(kBasePoints));
         notice->setWordWrap(true);
         notice->setObjectName("statisticsProblem");
         grid->addWidget(notice, row++, 0, 1, 4);
     }
     if (games_.empty()) {
-        grid->addWidget(new QLabel("No hands are on record yet: play a hand and come back."), row++,
-                        0, 1, 4);
+        auto* empty = new QLabel("No hands are on record yet: play a hand and come back.");
+        empty->setFont(scaledFont(kBasePoints));
+        grid->addWidget(empty, row++, 0, 1, 4);
     }
     const std::vector<SummarySection> sections = summarySections(summarize(games_));
     // Games and games won on the left, hands on the right.
@@ -160,7 +171,9 @@ QWidget* StatisticsWindow::makeSummaryPage() {
         heading->setFont(scaledFont(kHeadingPoints, true));
         grid->addWidget(heading, line++, column, 1, 2);
         for (const auto& [label, figure] : sections[i].rows) {
-            grid->addWidget(new QLabel(text(label)), line, column);
+            auto* name = new QLabel(text(label));
+            name->setFont(scaledFont(kBasePoints));
+            grid->addWidget(name, line, column);
             auto* value = new QLabel(text(figure));
             value->setFont(scaledFont(kBasePoints, true));
             grid->addWidget(value, line++, column + 1);
@@ -178,7 +191,7 @@ QWidget* StatisticsWindow::makeSummaryPage() {
 QChartView* StatisticsWindow::makeChartView() {
     auto* view = new QChartView;
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumHeight(static_cast<int>(150 * scale_));
+    view->setMinimumHeight(static_cast<int>(200 * scale_));
     return view;
 }
 
@@ -206,6 +219,8 @@ QWidget* StatisticsWindow::makeChartsPage() {
 QWidget* StatisticsWindow::makeRecentGamesPage() {
     recentGames_ = new QTreeWidget;
     recentGames_->setObjectName("recentGames");
+    recentGames_->setFont(scaledFont(kBasePoints));
+    recentGames_->header()->setFont(scaledFont(kBasePoints, true));
     recentGames_->setRootIsDecorated(false);
     recentGames_->setHeaderLabels({"Date", "Players", "Hands", "Final score", "Result"});
     recentGames_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -273,7 +288,9 @@ QChart* newChart(const QString& title, const ChartLook& look) {
     chart->setBackgroundBrush(kParchment.lighter(104));
     chart->legend()->setFont(look.labels);
     chart->legend()->setLabelColor(kInk);
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setAlignment(Qt::AlignTop);
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
     return chart;
 }
 
@@ -289,6 +306,7 @@ QValueAxis* valueAxis(const ChartLook& look, const QString& title, double low, d
     auto* axis = new QValueAxis;
     axis->setRange(low, high);
     axis->applyNiceNumbers();
+    axis->setLabelFormat("%d");
     styleAxis(axis, look, title);
     return axis;
 }
@@ -318,7 +336,7 @@ QChart* scoreRaceChart(const GameOnRecord* game, const ChartLook& look, double l
         low = std::min({low, hand.teams[0].total, hand.teams[1].total});
         high = std::max({high, hand.teams[0].total, hand.teams[1].total});
     }
-    const int target = game->ended ? game->end.target : 0;
+    const int target = game->ended ? game->end.target : game->hands.back().target;
     const double hands = static_cast<double>(game->hands.size());
     auto* x = valueAxis(look, "Hand", 0, std::max(1.0, hands));
     x->setLabelFormat("%d");
@@ -343,8 +361,8 @@ QChart* handPointsChart(const GameOnRecord* game, const ChartLook& look) {
     QChart* chart = newChart("Points hand by hand", look);
     if (game == nullptr || game->hands.empty()) return chart;
     const int us = game->hands.back().humanTeam;
-    auto* ours = new QBarSet("Your partnership");
-    auto* theirs = new QBarSet("The other partnership");
+    auto* ours = new QBarSet("Yours");
+    auto* theirs = new QBarSet("Theirs");
     ours->setColor(kOurColour);
     theirs->setColor(kTheirColour);
     QStringList hands;
@@ -387,7 +405,7 @@ QChart* winRateChart(const std::vector<GameOnRecord>& games, const ChartLook& lo
 }  // namespace
 
 void StatisticsWindow::fillCharts() {
-    const ChartLook look{scaledFont(kBasePoints * 0.9), scaledFont(kBasePoints, true)};
+    const ChartLook look{scaledFont(kBasePoints * 0.85), scaledFont(kBasePoints, true)};
     const double lineWidth = 2.0 * scale_;
     const GameOnRecord* game = shownGame_ < 0 ? nullptr : &games_[shownGame_];
     if (game == nullptr) {

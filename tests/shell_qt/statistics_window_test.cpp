@@ -5,6 +5,7 @@
 #include <QChartView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,6 +48,8 @@ class StatisticsWindowTest : public QObject {
     void exportWritesEveryHandAsCsv();
     void damagedFileIsPutAsideAndSaidSo();
     void fontsGrowWithTheTable();
+    // With RIDAVEZ_STATISTICS_SHOTS set to a folder: each page at two sizes, for looking at.
+    void picturesWhenAsked();
 
   private:
     QTemporaryDir folder_;
@@ -134,6 +137,27 @@ void StatisticsWindowTest::fontsGrowWithTheTable() {
         return view->chart()->axes(Qt::Vertical).first()->labelsFont().pointSizeF();
     };
     QCOMPARE(axisFont(large), 1.875 * axisFont(small));
+}
+
+void StatisticsWindowTest::picturesWhenAsked() {
+    const QString folder = qEnvironmentVariable("RIDAVEZ_STATISTICS_SHOTS");
+    if (folder.isEmpty()) QSKIP("no folder for the pictures");
+    const auto history = testing::writeFixtureHistory(file("shots.jsonl"), 12, 7, true);
+    // The screen comes from the offscreen platform's configuration; the window grows with it
+    // as it does over the table.
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    const double scale = std::max(0.8, screen.height() / 768.0);
+    const QString name = QString("%1x%2").arg(screen.width()).arg(screen.height());
+    {
+        StatisticsWindow window(history, scale, nullptr);
+        window.show();
+        for (int tab = 0; tab < window.tabs()->count(); ++tab) {
+            window.tabs()->setCurrentIndex(tab);
+            QTest::qWait(50);
+            window.grab().save(
+                QString("%1/statistics_%2_tab%3.png").arg(folder).arg(name).arg(tab));
+        }
+    }
 }
 
 }  // namespace ridavez
