@@ -1,5 +1,5 @@
-// Opening the statistics window over a long record: reading the history file, working out
-// the summary and drawing the charts. Run offscreen:
+// Opening the statistics window over a long record (reading the history file, working out
+// the summary, drawing the charts) and adding a hand to it. Run offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bench/statistics_bench
 
 #include <benchmark/benchmark.h>
@@ -28,6 +28,19 @@ void openWindow(benchmark::State& state) {
     state.counters["hands"] = hands;
 }
 BENCHMARK(openWindow)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The end of a hand over a long record: the file is read and checked, and written again
+// whole beside itself before it replaces the old one.
+void addHand(benchmark::State& state) {
+    QTemporaryDir folder;
+    const int hands = static_cast<int>(state.range(0));
+    const auto file = ridavez::testing::writeFixtureHistory(
+        std::filesystem::path(folder.path().toStdString()) / "history.jsonl", hands / 8, 8, true);
+    const ridavez::HandHistory hand = ridavez::testing::fixtureHand(1, 1, 0, 0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ridavez::appendHistory(file, hand).written);
+}
+BENCHMARK(addHand)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
