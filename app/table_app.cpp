@@ -87,6 +87,7 @@ int TableApp::run() {
     startUp.replayMarker = options_.replayMarker;
     startUp.resolutionSwitch = options_.resolutionSwitch;
     startUp.touchScreen = touchScreenPresent();
+    startUp.keepStatistics = true;
     const int status = runProgram(g_, port_, startUp, &watcher_);
 
     window_.setEvents(nullptr);

@@ -7,6 +7,7 @@
 #include "engine/auto_meld.h"
 #include "engine/computer_turn.h"
 #include "engine/hand_loading.h"
+#include "engine/history_reports.h"
 #include "engine/human_turn.h"
 #include "engine/main_menu.h"
 #include "engine/orientation.h"
@@ -16,6 +17,7 @@
 #include "model/table_state.h"
 #include "persistence/data_folder.h"
 #include "persistence/error_report.h"
+#include "persistence/game_history.h"
 #include "persistence/save_hand.h"
 #include "persistence/settings_file.h"
 #include "persistence/stale_temporaries.h"
@@ -103,6 +105,10 @@ void startUp(GameState& g, Port& port, const StartUpOptions& options) {
     else
         g.dataFolder = findDataFolder(g.appFolder, options.userDataRoot, port);
     tidyDataFolder(g, startedAt);
+    if (!options.historyFile.empty())
+        g.historyFile = options.historyFile;
+    else if (options.keepStatistics && !g.dataFolder.empty())
+        g.historyFile = g.dataFolder / kHistoryFileName;
     clearRequests(g.input);
     g.meldCount = 0;
     g.record.dealSnapshot.clear();
@@ -136,6 +142,9 @@ void startUp(GameState& g, Port& port, const StartUpOptions& options) {
 std::optional<SavedHand> takeSavedHand(GameState& g, Port& port) {
     std::optional<SavedHand> saved = readHandToLoad(g, port);
     if (!saved) return std::nullopt;
+    // The saved hand's totals take the place of the running game's.
+    if (!g.restartReplay)
+        recordGameEnd(g, port, kAbandonedGame, {g.scoreTable(1, 0), g.scoreTable(1, 1)});
     const Settings before = g.settings;
     const bool differs = takeOverSavedOptions(g.settings, *saved);
     g.gameState = GameStateCode::newGame;

@@ -52,6 +52,10 @@ struct StartUpOptions {
     // one the environment names; empty: the environment's. The simulator runs in a folder
     // of its own, so a run neither depends on nor changes a player's files.
     std::string userDataRoot;
+    // Keep the player's statistics in the data folder's history file (the program), or in
+    // this file (the simulator's --history); with neither, none are kept.
+    bool keepStatistics = false;
+    std::string historyFile;
 };
 
 inline constexpr int kNormalExit = 0;

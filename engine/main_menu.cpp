@@ -70,6 +70,10 @@ bool carryOut(GameState& g, Port& port, MainMenuCommand command, bool continuing
         case MainMenuCommand::help:
             openHelpFromMenu(port);
             break;
+        case MainMenuCommand::statistics:
+            port.setBusyPointer(false);
+            port.showStatistics(g.historyFile.string());
+            break;
         case MainMenuCommand::quit:
             if (quitFromMenu(g, port)) throw ProgramQuit{};
             break;

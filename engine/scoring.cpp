@@ -155,7 +155,7 @@ std::string handReportText(const GameState& g, const PartnershipScore& team0,
     return report;
 }
 
-void scoreHand(GameState& g) {
+std::array<PartnershipScore, kTeamCount> scoreHand(GameState& g) {
     keepScoreHistory(g);
     const PartnershipScore team0 = scorePartnership(g, 0);
     const PartnershipScore team1 = scorePartnership(g, 1);
@@ -165,6 +165,7 @@ void scoreHand(GameState& g) {
     const int player = g.currentPlayer;
     g.wellDoneText =
         isHuman(g, player) ? "well done, mate" : "well done, " + g.playerNames(1, player);
+    return {team0, team1};
 }
 
 }  // namespace ridavez

@@ -3,6 +3,7 @@
 // The end of a hand: both partnerships' points, the account of them shown in the
 // end-of-hand box, and the running totals.
 
+#include <array>
 #include <string>
 
 namespace ridavez {
@@ -40,8 +41,8 @@ std::string handReportText(const GameState& g, const PartnershipScore& team0,
                            const PartnershipScore& team1);
 
 // Scores the hand: keeps the score history, adds both scores to the running totals and
-// sets handReport and wellDoneText.
-void scoreHand(GameState& g);
+// sets handReport and wellDoneText. Gives both partnerships' figures.
+std::array<PartnershipScore, 2> scoreHand(GameState& g);
 
 // The names of a partnership's seats, in seat order, joined by ", ".
 std::string partnershipNames(const GameState& g, int team);

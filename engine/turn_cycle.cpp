@@ -4,6 +4,7 @@
 #include "engine/game_end.h"
 #include "engine/game_loop.h"
 #include "engine/going_out.h"
+#include "engine/history_reports.h"
 #include "engine/laying_red_threes.h"
 #include "engine/polling.h"
 #include "engine/scoring.h"
@@ -171,7 +172,7 @@ TurnOutcome endTurn(GameState& g, Port& port) {
 
 void endHand(GameState& g, Port& port, GameObserver* observer) {
     g.input.tableLocked = kTrue;
-    scoreHand(g);
+    recordFinishedHand(g, port, scoreHand(g));
     if (observer != nullptr) observer->handScored(g, g.scoreTable(1, 0), g.scoreTable(1, 1));
     if (!isHuman(g, g.currentPlayer)) {
         port.setBusyPointer(true);
@@ -190,8 +191,10 @@ void endHand(GameState& g, Port& port, GameObserver* observer) {
     g.dealer = nextSeat(g.dealer, g.playerCount);
     clearGoingOutMessage(g, port);
     redrawTable(g, port, kRedrawClear);
+    const std::array<int, kTeamCount> totals{g.scoreTable(1, 0), g.scoreTable(1, 1)};
     const int winner =
         checkGameEnd(g, port, [&g, &port] { showScoreCard(g, port, kScoreCardWaits); });
+    if (winner != kNoWinner) recordGameEnd(g, port, winner, totals);
     if (winner != kNoWinner && observer != nullptr) observer->gameWon(g, winner);
 }
 

@@ -123,6 +123,9 @@ class HeadlessPort : public Port {
     void closeMainMenu(bool buttonsFlyAway) override;
     void showTableWindow(bool visible) override { tableWindowVisible_ = visible; }
     void showHelp(int topic) override { helpTopics_.push_back(topic); }
+    void showStatistics(const std::string& historyFile) override {
+        statisticsShown_.push_back(historyFile);
+    }
     void closeHelp() override { ++helpClosed_; }
 
     void setBusyPointer(bool busy) override { busyPointer_ = busy; }
@@ -191,6 +194,8 @@ class HeadlessPort : public Port {
     bool menuButtonsFlew() const { return menuButtonsFlew_; }
     bool tableWindowVisible() const { return tableWindowVisible_; }
     const std::vector<int>& helpTopics() const { return helpTopics_; }
+    // The history file of every time the statistics window was asked for.
+    const std::vector<std::string>& statisticsShown() const { return statisticsShown_; }
     int helpClosed() const { return helpClosed_; }
     std::int64_t pumpCount() const { return pumps_; }
 
@@ -208,6 +213,7 @@ class HeadlessPort : public Port {
     bool menuButtonsFlew_ = false;
     bool tableWindowVisible_ = false;
     std::vector<int> helpTopics_;
+    std::vector<std::string> statisticsShown_;
     int helpClosed_ = 0;
     bool scoreCardFails_ = false;
     bool restartFails_ = false;

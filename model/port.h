@@ -224,6 +224,11 @@ class Port {
     virtual bool soundPlaying() = 0;
     // Stops any sound and lets the files go; the next sound opens them afresh.
     virtual void closeSoundDevices() = 0;
+
+    // --- The player's statistics ---
+    // The statistics window over the history file (empty: none is kept), modal. Ports
+    // without windows have nothing to show.
+    virtual void showStatistics(const std::string& /*historyFile*/) {}
 };
 
 }  // namespace ridavez

@@ -5,6 +5,7 @@
 // per-turn flags of the rules. Rules, computer seats and the display are free functions
 // over GameState; there is one game at a time and nothing here knows about a screen.
 
+#include <cstdint>
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -160,7 +161,16 @@ inline constexpr int kHumanMeldPhase = 2;
 
 // Set by the table window, read and cleared by the game loop.
 // The commands of the main menu, as its hotspots, buttons and Enter key report them.
-enum class MainMenuCommand { none, start, cardOptions, rulesOptions, preferences, help, quit };
+enum class MainMenuCommand {
+    none,
+    start,
+    cardOptions,
+    rulesOptions,
+    preferences,
+    help,
+    quit,
+    statistics
+};
 
 struct HumanInput {
     int pickedCard = 0;
@@ -255,6 +265,11 @@ struct GameState {
     // Where the program's installed files are read from, and where it keeps the user's files.
     std::filesystem::path appFolder;
     std::filesystem::path dataFolder;
+    // The player's statistics file (empty: none is kept), the hands of the running game
+    // it holds and when that game's first hand began (seconds since the epoch).
+    std::filesystem::path historyFile;
+    int historyHands = 0;
+    std::int64_t historyGameStart = 0;
 };
 
 constexpr int teamOf(int seat) {

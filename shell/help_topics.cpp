@@ -23,6 +23,7 @@ const std::vector<HelpPage>& helpPages() {
         {"review.html", "Review, replay and the score card"},
         {"hints.html", "Hints"},
         {"preferences.html", "Preferences"},
+        {"statistics.html", "Statistics"},
     };
     return pages;
 }

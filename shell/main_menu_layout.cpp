@@ -71,6 +71,11 @@ const std::array<MenuHotspot, kMenuHotspotCount>& menuHotspots() {
          {1995, 915, 1065, 1335},
          {kMenuHighlightFile, 579, 0, 71, 89},
          "Rules Options"},
+        {8,
+         MainMenuCommand::statistics,
+         {2250, 3180, 2190, 2205},
+         {kMenuHighlightFile, 0, 171, 146, 147},
+         "Statistics"},
     }};
     return hotspots;
 }
@@ -82,6 +87,7 @@ const std::array<MenuButton, kMenuButtonCount>& menuButtons() {
         {MainMenuCommand::rulesOptions, "R&ules Options", 2200},
         {MainMenuCommand::preferences, "&Preferences", 3150},
         {MainMenuCommand::help, "&Help", 4100},
+        {MainMenuCommand::statistics, "S&tatistics", 5050},
         {MainMenuCommand::quit, "&Quit the game", 6000},
     }};
     return buttons;

@@ -18,13 +18,13 @@ inline constexpr int kMenuPaintingWidth = 9660;  // twips
 inline constexpr int kMenuPaintingHeight = 6780;
 inline constexpr char kMenuPaintingFile[] = "menu.png";
 inline constexpr char kMenuHighlightFile[] = "9.crd";
-inline constexpr int kMenuHotspotCount = 7;
-inline constexpr int kMenuButtonCount = 6;
+inline constexpr int kMenuHotspotCount = 8;
+inline constexpr int kMenuButtonCount = 7;
 // The start command owns the first two hotspots; both light up together.
 inline constexpr int kStartHotspots = 2;
 
 struct MenuHotspot {
-    int number = 0;  // 0, 1, 3 .. 7
+    int number = 0;  // 0, 1, 3 .. 8
     MainMenuCommand command = MainMenuCommand::none;
     Rect design;               // twips of the design
     PictureClip highlight;     // cell of the highlight sheet, pixels

@@ -89,6 +89,7 @@ const std::vector<ReviewMenuEntry>& reviewMenuEntries() {
         {ReviewCommand::reviewLastSix, "Review LAST 6 Cards", false},
         {ReviewCommand::reviewDiscardPile, "Review Cards in DISCARD PILE", false},
         {ReviewCommand::reviewScoreCard, "Review SCORE CARD", false},
+        {ReviewCommand::statistics, "Statistics", false},
         {ReviewCommand::suggestMeld, "Suggest a Meld", true},
         {ReviewCommand::autoMeld, "Auto Meld Cards", false},
         {ReviewCommand::noSort, "Do NOT Sort Cards", true},
@@ -127,6 +128,9 @@ void runReviewCommand(GameState& g, Port& port, ReviewCommand command) {
             break;
         case ReviewCommand::help:
             port.showHelp(kHelpContents);
+            break;
+        case ReviewCommand::statistics:
+            port.showStatistics(g.historyFile.string());
             break;
         case ReviewCommand::reviewDiscardPile:
             reviewDiscardPile(g, port);

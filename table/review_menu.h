@@ -21,6 +21,7 @@ enum class ReviewCommand {
     reviewLastSix,
     reviewDiscardPile,
     reviewScoreCard,
+    statistics,
     suggestMeld,
     autoMeld,
     noSort,

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
 #include "shell/card_options.h"
 #include "shell/help_topics.h"
@@ -11,8 +13,10 @@
 #include "shell/qt/preferences_dialog.h"
 #include "shell/qt/rules_options_dialog.h"
 #include "shell/qt/splash_window.h"
+#include "shell/qt/statistics_window.h"
 #include "shell/rules_options.h"
 #include "table/qt/qt_port.h"
+#include "table/qt/screen_mapping.h"
 
 namespace ridavez {
 
@@ -27,6 +31,20 @@ void runDialog(GameState& g, Port& port, int helpTopic) {
     QObject::connect(dialog.helpButton(), &QPushButton::clicked,
                      [&port, helpTopic] { port.showHelp(helpTopic); });
     dialog.exec();
+}
+
+// The statistics window is designed for a screen 768 pixels high and grows with the screen,
+// as the table does; on a small screen it shrinks a little to fit.
+constexpr double kStatisticsDesignHeight = 768.0;
+constexpr double kStatisticsSmallest = 0.8;
+
+double statisticsScale(const QWidget* owner) {
+    QSize screen;
+    if (owner != nullptr) screen = screenPixels(*owner);
+    if (screen.isEmpty() && QGuiApplication::primaryScreen() != nullptr)
+        screen = QGuiApplication::primaryScreen()->size();
+    if (screen.isEmpty()) return 1.0;
+    return std::max(kStatisticsSmallest, screen.height() / kStatisticsDesignHeight);
 }
 
 }  // namespace
@@ -82,6 +100,12 @@ void QtShellWindows::showHelp(int topic) {
 
 void QtShellWindows::closeHelp() {
     if (help_) help_->close();
+}
+
+void QtShellWindows::showStatistics(const std::string& historyFile) {
+    QWidget* owner = QApplication::activeWindow();
+    StatisticsWindow window(historyFile, statisticsScale(owner), owner);
+    window.exec();
 }
 
 }  // namespace ridavez

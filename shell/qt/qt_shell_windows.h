@@ -27,6 +27,7 @@ class QtShellWindows : public ShellWindows {
     void closeMainMenu(bool buttonsFlyAway) override;
     void showHelp(int topic) override;
     void closeHelp() override;
+    void showStatistics(const std::string& historyFile) override;
 
     FormCanD& menu() { return menu_; }
     // The help window, once it has been shown.

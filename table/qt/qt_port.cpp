@@ -365,6 +365,10 @@ void QtPort::closeHelp() {
     if (shellWindows_ != nullptr) shellWindows_->closeHelp();
 }
 
+void QtPort::showStatistics(const std::string& historyFile) {
+    if (shellWindows_ != nullptr) shellWindows_->showStatistics(historyFile);
+}
+
 void QtPort::showTableWindow(bool visible) {
     if (!visible) {
         window_.hide();

@@ -93,6 +93,7 @@ class QtPort : public Port {
     void closeMainMenu(bool buttonsFlyAway) override;
     void showHelp(int topic) override;
     void closeHelp() override;
+    void showStatistics(const std::string& historyFile) override;
     void setShellWindows(ShellWindows* windows) { shellWindows_ = windows; }
     // The table window full screen (waiting until it stands at its size), or hidden.
     void showTableWindow(bool visible) override;

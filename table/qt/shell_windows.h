@@ -15,6 +15,8 @@ class ShellWindows {
     virtual void closeMainMenu(bool buttonsFlyAway) = 0;
     virtual void showHelp(int topic) = 0;
     virtual void closeHelp() = 0;
+    // The statistics window over the history file, modal.
+    virtual void showStatistics(const std::string& historyFile) = 0;
 };
 
 }  // namespace ridavez

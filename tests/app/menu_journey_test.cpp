@@ -30,6 +30,7 @@
 #include "persistence/app_folder.h"
 #include "persistence/settings_file.h"
 #include "shell/qt/splash_window.h"
+#include "shell/qt/statistics_window.h"
 #include "table/control_names.h"
 #include "table/qt/sprite_item.h"
 
@@ -41,6 +42,8 @@ constexpr std::uint64_t kSeed = 11;
 constexpr int kPlayers = 4;
 constexpr int kFastestCards = 20;
 constexpr int kStepMs = 50;
+// The score pad on the painting, the last of the menu's hotspots.
+constexpr int kStatisticsHotspot = 7;
 // The splash closes at the tick after a click: well within this.
 constexpr int kSplashCloseMs = 1000;
 
@@ -99,6 +102,7 @@ class MenuJourneyTest : public QObject {
         splashClosing,
         menu,
         help,
+        statistics,
         firstTurn,
         menuAgain,
         back,
@@ -110,6 +114,7 @@ class MenuJourneyTest : public QObject {
     void onSplash();
     void onMenu();
     void onHelp();
+    void onStatistics();
     void onFirstTurn();
     void onMenuAgain();
     void onBack();
@@ -131,6 +136,7 @@ class MenuJourneyTest : public QObject {
     qint64 splashClosedMs_ = -1;
     bool splashSeen_ = false;
     bool helpSeen_ = false;
+    bool statisticsSeen_ = false;
     bool continueCaption_ = false;
     bool tableHiddenBehindMenu_ = false;
     std::map<int, SpriteState> before_;
@@ -226,6 +232,20 @@ void MenuJourneyTest::onHelp() {
     saveScreen(QStringLiteral("help.png"));
     help->close();
     QTest::qWait(200);
+    clickHotspotOr(kStatisticsHotspot, MainMenuCommand::statistics);
+    phase_ = Phase::statistics;
+}
+
+// The score pad (or the Statistics button) opens the statistics over a fresh data folder:
+// nothing on record yet, and Close goes back to the menu.
+void MenuJourneyTest::onStatistics() {
+    auto* window = qobject_cast<StatisticsWindow*>(QApplication::activeModalWidget());
+    if (window == nullptr || !window->isVisible()) return;
+    QTest::qWait(200);
+    saveScreen(QStringLiteral("statistics.png"));
+    statisticsSeen_ = window->games().empty();
+    QTest::mouseClick(window->findChild<QPushButton*>("closeStatistics"), Qt::LeftButton);
+    QTest::qWait(200);
     clickHotspotOr(0, MainMenuCommand::start);
     phase_ = Phase::firstTurn;
 }
@@ -301,6 +321,9 @@ void MenuJourneyTest::step() {
             case Phase::help:
                 onHelp();
                 break;
+            case Phase::statistics:
+                onStatistics();
+                break;
             case Phase::firstTurn:
                 onFirstTurn();
                 break;
@@ -354,6 +377,7 @@ void MenuJourneyTest::fromSplashToQuit() {
     QVERIFY(splashSeen_);
     QVERIFY(splashClosedMs_ >= 0 && splashClosedMs_ < kSplashCloseMs);
     QVERIFY(helpSeen_);
+    QVERIFY(statisticsSeen_);
     QVERIFY(tableHiddenBehindMenu_);
     QVERIFY(continueCaption_);
     QVERIFY(spritesSame_);

@@ -228,6 +228,7 @@ void InputTest::aRightClickOnTheTableOpensTheReviewMenu() {
                                "Review LAST 6 Cards",
                                "Review Cards in DISCARD PILE",
                                "Review SCORE CARD",
+                               "Statistics",
                                "Suggest a Meld",
                                "Auto Meld Cards",
                                "Do NOT Sort Cards",

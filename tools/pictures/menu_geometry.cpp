@@ -4,10 +4,10 @@
 
 namespace ridavez {
 
-const std::array<MenuHotspot, 7>& menuHotspots() {
+const std::array<MenuHotspot, kMenuPictureHotspots>& menuHotspots() {
     // Design rectangles are 15 twips to the pixel; 1360 twips (hotspot 4) rounds to
     // the 91 pixels of its highlight.
-    static const std::array<MenuHotspot, 7> hotspots = {{
+    static const std::array<MenuHotspot, kMenuPictureHotspots> hotspots = {{
         {MenuCommand::Start, {357, 97, 75, 84}, {492, 0, 75, 84}},
         {MenuCommand::Start, {300, 172, 187, 171}, {0, 0, 187, 171}},
         {MenuCommand::Preferences, {21, 59, 74, 118}, {418, 0, 74, 118}},
@@ -15,6 +15,8 @@ const std::array<MenuHotspot, 7>& menuHotspots() {
         {MenuCommand::Help, {200, 11, 70, 147}, {348, 0, 70, 147}},
         {MenuCommand::Quit, {557, 0, 87, 78}, {492, 84, 87, 78}},
         {MenuCommand::RulesOptions, {133, 61, 71, 89}, {579, 0, 71, 89}},
+        // The score pad and its pencil on the table: the statistics.
+        {MenuCommand::Statistics, {150, 212, 146, 147}, {0, 171, 146, 147}},
     }};
     return hotspots;
 }

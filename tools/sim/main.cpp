@@ -93,6 +93,7 @@ int main(int argc, char* argv[]) {
     startUp.appFolder = appFolder.string();
     startUp.seed = options.seed;
     startUp.userDataRoot = options.dataRoot;
+    startUp.historyFile = options.historyFile;
     const auto began = std::chrono::steady_clock::now();
     try {
         if (runProgram(g, port, startUp, &observer) != kNormalExit) {

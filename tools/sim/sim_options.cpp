@@ -118,7 +118,8 @@ std::string parseOwnOption(const std::string& name, std::optional<std::string> v
         out.showVersion = true;
         return {};
     }
-    if (name != "--hands" && name != "--seed" && name != "--human" && name != "--styles")
+    if (name != "--hands" && name != "--seed" && name != "--human" && name != "--styles" &&
+        name != "--history")
         return "unknown option " + name;
     if (!value) {
         if (i + 1 >= args.size()) return name + " needs a value";
@@ -138,6 +139,11 @@ std::string parseOwnOption(const std::string& name, std::optional<std::string> v
         return {};
     }
     if (name == "--styles") return parseStyles(*value, out);
+    if (name == "--history") {
+        if (value->empty()) return "--history takes a file name";
+        out.historyFile = *value;
+        return {};
+    }
     if (name == "--hands") {
         if (!parseNumber(*value, out.hands) || out.hands < 1)
             return "--hands takes a number above 0";
@@ -221,6 +227,8 @@ std::string simUsage() {
                      "save each hand at a random turn and deal it again in a fresh");
     text += helpLine("", "program (default off)");
     text += helpLine("--trace", "every message to standard error as it is shown (default off)");
+    text += helpLine("--history FILE",
+                     "add every finished hand and game to this statistics file (default: none)");
     text +=
         "\nRule options, over the set-up file's settings for this run only (a switch\n"
         "alone is on; =0 sets it off, =1 on):\n";

@@ -33,6 +33,8 @@ struct SimOptions {
     bool showVersion = false;
     // Setting name -> value, applied over the set-up file's record.
     std::map<std::string, int> overrides;
+    // The statistics file every finished hand and game is added to; empty: none.
+    std::string historyFile;
     // Not from the command line: the run's own data folder root, made fresh for the run.
     std::string dataRoot;
 };

@@ -167,9 +167,11 @@ void drawChips(QPainter& painter) {
     }
 }
 
-void drawScorePad(QPainter& painter) {
+void drawScorePad(QPainter& painter, const Scene&) {
     painter.save();
-    painter.translate(120, 372);
+    // Up on the felt beside the fan, where a wide screen still shows it: the painting's
+    // lower part lies below the edge of a 16:9 screen.
+    painter.translate(205, 275);
     painter.rotate(-12);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, 70));
@@ -199,7 +201,7 @@ void drawScorePad(QPainter& painter) {
     }
     painter.restore();
     painter.save();
-    painter.translate(176, 396);
+    painter.translate(261, 299);
     painter.rotate(-58);
     painter.setPen(QPen(QColor(60, 40, 10), 0.6));
     painter.setBrush(QColor(232, 182, 40));
@@ -512,7 +514,7 @@ struct MenuObject {
 };
 
 // Back to front.
-constexpr std::array<MenuObject, 7> kObjects = {{
+constexpr std::array<MenuObject, 8> kObjects = {{
     {MenuCommand::Preferences, drawBrushJar},
     {MenuCommand::RulesOptions, drawRulesFrame},
     {MenuCommand::Help, drawLamp},
@@ -520,6 +522,7 @@ constexpr std::array<MenuObject, 7> kObjects = {{
     {MenuCommand::Quit, drawExitSign},
     {MenuCommand::Start, drawCardBox},
     {MenuCommand::Start, drawFan},
+    {MenuCommand::Statistics, drawScorePad},
 }};
 
 // Device pixels per pixel of the plain painting: the layers are drawn `sample` times
@@ -582,7 +585,6 @@ QImage paintRoom(const std::vector<QImage>& layers, const std::optional<MenuComm
         drawTable(painter);
         drawShelf(painter);
         drawChips(painter);
-        drawScorePad(painter);
     });
     QPainter painter(&room);
     for (std::size_t k = 0; k < kObjects.size(); ++k) {
