@@ -128,6 +128,40 @@ FileWriteResult appendToFile(const std::filesystem::path& target, const std::str
     return writeWithFlags(target, bytes, O_APPEND);
 }
 
+namespace {
+
+// Where the file's last whole line ends: just after its last line feed, 0 when it has none.
+off_t endOfWholeLines(int fd, off_t size) {
+    constexpr off_t kBlock = 4096;
+    char block[kBlock];
+    for (off_t end = size; end > 0;) {
+        const off_t start = end > kBlock ? end - kBlock : 0;
+        const ssize_t got = ::pread(fd, block, static_cast<size_t>(end - start), start);
+        if (got <= 0) return -1;
+        for (ssize_t at = got - 1; at >= 0; --at) {
+            if (block[at] == '\n') return start + at + 1;
+        }
+        end = start;
+    }
+    return 0;
+}
+
+}  // namespace
+
+FileWriteResult appendWholeLine(const std::filesystem::path& target, const std::string& line) {
+    const int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return failureAt(kStepOpen);
+    struct stat state {};
+    const off_t keep = ::fstat(fd, &state) == 0 ? endOfWholeLines(fd, state.st_size) : -1;
+    if (keep < 0 || (keep != state.st_size && ::ftruncate(fd, keep) != 0) ||
+        ::lseek(fd, keep, SEEK_SET) < 0) {
+        const FileWriteResult result = failureAt(kStepWrite);
+        ::close(fd);
+        return result;
+    }
+    return writeAndClose(fd, line + "\n", true);
+}
+
 FileWriteResult overwriteFile(const std::filesystem::path& target, const std::string& bytes) {
     return writeWithFlags(target, bytes, O_TRUNC);
 }

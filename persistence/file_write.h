@@ -38,6 +38,11 @@ bool isReplacementTemporaryName(const std::string& fileName);
 FileWriteResult replaceFile(const std::filesystem::path& target, const std::string& bytes);
 // Appends the bytes, creating the file when needed.
 FileWriteResult appendToFile(const std::filesystem::path& target, const std::string& bytes);
+// Adds one line (the line end is added) to an existing file of lines with a single write,
+// synced before it returns. A last line left without its line end, by a write cut short
+// by a crash or a full disk, is cut off first, so the file only ever holds whole lines and
+// the lines before it are never touched.
+FileWriteResult appendWholeLine(const std::filesystem::path& target, const std::string& line);
 // Truncates and writes in place; whatever was written before a failure stays.
 FileWriteResult overwriteFile(const std::filesystem::path& target, const std::string& bytes);
 

@@ -1,5 +1,6 @@
 #include "persistence/game_history.h"
 
+#include <cstdint>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -118,9 +119,14 @@ bool readWhole(const fs::path& file, std::string& bytes) {
     return !in.bad();
 }
 
-HistoryContents parseHistory(const std::string& bytes) {
+HistoryContents parseHistory(const std::string& whole) {
     HistoryContents contents;
     contents.state = HistoryState::fine;
+    // A last line without its line end is a record whose write was cut short by a crash or
+    // a full disk: it never happened, and the next record is written in its place.
+    const size_t wholeLines = whole.rfind('\n') == std::string::npos ? 0 : whole.rfind('\n') + 1;
+    contents.cutShort = wholeLines != whole.size();
+    const std::string bytes = whole.substr(0, wholeLines);
     std::istringstream lines(bytes);
     std::string line;
     int number = 0;
@@ -139,13 +145,41 @@ HistoryContents parseHistory(const std::string& bytes) {
         if (!record) break;
         contents.records.push_back(*record);
     }
-    // A last line without its line end was cut short by a crash or a full disk.
-    const bool complete = !bytes.empty() && bytes.back() == '\n';
-    if (contents.version != kHistoryFormatVersion || lines.good() || !complete || number == 0) {
+    if (contents.version != kHistoryFormatVersion || lines.good() || number == 0) {
         contents.state = HistoryState::damaged;
         contents.damagedLine = number;
     }
     return contents;
+}
+
+// The file this program last added to, as it left it: a file nobody changed since is known
+// to be sound and is not read again for the next record, so a long record costs one read
+// a run, not one a hand.
+struct LeftAs {
+    std::string path;
+    std::uintmax_t size = 0;
+    fs::file_time_type written;
+};
+LeftAs& lastLeft() {
+    static LeftAs left;
+    return left;
+}
+
+bool stillAsWeLeftIt(const fs::path& file) {
+    std::error_code failed;
+    const LeftAs& left = lastLeft();
+    const std::uintmax_t size = fs::file_size(file, failed);
+    if (failed || left.path != file.string() || size != left.size) return false;
+    return fs::last_write_time(file, failed) == left.written && !failed;
+}
+
+void rememberAsLeft(const fs::path& file) {
+    std::error_code failed;
+    LeftAs& left = lastLeft();
+    left.path = file.string();
+    left.size = fs::file_size(file, failed);
+    left.written = fs::last_write_time(file, failed);
+    if (failed) left.path.clear();
 }
 
 std::string recordLine(const HistoryRecord& record) {
@@ -235,9 +269,11 @@ HistoryContents readHistory(const fs::path& file) {
 
 HistoryWrite appendHistory(const fs::path& file, const HistoryRecord& record) {
     HistoryWrite result;
-    std::string bytes;
     std::error_code failed;
-    if (fs::exists(file, failed)) {
+    const bool exists = fs::exists(file, failed);
+    bool startAfresh = !exists;
+    if (exists && !stillAsWeLeftIt(file)) {
+        std::string bytes;
         if (!readWhole(file, bytes)) {
             result.message =
                 "I could not read your statistics file, so this hand is not in "
@@ -248,14 +284,17 @@ HistoryWrite appendHistory(const fs::path& file, const HistoryRecord& record) {
         if (contents.state != HistoryState::fine) {
             result = putHistoryAside(file, contents);
             if (result.setAside.empty()) return result;
-            bytes.clear();
+            startAfresh = true;
         }
     }
-    if (bytes.empty()) bytes = historyHeaderLine() + "\n";
-    bytes += recordLine(record) + "\n";
-    const FileWriteResult written = replaceFile(file, bytes);
+    const std::string line = recordLine(record);
+    const FileWriteResult written =
+        startAfresh ? replaceFile(file, historyHeaderLine() + "\n" + line + "\n")
+                    : appendWholeLine(file, line);
     result.written = written.ok;
-    if (!written.ok) {
+    if (written.ok) {
+        rememberAsLeft(file);
+    } else {
         if (!result.message.empty()) result.message += "\n";
         result.message += "I could not write your statistics (" + written.description +
                           "), so this hand is not in them.";

@@ -35,6 +35,8 @@ struct HistoryContents {
     HistoryState state = HistoryState::missing;
     int version = 0;
     int damagedLine = 0;  // 1-based, when damaged
+    // The last line had no line end: a write cut short, which is left out.
+    bool cutShort = false;
     std::vector<HistoryRecord> records;
 };
 
@@ -49,8 +51,10 @@ struct HistoryWrite {
 };
 
 // Adds the record to the file. A damaged file, or one of a newer version, is moved aside
-// under a name of its own first and a new file started; the write itself replaces the file
-// whole, so a crash leaves either the old file or the new one.
+// under a name of its own first and a new file started (written whole and renamed into
+// place). A record is added with a single synced write of its line; a crash during it
+// leaves a last line without its line end, which readers leave out and the next record
+// replaces, so every record is either there whole or not at all.
 HistoryWrite appendHistory(const std::filesystem::path& file, const HistoryRecord& record);
 
 // Moves a damaged or newer file (as readHistory found it) aside under a name of its own,

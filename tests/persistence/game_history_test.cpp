@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <variant>
 
@@ -50,6 +51,9 @@ GameHistory sampleGame() {
     return game;
 }
 
+const std::string kGoodStart =
+    historyHeaderLine() + "\n" + handHistoryLine(sampleHand(1, 1)) + "\n";
+
 TEST(GameHistory, RecordsComeBackAsWrittenInOrder) {
     TempFolder folder;
     const fs::path file = folder / kHistoryFileName;
@@ -91,6 +95,10 @@ struct DamagedFile {
     const char* asideMark;
 };
 
+void PrintTo(const DamagedFile& file, std::ostream* out) {
+    *out << file.what;
+}
+
 class DamagedHistory : public ::testing::TestWithParam<DamagedFile> {};
 
 TEST_P(DamagedHistory, IsPutAsideWholeAndANewFileStarted) {
@@ -113,17 +121,9 @@ TEST_P(DamagedHistory, IsPutAsideWholeAndANewFileStarted) {
     EXPECT_EQ(readBytes(setupFile), "the set-up file");
 }
 
-const std::string kGoodStart =
-    historyHeaderLine() + "\n" + handHistoryLine(sampleHand(1, 1)) + "\n";
-
 INSTANTIATE_TEST_SUITE_P(
     GameHistory, DamagedHistory,
     ::testing::Values(
-        DamagedFile{"last line cut short", kGoodStart + "{\"type\":\"hand\",\"when\":\"20",
-                    HistoryState::damaged, ".damaged-"},
-        DamagedFile{"no line end after the last record",
-                    kGoodStart.substr(0, kGoodStart.size() - 1), HistoryState::damaged,
-                    ".damaged-"},
         DamagedFile{"empty", "", HistoryState::damaged, ".damaged-"},
         DamagedFile{"another program's file", "hello\n", HistoryState::damaged, ".damaged-"},
         DamagedFile{"a line of noise in the middle",
@@ -131,7 +131,43 @@ INSTANTIATE_TEST_SUITE_P(
                     HistoryState::damaged, ".damaged-"},
         DamagedFile{"a newer version",
                     "{\"format\":\"ridavez-history\",\"version\":7}\n{\"type\":\"card\"}\n",
-                    HistoryState::newerVersion, ".newer-"}));
+                    HistoryState::newerVersion, ".newer-"}),
+    [](const ::testing::TestParamInfo<DamagedFile>& info) {
+        std::string name;
+        for (const char c : std::string(info.param.what))
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
+
+// A crash or a full disk during a record's write leaves its line without a line end: the
+// record never happened, the ones before it stand, and the next record takes its place.
+TEST(GameHistory, ARecordCutShortIsLeftOutAndTheNextTakesItsPlace) {
+    for (const std::string& cut :
+         {std::string("{\"type\":\"hand\",\"when\":\"20"), handHistoryLine(sampleHand(2, 2))}) {
+        TempFolder folder;
+        const fs::path file = folder / kHistoryFileName;
+        writeBytes(file, kGoodStart + cut);
+        const HistoryContents read = readHistory(file);
+        EXPECT_EQ(read.state, HistoryState::fine);
+        EXPECT_TRUE(read.cutShort);
+        EXPECT_EQ(read.records, std::vector<HistoryRecord>{sampleHand(1, 1)});
+
+        const HistoryWrite result = appendHistory(file, sampleGame());
+        EXPECT_TRUE(result.written);
+        EXPECT_EQ(result.message, "");
+        EXPECT_EQ(readBytes(file), kGoodStart + gameHistoryLine(sampleGame()) + "\n");
+    }
+}
+
+TEST(GameHistory, AFileChangedBehindTheWritersBackIsCheckedAgain) {
+    TempFolder folder;
+    const fs::path file = folder / kHistoryFileName;
+    appendHistory(file, sampleHand(1, 1));
+    writeBytes(file, readBytes(file) + "noise\n");
+    const HistoryWrite result = appendHistory(file, sampleHand(2, 2));
+    EXPECT_FALSE(result.setAside.empty());
+    EXPECT_EQ(readHistory(file).records, std::vector<HistoryRecord>{sampleHand(2, 2)});
+}
 
 TEST(GameHistory, AnUnwritableFolderLosesOnlyTheRecord) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";

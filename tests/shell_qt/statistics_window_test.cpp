@@ -117,7 +117,8 @@ void StatisticsWindowTest::damagedFileIsPutAsideAndSaidSo() {
     const auto history = file("damaged.jsonl");
     {
         std::ofstream out(history, std::ios::binary);
-        out << historyHeaderLine() << "\n{\"type\":\"hand\",\"when";
+        out << historyHeaderLine() << "\nnoise\n"
+            << handHistoryLine(testing::fixtureHand(0, 1, 0, 0)) << "\n";
     }
     StatisticsWindow window(history, 1.0, nullptr);
     auto* notice = window.findChild<QLabel*>("statisticsProblem");

@@ -1,9 +1,10 @@
 // history_totals FILE [FROM-BYTE]: the statistics file's hand and game records from the
 // given byte on, added up the way the simulator's summary adds up its hands, so a test can
-// hold the two side by side.
+// hold the two side by side; and how many bytes its whole lines take.
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -45,6 +46,10 @@ int main(int argc, char* argv[]) {
             ++won[game.winner];
         }
     }
+    std::ifstream whole(argv[1], std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(whole),
+                            std::istreambuf_iterator<char>()};
+    std::printf("whole lines: %zu bytes\n", bytes.rfind('\n') + 1);
     std::printf("hands: %d\n", hands);
     std::printf("points: partnership 0 %lld, partnership 1 %lld\n", points[0], points[1]);
     std::printf("games won: partnership 0 %d, partnership 1 %d\n", won[0], won[1]);
