@@ -195,8 +195,15 @@ int finishTrial(PileTrial& trial) {
     return trial.g.deck.deckSize;
 }
 
+bool meldUpcard(PileTrial& trial, int rank, bool frozen) {
+    return frozen ? meldUpcardFromFrozenPile(trial, rank) : meldUpcardFromOpenPile(trial, rank);
+}
+
 // The whole-pile trial on the caller's trial state. On success the table keeps the trial's
-// changes; on failure it is put back.
+// changes; on failure it is put back. The pile is taken only to meld its upcard, so the
+// upcard's meld is laid first, from the whole pile and the hand, and the buried cards then
+// complete the first meld: left to the first-meld phases, the upcard would stay in the hand
+// whenever other ranks reach the target first.
 int runWholePileTrial(PileTrial& trial) {
     GameState& g = trial.g;
     const int rank = cardRank(g, g.deck.discardTop);
@@ -208,7 +215,10 @@ int runWholePileTrial(PileTrial& trial) {
     trial.spare1 = trial.spare2 = SpareCard{};
     const TrialSnapshot snapshot = takeTrialSnapshot(g, trial.player);
     trial.base = teamMeldPoints(g, trial.player);
-    if (putWholePileInHand(trial)) {
+    g.turn.pileNeedsWild = 0;
+    if (putWholePileInHand(trial) && meldUpcard(trial, rank, pileActsFrozen(g))) {
+        // Only the first-meld phases' cards are given back to keep cards in the hand.
+        trial.spare1 = trial.spare2 = SpareCard{};
         runFirstMeldPhases(trial, true);
         if (keepEnoughCards(trial) && teamMeldPoints(g, trial.player) - trial.base >= trial.target)
             return finishTrial(trial);
@@ -227,9 +237,7 @@ int runUpcardTrial(PileTrial& trial, TrialGuard& guard, int rank, bool frozen) {
     const bool placed =
         wholePileCounts(g, trial.team) ? putWholePileInHand(trial) : putUpcardInHand(trial);
     if (!placed) return fail(trial, PileTrialOutcome::upcardUnmeldable);
-    const bool melded =
-        frozen ? meldUpcardFromFrozenPile(trial, rank) : meldUpcardFromOpenPile(trial, rank);
-    if (!melded) return fail(trial, PileTrialOutcome::upcardUnmeldable);
+    if (!meldUpcard(trial, rank, frozen)) return fail(trial, PileTrialOutcome::upcardUnmeldable);
     const bool firstMeldDue =
         g.teams.teamMeldStatus[trial.team] == 0 && teamMeldPoints(g, trial.player) < trial.target;
     // Short with every wild card spent, the buried cards may still make the first meld; when

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "computer/pile_decision.h"
+#include "computer/plan_text.h"
 #include "model/hands.h"
 #include "model/headless_port.h"
 #include "model/meld_record.h"
@@ -185,8 +186,8 @@ TEST_F(PileDecisionTest, BuriedCardsCountOnlyWhenThePileCountsForTheFirstMeld) {
             continue;
         }
         ASSERT_EQ(result, g.deck.deckSize);
-        EXPECT_TRUE(plan.upcardPlan.empty());
-        EXPECT_GE(plan.pointsGained, 90);
+        EXPECT_EQ(plan.upcardPlan, "060102");  // the upcard went into slot 6
+        EXPECT_EQ(plan.pointsGained, 30 + 60);
         EXPECT_EQ(pilePlannerVerdict(g, port, kPlayer, plan), PileTakeVerdict::allowed);
     }
 }
@@ -205,6 +206,27 @@ TEST_F(PileDecisionTest, WildCardNoMeldTakesLeavesTheFirstMeldShortWithoutTheWho
     EXPECT_EQ(plan.pointsGained, 70);
     EXPECT_EQ(decideTakePile(g, port, kPlayer, plan), 0);
     EXPECT_EQ(pilePlannerVerdict(g, port, kPlayer, plan), PileTakeVerdict::firstMeldShort);
+}
+
+TEST_F(PileDecisionTest, PileTakenForItsBuriedCardsMeldsItsUpcard) {
+    // The hand's sixes and the upcard give 20 of the 75 needed; the buried eights and nines
+    // make the rest, and the fives and eights would reach it too before the sixes' turn
+    // comes among the first-meld phases.
+    g.teams.firstMeldTarget = {75, 75};
+    g.turn.pileFrozen = kTrue;
+    hand({c(6, 1), c(6, 2), c(6, 4), c(4, 1), c(7, 2), c(kKing, 2)});
+    setPile(g, {c(6, 3), c(8, 1), c(8, 2), c(8, 3), c(9, 1), c(9, 2), c(9, 3), c(5, 1), c(5, 2),
+                c(5, 3), c(10, 1)});
+    const int upcardSlot = 7;
+    PilePlan plan;
+    ASSERT_EQ(trial(plan), g.deck.deckSize);
+    EXPECT_EQ(plan.upcardPlan, "07010203");
+    EXPECT_EQ(plan.upcardMeldPlan, ",07010203");
+    EXPECT_GE(plan.pointsGained, 75);
+    PilePlan decided;
+    ASSERT_EQ(decideTakePile(g, port, kPlayer, decided), g.deck.deckSize);
+    EXPECT_TRUE(planHoldsSlot(decided.upcardMeldPlan + decided.extraMeldPlan, upcardSlot))
+        << decided.upcardMeldPlan << decided.extraMeldPlan;
 }
 
 TEST_F(PileDecisionTest, PlanThatStrandsThePlayerGivesBackItsLowestSpare) {
