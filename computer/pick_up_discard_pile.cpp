@@ -146,11 +146,11 @@ bool meldUpcardFromFrozenPile(PileTrial& trial, int rank) {
         if (meld == 0 && started != 0) meld = started;
         if (meld == 0) {
             // The upcard's meld was filled (exact seven): the cards left over make a meld
-            // of their own only when there are enough of them, else they stay in the hand.
-            if (matched > 0 &&
-                leftToMatch(order.size() - position, limit - matched) < kNaturalsForMeld) {
-                break;
-            }
+            // of their own when there are three of them, or two with a wild card.
+            const int left = leftToMatch(order.size() - position, limit - matched);
+            const bool withWild =
+                left == kNaturalsWithWild && nthWildSlot(g, trial.player, 1, kTrue) != 0;
+            if (matched > 0 && left < kNaturalsForMeld && !withWild) break;
             meld = started = startTrialMeld(trial, kTrialCardByCardMark);
         }
         if (meld == started) {
@@ -173,12 +173,18 @@ bool meldUpcardFromFrozenPile(PileTrial& trial, int rank) {
             trial.spare2 = spareOf(slot, code);
         }
     }
-    if (matched < kNaturalsForMeld) {
+    // The pile needed a natural pair, so the upcard and two natural cards of its rank leave
+    // the hand: a new meld of fewer than three cards takes a wild card, and an upcard that
+    // filled the partnership's meld with only one more card of its rank is not taken.
+    if (started != 0 && groupCards < kNaturalsForMeld) {
         const int wild = nthWildSlot(g, trial.player, 1, kTrue);
         if (wild == 0) return false;
         g.turn.pileNeedsWild = wild;
-        // The engine lays the wild card with the pair; the trial only notes that it must.
-        if (!group.empty()) group += slotText(wild);
+        layCardInTrial(trial, wild, started);
+        group += slotText(wild);
+        out.upcardPlan += slotText(wild);
+    } else if (matched < kNaturalsForMeld) {
+        return false;
     }
     out.upcardMeldPlan = (group.empty() ? std::string() : kPlanGroupMark + group) + additions;
     return true;

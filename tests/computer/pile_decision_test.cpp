@@ -375,11 +375,12 @@ TEST_F(PileDecisionTest, VerdictTellsAnUnmeldableUpcardFromAShortFirstMeld) {
     EXPECT_EQ(pilePlannerVerdict(g, port, kPlayer, plan), PileTakeVerdict::allowed);
 }
 
-TEST_F(PileDecisionTest, FrozenPileLeavesTooFewLeftoverCardsInHandOnceTheMeldIsFull) {
+TEST_F(PileDecisionTest, FrozenPileMeldsTheNaturalPairAfterTheUpcardFillsTheMeld) {
     // The partnership's kings hold five cards: the upcard and one king from the hand make
     // it seven. Under the exact-seven rule the kings left over make a meld of their own
-    // only when there are three of them; fewer stay in the hand, and with only two kings
-    // melded the pile still wants a wild card.
+    // when there are three of them, or two with a wild card. A pile that needed a natural
+    // pair is taken only when the upcard and two kings from the hand are melded, so one
+    // king left over leaves the pile.
     constexpr CardCode k1 = c(kKing, 1, 1);
     constexpr CardCode k2 = c(kKing, 2, 1);
     constexpr CardCode k3 = c(kKing, 3, 1);
@@ -394,8 +395,14 @@ TEST_F(PileDecisionTest, FrozenPileLeavesTooFewLeftoverCardsInHandOnceTheMeldIsF
     };
     const Case cases[] = {
         {"one left over, no wild card", kTrue, {k1, k2, c(5, 1), c(6, 2), c(8, 3)}, false, "", ""},
-        {"one left over", kTrue, {k1, k2, kDeuce, c(6, 2), c(8, 3)}, true, "0601", ";06;01"},
-        {"two left over", kTrue, {k1, k2, k3, kDeuce, c(6, 2), c(8, 3)}, true, "0701", ";07;01"},
+        {"one left over", kTrue, {k1, k2, kDeuce, c(6, 2), c(8, 3)}, false, "", ""},
+        {"two left over, no wild card", kTrue, {k1, k2, k3, c(6, 2), c(8, 3)}, false, "", ""},
+        {"two left over",
+         kTrue,
+         {k1, k2, k3, kDeuce, c(6, 2), c(8, 3)},
+         true,
+         "0701020304",
+         ",020304;07;01"},
         {"three left over",
          kTrue,
          {k1, k2, k3, k4, c(5, 1), c(6, 2), c(8, 3)},
