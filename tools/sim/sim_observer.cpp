@@ -107,6 +107,7 @@ void SimObserver::turnStarted(GameState& g) {
     if (options_.styles) g.settings.playStyle = (*options_.styles)[teamOf(g.currentPlayer)];
     rules_.turnBegins(g);
     report(g, computerChecks_.turnStarted(g));
+    pileTakeChecks_.turnStarted(g);
 }
 
 void SimObserver::report(GameState& g, const std::string& problem) {
@@ -151,6 +152,7 @@ void SimObserver::turnEnded(GameState& g) {
     if (!problem.empty())
         violation(g, "after the turn of seat " + std::to_string(g.currentPlayer) + ": " + problem);
     report(g, computerChecks_.turnEnded(g));
+    report(g, pileTakeChecks_.turnEnded(g));
     afterMove(g);
     const std::string broken = rules_.turnEnds(g);
     if (!broken.empty()) violation(g, broken);
@@ -162,6 +164,7 @@ void SimObserver::afterMove(GameState& g) {
     rules_.moveMade(g);
     if (pilot_.picksThisTurn() > kMaxPicksPerTurn) violation(g, "the human's turn is stuck");
     report(g, computerChecks_.afterMove(g));
+    pileTakeChecks_.afterMove(g);
 }
 
 void SimObserver::handScored(GameState& g, int scoreTeam0, int scoreTeam1) {

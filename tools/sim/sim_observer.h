@@ -13,6 +13,7 @@
 #include "engine/game_loop.h"
 #include "model/headless_port.h"
 #include "model/random.h"
+#include "pile_take_checks.h"
 #include "rule_watch.h"
 #include "saved_hand_check.h"
 #include "sim_options.h"
@@ -85,6 +86,7 @@ class SimObserver : public GameObserver {
     int scoresBefore_[2] = {0, 0};
     std::chrono::steady_clock::time_point turnStarted_;
     ComputerTurnChecks computerChecks_;
+    PileTakeChecks pileTakeChecks_;
 };
 
 }  // namespace ridavez::sim
