@@ -54,6 +54,19 @@ std::string describeTable(const GameState& g) {
     return text.str();
 }
 
+// A violation's first line with every number as "#", so repeats of one fault count together.
+std::string violationKind(const std::string& what) {
+    std::string kind;
+    for (const char c : what.substr(0, what.find('\n'))) {
+        const bool digit = c >= '0' && c <= '9';
+        if (!digit)
+            kind += c;
+        else if (kind.empty() || kind.back() != '#')
+            kind += '#';
+    }
+    return kind;
+}
+
 }  // namespace
 
 SimObserver::SimObserver(const SimOptions& options, HumanPilot& pilot, Port& port)
@@ -193,13 +206,14 @@ void SimObserver::gameWon(GameState& g, int team) {
 
 void SimObserver::violation(GameState& g, const std::string& what) {
     ++totals_.violations;
+    ++totals_.violationKinds[violationKind(what)];
     if (totals_.violations > 1) return;
     std::ostringstream text;
     text << "violation: " << what << "\n  seed " << options_.seed << ", hand " << totals_.hands + 1
          << "\n"
          << describeTable(g);
     totals_.firstViolation = text.str();
-    g.input.quitRequested = true;
+    if (!options_.keepGoing) g.input.quitRequested = true;
 }
 
 }  // namespace ridavez::sim

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@ struct SimTotals {
     int savedHandsReloaded = 0;
     int violations = 0;
     std::string firstViolation;
+    // Violations by their first line with the numbers left out, for --keep-going.
+    std::map<std::string, int> violationKinds;
     // Wall-clock seconds of each computer turn, for the timing report.
     std::vector<double> turnSeconds;
 };
