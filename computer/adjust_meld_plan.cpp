@@ -39,7 +39,14 @@ std::string withoutLastPart(const std::string& plan) {
     return composePlan(parts);
 }
 
-// Step 9: a partnerless seat does not strand itself by melding.
+bool reachesFirstMeldTarget(const GameState& g, int player, const std::string& plan) {
+    const int points = partnershipTablePoints(g, player) + planPoints(g, player, plan);
+    return points >= g.teams.firstMeldTarget[teamOf(player)];
+}
+
+// Step 9: a partnerless seat does not strand itself by melding. The first meld's minimum
+// holds over that: a plan that reaches the target is never cut below it, so it is melded
+// whole, as a partnership past its first meld melds a stranding plan.
 AdjustedPlan meldUnlessStranded(const GameState& g, int player, const std::string& plan,
                                 bool untilFirst) {
     if (!isPartnerless(g, player)) return answer(MeldPlanAction::meldWhole, plan, untilFirst);
@@ -49,6 +56,8 @@ AdjustedPlan meldUnlessStranded(const GameState& g, int player, const std::strin
         partnershipTablePoints(g, player) >= g.teams.firstMeldTarget[teamOf(player)];
     if (result != 0 || targetReached) return answer(MeldPlanAction::meldWhole, plan, untilFirst);
     const std::string shorter = withoutLastPart(plan);
+    if (reachesFirstMeldTarget(g, player, plan) && !reachesFirstMeldTarget(g, player, shorter))
+        return answer(MeldPlanAction::meldWhole, plan, untilFirst);
     if (shorter.empty()) return answer(MeldPlanAction::dropped);
     return answer(MeldPlanAction::meldWhole, shorter, untilFirst);
 }

@@ -241,4 +241,16 @@ int check7CardRidavezError(const GameState& g, int player) {
     return 0;
 }
 
+int meldTakingAnotherWild(const GameState& g, int player) {
+    for (int meld = 1; meld <= g.meldCount; ++meld) {
+        const std::string& record = g.meldRecords[meld];
+        if (!recordOwnedBy(record, teamOf(player))) continue;
+        const MeldFacts facts = meldFactsOf(record);
+        if (facts.wilds >= kMaxWildsInMeld) continue;
+        if (g.settings.exactSevenRidavez != kFalse && facts.cards >= kRidavezSize) continue;
+        return meld;
+    }
+    return 0;
+}
+
 }  // namespace ridavez

@@ -146,11 +146,11 @@ bool meldUpcardFromFrozenPile(PileTrial& trial, int rank) {
         if (meld == 0 && started != 0) meld = started;
         if (meld == 0) {
             // The upcard's meld was filled (exact seven): the cards left over make a meld
-            // of their own only when there are enough of them, else they stay in the hand.
-            if (matched > 0 &&
-                leftToMatch(order.size() - position, limit - matched) < kNaturalsForMeld) {
-                break;
-            }
+            // of their own when there are three of them, or two with a wild card.
+            const int left = leftToMatch(order.size() - position, limit - matched);
+            const bool withWild =
+                left == kNaturalsWithWild && nthWildSlot(g, trial.player, 1, kTrue) != 0;
+            if (matched > 0 && left < kNaturalsForMeld && !withWild) break;
             meld = started = startTrialMeld(trial, kTrialCardByCardMark);
         }
         if (meld == started) {
@@ -173,12 +173,18 @@ bool meldUpcardFromFrozenPile(PileTrial& trial, int rank) {
             trial.spare2 = spareOf(slot, code);
         }
     }
-    if (matched < kNaturalsForMeld) {
+    // The pile needed a natural pair, so the upcard and two natural cards of its rank leave
+    // the hand: a new meld of fewer than three cards takes a wild card, and an upcard that
+    // filled the partnership's meld with only one more card of its rank is not taken.
+    if (started != 0 && groupCards < kNaturalsForMeld) {
         const int wild = nthWildSlot(g, trial.player, 1, kTrue);
         if (wild == 0) return false;
         g.turn.pileNeedsWild = wild;
-        // The engine lays the wild card with the pair; the trial only notes that it must.
-        if (!group.empty()) group += slotText(wild);
+        layCardInTrial(trial, wild, started);
+        group += slotText(wild);
+        out.upcardPlan += slotText(wild);
+    } else if (matched < kNaturalsForMeld) {
+        return false;
     }
     out.upcardMeldPlan = (group.empty() ? std::string() : kPlanGroupMark + group) + additions;
     return true;
@@ -195,8 +201,15 @@ int finishTrial(PileTrial& trial) {
     return trial.g.deck.deckSize;
 }
 
+bool meldUpcard(PileTrial& trial, int rank, bool frozen) {
+    return frozen ? meldUpcardFromFrozenPile(trial, rank) : meldUpcardFromOpenPile(trial, rank);
+}
+
 // The whole-pile trial on the caller's trial state. On success the table keeps the trial's
-// changes; on failure it is put back.
+// changes; on failure it is put back. The pile is taken only to meld its upcard, so the
+// upcard's meld is laid first, from the whole pile and the hand, and the buried cards then
+// complete the first meld: left to the first-meld phases, the upcard would stay in the hand
+// whenever other ranks reach the target first.
 int runWholePileTrial(PileTrial& trial) {
     GameState& g = trial.g;
     const int rank = cardRank(g, g.deck.discardTop);
@@ -208,7 +221,10 @@ int runWholePileTrial(PileTrial& trial) {
     trial.spare1 = trial.spare2 = SpareCard{};
     const TrialSnapshot snapshot = takeTrialSnapshot(g, trial.player);
     trial.base = teamMeldPoints(g, trial.player);
-    if (putWholePileInHand(trial)) {
+    g.turn.pileNeedsWild = 0;
+    if (putWholePileInHand(trial) && meldUpcard(trial, rank, pileActsFrozen(g))) {
+        // Only the first-meld phases' cards are given back to keep cards in the hand.
+        trial.spare1 = trial.spare2 = SpareCard{};
         runFirstMeldPhases(trial, true);
         if (keepEnoughCards(trial) && teamMeldPoints(g, trial.player) - trial.base >= trial.target)
             return finishTrial(trial);
@@ -227,9 +243,7 @@ int runUpcardTrial(PileTrial& trial, TrialGuard& guard, int rank, bool frozen) {
     const bool placed =
         wholePileCounts(g, trial.team) ? putWholePileInHand(trial) : putUpcardInHand(trial);
     if (!placed) return fail(trial, PileTrialOutcome::upcardUnmeldable);
-    const bool melded =
-        frozen ? meldUpcardFromFrozenPile(trial, rank) : meldUpcardFromOpenPile(trial, rank);
-    if (!melded) return fail(trial, PileTrialOutcome::upcardUnmeldable);
+    if (!meldUpcard(trial, rank, frozen)) return fail(trial, PileTrialOutcome::upcardUnmeldable);
     const bool firstMeldDue =
         g.teams.teamMeldStatus[trial.team] == 0 && teamMeldPoints(g, trial.player) < trial.target;
     // Short with every wild card spent, the buried cards may still make the first meld; when

@@ -49,10 +49,10 @@ int pickUpDiscardPile1(GameState& g, Port& port, int player, PilePlan& plan,
                        PileTrialOutcome* outcome = nullptr);
 
 // The trial that counts the cards buried in the pile towards the first meld: every pile
-// card goes into the hand and the first-meld phases run over them. Needs a non-empty
-// upcardPlan in `plan` on entry (the main trial's). On success it gives deckSize with an
-// empty upcardPlan and LEAVES its table changes for the caller to restore; else 0 with the
-// table restored.
+// card goes into the hand, the upcard's meld is laid from them and the hand, and the
+// first-meld phases run over the rest. Needs a non-empty upcardPlan in `plan` on entry (the
+// main trial's). On success it gives deckSize with its own upcardPlan and LEAVES its table
+// changes for the caller to restore; else 0 with the table restored.
 int tryTakeWholePile(GameState& g, Port& port, int player, PilePlan& plan);
 
 // The main trial with one (two) cards added to the hand that never meld and are worth

@@ -7,6 +7,7 @@
 #include "computer/going_out.h"
 #include "computer/hand_evaluation.h"
 #include "computer/meld_facts.h"
+#include "computer/plan_adjustments.h"
 #include "computer/plan_text.h"
 #include "model/hands.h"
 #include "model/meld_record.h"
@@ -129,23 +130,10 @@ bool layPairsWithWild(PileTrial& trial, bool wholePile) {
     return false;
 }
 
-// The first partnership meld that can still take a wild card.
-int meldTakingWild(const PileTrial& trial) {
-    for (int meld = 1; meld <= trial.g.meldCount; ++meld) {
-        const std::string& record = trial.g.meldRecords[meld];
-        if (!recordOwnedBy(record, trial.team)) continue;
-        const MeldFacts facts = meldFactsOf(record);
-        if (facts.wilds >= kMaxWildsInMeld) continue;
-        if (exactSeven(trial.g) && facts.cards >= kRidavezSize) continue;
-        return meld;
-    }
-    return 0;
-}
-
 // Phase 4: the remaining wild cards onto partnership melds.
 FirstMeldPhasesEnd layOffWilds(PileTrial& trial) {
     for (int wild = firstWildSlot(trial); wild != 0; wild = firstWildSlot(trial)) {
-        const int meld = meldTakingWild(trial);
+        const int meld = meldTakingAnotherWild(trial.g, trial.player);
         if (meld == 0) return FirstMeldPhasesEnd::wildUnplaced;
         layCardInTrial(trial, wild, meld);
         noteExtraAddition(trial, wild);

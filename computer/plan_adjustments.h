@@ -87,6 +87,12 @@ std::string checkForFirstMeldPoints(const GameState& g, int player, const std::s
 // the first-meld target; 0 when there is none.
 int check7CardRidavezError(const GameState& g, int player);
 
+// The first partnership meld that can still take a wild card: fewer than three wild cards,
+// and not a full seven under the exact-seven rule; 0 when there is none. The pile trial
+// counts a first meld with its wild cards laid there, so the engine lays them there when
+// that first meld would otherwise stay short.
+int meldTakingAnotherWild(const GameState& g, int player);
+
 // --- One meld at a time and single cards -----------------------------------------------
 // Whether the engine may meld one meld at a time at all (else it goes on to laying off).
 bool mayMeldOneAtATime(const GameState& g, int player);

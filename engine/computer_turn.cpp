@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "computer/decision_counts.h"
 #include "computer/discard_choice.h"
 #include "computer/going_out.h"
 #include "computer/going_out_shortcuts.h"
@@ -112,20 +113,40 @@ bool drawOrTakePile(ComputerTurn& t) {
     return true;
 }
 
-// Part of the turn after melding stopped short: wild cards finish a first meld.
+// The seat keeps a card to discard and one more when it lays a card only for its first meld.
+bool mayLayForFirstMeld(const ComputerTurn& t) {
+    return handCount(t.g, t.seat) > kCardsToKeep;
+}
+
+// The last resort of a first meld still short: a natural card that a partnership meld takes.
+void finishFirstMeldWithNaturals(ComputerTurn& t) {
+    for (int slot = 1; slot <= t.g.hands.handCapacity; ++slot) {
+        if (!firstMeldStillShort(t) || !mayLayForFirstMeld(t)) return;
+        if (!slotHoldsCard(t.g, t.seat, slot) || isWild(handCode(t.g, t.seat, slot))) continue;
+        const int meld = findMeldForCard(t.g, t.seat, slot, t.team());
+        if (meld != 0) layCard(t, slot, meld);
+    }
+}
+
+// Part of the turn after melding stopped short: wild cards finish a first meld. A wild card
+// the fit of findMeldForCard finds no room for goes where the pile trial counted it (the
+// pile's buried cards of a meld's rank leave it none under the exact-seven rule), and natural
+// cards come last: the first meld is never left below its target while the hand can reach it.
 void finishFirstMeldWithWilds(ComputerTurn& t, int preferredMeld) {
     for (int round = 0; round < kMaxLayOffRounds && firstMeldStillShort(t); ++round) {
         const int wild = nthWildSlot(t.g, t.seat, 1, kTrue);
-        if (wild == 0) return;
+        if (wild == 0) break;
         int meld = preferredMeld;
         if (meld == 0 && handCount(t.g, t.seat) == 2) {
             meld = computerReclaimForDiscard(t.g, t.port, t.seat);
             t.moved();
         }
         if (meld == 0) meld = findMeldForCard(t.g, t.seat, wild, t.team());
-        if (meld == 0) return;
+        if (meld == 0 && mayLayForFirstMeld(t)) meld = meldTakingAnotherWild(t.g, t.seat);
+        if (meld == 0) break;
         layCard(t, wild, meld);
     }
+    finishFirstMeldWithNaturals(t);
 }
 
 void layOffSingleCards(ComputerTurn& t) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "computer/pile_decision.h"
+#include "computer/plan_text.h"
 #include "model/hands.h"
 #include "model/headless_port.h"
 #include "model/meld_record.h"
@@ -185,8 +186,8 @@ TEST_F(PileDecisionTest, BuriedCardsCountOnlyWhenThePileCountsForTheFirstMeld) {
             continue;
         }
         ASSERT_EQ(result, g.deck.deckSize);
-        EXPECT_TRUE(plan.upcardPlan.empty());
-        EXPECT_GE(plan.pointsGained, 90);
+        EXPECT_EQ(plan.upcardPlan, "060102");  // the upcard went into slot 6
+        EXPECT_EQ(plan.pointsGained, 30 + 60);
         EXPECT_EQ(pilePlannerVerdict(g, port, kPlayer, plan), PileTakeVerdict::allowed);
     }
 }
@@ -205,6 +206,27 @@ TEST_F(PileDecisionTest, WildCardNoMeldTakesLeavesTheFirstMeldShortWithoutTheWho
     EXPECT_EQ(plan.pointsGained, 70);
     EXPECT_EQ(decideTakePile(g, port, kPlayer, plan), 0);
     EXPECT_EQ(pilePlannerVerdict(g, port, kPlayer, plan), PileTakeVerdict::firstMeldShort);
+}
+
+TEST_F(PileDecisionTest, PileTakenForItsBuriedCardsMeldsItsUpcard) {
+    // The hand's sixes and the upcard give 20 of the 75 needed; the buried eights and nines
+    // make the rest, and the fives and eights would reach it too before the sixes' turn
+    // comes among the first-meld phases.
+    g.teams.firstMeldTarget = {75, 75};
+    g.turn.pileFrozen = kTrue;
+    hand({c(6, 1), c(6, 2), c(6, 4), c(4, 1), c(7, 2), c(kKing, 2)});
+    setPile(g, {c(6, 3), c(8, 1), c(8, 2), c(8, 3), c(9, 1), c(9, 2), c(9, 3), c(5, 1), c(5, 2),
+                c(5, 3), c(10, 1)});
+    const int upcardSlot = 7;
+    PilePlan plan;
+    ASSERT_EQ(trial(plan), g.deck.deckSize);
+    EXPECT_EQ(plan.upcardPlan, "07010203");
+    EXPECT_EQ(plan.upcardMeldPlan, ",07010203");
+    EXPECT_GE(plan.pointsGained, 75);
+    PilePlan decided;
+    ASSERT_EQ(decideTakePile(g, port, kPlayer, decided), g.deck.deckSize);
+    EXPECT_TRUE(planHoldsSlot(decided.upcardMeldPlan + decided.extraMeldPlan, upcardSlot))
+        << decided.upcardMeldPlan << decided.extraMeldPlan;
 }
 
 TEST_F(PileDecisionTest, PlanThatStrandsThePlayerGivesBackItsLowestSpare) {
@@ -353,11 +375,12 @@ TEST_F(PileDecisionTest, VerdictTellsAnUnmeldableUpcardFromAShortFirstMeld) {
     EXPECT_EQ(pilePlannerVerdict(g, port, kPlayer, plan), PileTakeVerdict::allowed);
 }
 
-TEST_F(PileDecisionTest, FrozenPileLeavesTooFewLeftoverCardsInHandOnceTheMeldIsFull) {
+TEST_F(PileDecisionTest, FrozenPileMeldsTheNaturalPairAfterTheUpcardFillsTheMeld) {
     // The partnership's kings hold five cards: the upcard and one king from the hand make
     // it seven. Under the exact-seven rule the kings left over make a meld of their own
-    // only when there are three of them; fewer stay in the hand, and with only two kings
-    // melded the pile still wants a wild card.
+    // when there are three of them, or two with a wild card. A pile that needed a natural
+    // pair is taken only when the upcard and two kings from the hand are melded, so one
+    // king left over leaves the pile.
     constexpr CardCode k1 = c(kKing, 1, 1);
     constexpr CardCode k2 = c(kKing, 2, 1);
     constexpr CardCode k3 = c(kKing, 3, 1);
@@ -372,8 +395,14 @@ TEST_F(PileDecisionTest, FrozenPileLeavesTooFewLeftoverCardsInHandOnceTheMeldIsF
     };
     const Case cases[] = {
         {"one left over, no wild card", kTrue, {k1, k2, c(5, 1), c(6, 2), c(8, 3)}, false, "", ""},
-        {"one left over", kTrue, {k1, k2, kDeuce, c(6, 2), c(8, 3)}, true, "0601", ";06;01"},
-        {"two left over", kTrue, {k1, k2, k3, kDeuce, c(6, 2), c(8, 3)}, true, "0701", ";07;01"},
+        {"one left over", kTrue, {k1, k2, kDeuce, c(6, 2), c(8, 3)}, false, "", ""},
+        {"two left over, no wild card", kTrue, {k1, k2, k3, c(6, 2), c(8, 3)}, false, "", ""},
+        {"two left over",
+         kTrue,
+         {k1, k2, k3, kDeuce, c(6, 2), c(8, 3)},
+         true,
+         "0701020304",
+         ",020304;07;01"},
         {"three left over",
          kTrue,
          {k1, k2, k3, k4, c(5, 1), c(6, 2), c(8, 3)},

@@ -533,17 +533,41 @@ TEST(AdjustMeldPlan, OrdinaryPlanIsMeldedWhole) {
     EXPECT_FALSE(adjusted.untilFirstMeldComplete);
 }
 
-TEST(AdjustMeldPlan, PartnerlessSeatDropsThePartThatWouldStrandIt) {
-    GameState g = table(2);
-    HeadlessPort port;
-    g.deck.stockCount = 4;  // too short to hold melds back
-    meldForTeam(g, 0, {c(kKing, 1), c(kKing, 2), c(kKing, 3)});
-    g.teams.firstMeldTarget = {50, 50};
-    giveHand(g, kPlayer, {c(5, 1), c(5, 2), c(5, 3), c(kKing, 2, 1), c(9, 2), c(10, 3)});
-    // Melding all four would leave one card after the discard, and no ridavez.
-    const AdjustedPlan adjusted = adjustMeldPlan(g, port, kPlayer, ",010203;04", {});
-    EXPECT_EQ(adjusted.action, MeldPlanAction::meldWhole);
-    EXPECT_EQ(adjusted.plan, ",010203");
+TEST(AdjustMeldPlan, PartnerlessSeatDropsThePartThatWouldStrandItUnlessTheFirstMeldNeedsIt) {
+    struct Case {
+        const char* name;
+        int target;
+        bool tableMeld;  // the kings are on the table already
+        const char* melded;
+    };
+    // Melding the whole plan would leave one card after the discard, and no ridavez. The
+    // plan and the table's kings make 55, or the plan's own kings and fives 45.
+    const Case cases[] = {
+        {"first meld reached without the stranding part", 45, true, ",010203"},
+        {"first meld under way needs the stranding part", 50, true, ",010203;04"},
+        {"first meld of the plan alone needs its last group", 45, false, ",040506,010203"},
+        {"first meld of the plan alone reached without its last group", 30, false, ",040506"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        GameState g = table(2);
+        HeadlessPort port;
+        g.deck.stockCount = 4;  // too short to hold melds back
+        g.teams.firstMeldTarget = {test.target, test.target};
+        std::string plan = ",010203;04";
+        if (test.tableMeld) {
+            meldForTeam(g, 0, {c(kKing, 1), c(kKing, 2), c(kKing, 3)});
+            giveHand(g, kPlayer, {c(5, 1), c(5, 2), c(5, 3), c(kKing, 2, 1), c(9, 2), c(10, 3)});
+        } else {
+            plan = ",040506,010203";
+            giveHand(g, kPlayer,
+                     {c(5, 1), c(5, 2), c(5, 3), c(kKing, 1), c(kKing, 2), c(kKing, 3), c(9, 2),
+                      c(10, 3)});
+        }
+        const AdjustedPlan adjusted = adjustMeldPlan(g, port, kPlayer, plan, {});
+        EXPECT_EQ(adjusted.action, MeldPlanAction::meldWhole);
+        EXPECT_EQ(adjusted.plan, test.melded);
+    }
 }
 
 }  // namespace

@@ -51,5 +51,42 @@ TEST_F(ComputerTurnTest, AfterTakingThePileTheHandsOtherMeldsDoNotWaitATurn) {
     EXPECT_LE(handCount(g, seat), 1);
 }
 
+// Seat 2 took a pile of 55 cards for its first meld of 90, under the exact-seven rule with
+// the buried cards not counting. Its pile plan, the upcard's kings with the joker and the
+// deuce, made 100, but the kings that came from under the upcard leave the deuce no room
+// by the fit the seat lays wild cards with, so only 80 went down. The first meld is still
+// finished in the turn.
+TEST_F(ComputerTurnTest, FirstMeldAfterTakingThePileReachesItsTargetUnderTheExactSevenRule) {
+    layOut(4, 5);
+    const int seat = 2;
+    const int team = teamOf(seat);
+    g.currentPlayer = seat;
+    g.settings.twoNaturalsAlways = kTrue;
+    g.settings.exactSevenRidavez = kTrue;
+    g.settings.ridavezsToGoOut = 1;
+    g.settings.pileCountsForFirstMeld = 0;
+    g.teams.firstMeldTarget = {120, 90};
+    g.deck.stockCount = 31;
+    g.deck.discardTop = g.deck.deckSize + 1;
+    giveHand(g, 1, {1725, 120, 430, 1751, 0, 1716});
+    giveHand(g, 3, {0, 720, 731, 721, 1130, 741});
+    giveHand(g, 4, {631, 1736, 1310, 1726, 0, 1760});
+    addMeld(g, team, {1321, 1331, 1340, kJoker}, g.layout.meldArea[team].left + 600);
+    giveHand(g, seat,
+             {0,    0,    0,    0,   1745, 1715, 1120, 320, 1341, 710, 520,  1041, 830, 530, 541,
+              910,  831,  1131, 621, 411,  820,  1011, 641, 940,  410, 911,  131,  130, 521, 840,
+              941,  1110, 1010, 311, 711,  1031, 310,  141, 1230, 531, 1040, 1021, 920, 540, 511,
+              1111, 1121, 1030, 740, 630,  1320, 1231, 420, 440,  841, 1311, 610,  321, 810});
+    TurnPlanContext context;
+    context.upcardSlot = 1;
+    for (int slot = 6; slot <= 59; ++slot)
+        context.buriedSlots.push_back(slot);
+    context.makingFirstMeld = true;
+
+    planMeldAndDiscard(g, port, seat, context, "0305");
+
+    EXPECT_GE(teamMeldPoints(g, seat), 90);
+}
+
 }  // namespace
 }  // namespace ridavez

@@ -110,6 +110,8 @@ int main(int argc, char* argv[]) {
     printTiming(totals, spent.count());
     if (totals.violations > 0) {
         std::fprintf(stderr, "%s\n", totals.firstViolation.c_str());
+        for (const auto& [kind, count] : totals.violationKinds)
+            std::fprintf(stderr, "%6d x %s\n", count, kind.c_str());
         return 1;
     }
     return 0;

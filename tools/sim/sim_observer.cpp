@@ -54,6 +54,19 @@ std::string describeTable(const GameState& g) {
     return text.str();
 }
 
+// A violation's first line with every number as "#", so repeats of one fault count together.
+std::string violationKind(const std::string& what) {
+    std::string kind;
+    for (const char c : what.substr(0, what.find('\n'))) {
+        const bool digit = c >= '0' && c <= '9';
+        if (!digit)
+            kind += c;
+        else if (kind.empty() || kind.back() != '#')
+            kind += '#';
+    }
+    return kind;
+}
+
 }  // namespace
 
 SimObserver::SimObserver(const SimOptions& options, HumanPilot& pilot, Port& port)
@@ -107,6 +120,7 @@ void SimObserver::turnStarted(GameState& g) {
     if (options_.styles) g.settings.playStyle = (*options_.styles)[teamOf(g.currentPlayer)];
     rules_.turnBegins(g);
     report(g, computerChecks_.turnStarted(g));
+    pileTakeChecks_.turnStarted(g);
 }
 
 void SimObserver::report(GameState& g, const std::string& problem) {
@@ -151,6 +165,7 @@ void SimObserver::turnEnded(GameState& g) {
     if (!problem.empty())
         violation(g, "after the turn of seat " + std::to_string(g.currentPlayer) + ": " + problem);
     report(g, computerChecks_.turnEnded(g));
+    report(g, pileTakeChecks_.turnEnded(g));
     afterMove(g);
     const std::string broken = rules_.turnEnds(g);
     if (!broken.empty()) violation(g, broken);
@@ -162,6 +177,7 @@ void SimObserver::afterMove(GameState& g) {
     rules_.moveMade(g);
     if (pilot_.picksThisTurn() > kMaxPicksPerTurn) violation(g, "the human's turn is stuck");
     report(g, computerChecks_.afterMove(g));
+    pileTakeChecks_.afterMove(g);
 }
 
 void SimObserver::handScored(GameState& g, int scoreTeam0, int scoreTeam1) {
@@ -190,13 +206,14 @@ void SimObserver::gameWon(GameState& g, int team) {
 
 void SimObserver::violation(GameState& g, const std::string& what) {
     ++totals_.violations;
+    ++totals_.violationKinds[violationKind(what)];
     if (totals_.violations > 1) return;
     std::ostringstream text;
     text << "violation: " << what << "\n  seed " << options_.seed << ", hand " << totals_.hands + 1
          << "\n"
          << describeTable(g);
     totals_.firstViolation = text.str();
-    g.input.quitRequested = true;
+    if (!options_.keepGoing) g.input.quitRequested = true;
 }
 
 }  // namespace ridavez::sim

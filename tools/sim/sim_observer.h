@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/game_loop.h"
 #include "model/headless_port.h"
 #include "model/random.h"
+#include "pile_take_checks.h"
 #include "rule_watch.h"
 #include "saved_hand_check.h"
 #include "sim_options.h"
@@ -31,6 +33,8 @@ struct SimTotals {
     int savedHandsReloaded = 0;
     int violations = 0;
     std::string firstViolation;
+    // Violations by their first line with the numbers left out, for --keep-going.
+    std::map<std::string, int> violationKinds;
     // Wall-clock seconds of each computer turn, for the timing report.
     std::vector<double> turnSeconds;
 };
@@ -85,6 +89,7 @@ class SimObserver : public GameObserver {
     int scoresBefore_[2] = {0, 0};
     std::chrono::steady_clock::time_point turnStarted_;
     ComputerTurnChecks computerChecks_;
+    PileTakeChecks pileTakeChecks_;
 };
 
 }  // namespace ridavez::sim

@@ -110,6 +110,10 @@ std::string parseOwnOption(const std::string& name, std::optional<std::string> v
         out.trace = true;
         return {};
     }
+    if (name == "--keep-going") {
+        out.keepGoing = true;
+        return {};
+    }
     if (name == "--help" || name == "-h") {
         out.showHelp = true;
         return {};
@@ -227,6 +231,9 @@ std::string simUsage() {
                      "save each hand at a random turn and deal it again in a fresh");
     text += helpLine("", "program (default off)");
     text += helpLine("--trace", "every message to standard error as it is shown (default off)");
+    text +=
+        helpLine("--keep-going", "play on after a violation and count the violations by kind on");
+    text += helpLine("", "standard error (default: stop at the first)");
     text += helpLine("--history FILE",
                      "add every finished hand and game to this statistics file (default: none)");
     text +=

@@ -29,6 +29,8 @@ struct SimOptions {
     bool saveLoadCheck = false;
     // Every message box and rule message goes to standard error as it is shown.
     bool trace = false;
+    // Every violation is counted by its kind and the run goes on to the hands wanted.
+    bool keepGoing = false;
     bool showHelp = false;
     bool showVersion = false;
     // Setting name -> value, applied over the set-up file's record.
