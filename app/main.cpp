@@ -4,6 +4,7 @@
 // wherever it waits.
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "app/app_options.h"
 #include "app/table_app.h"
 #include "persistence/app_folder.h"
+#include "ridavez_version.h"
 
 int main(int argc, char* argv[]) {
     // Read before the window system starts, so --help and a mistake need no display.
@@ -41,6 +43,11 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ridavez"));
+    QApplication::setApplicationVersion(QString::fromLatin1(ridavez::kProgramVersion));
+    // Desktops match the window to its desktop entry, and so to the entry's icon and name.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(ridavez::kAppId));
+    QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(ridavez::kAppId),
+                                                 QIcon(QStringLiteral(":/icons/ridavez.svg"))));
     QApplication::setQuitOnLastWindowClosed(false);
     ridavez::TableApp table(parsed.options, appFolder);
     return table.run();
