@@ -36,11 +36,21 @@ cd "$home"
 HOME=$home XDG_DATA_HOME=$home/.local/share "$game" >"$home/game.log" 2>&1 &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
-window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Ridavez' | head -n 1)
+if ! timeout 60 xdotool search --sync --onlyvisible --classname ridavez >/dev/null; then
+    echo "the installed game showed no window; it said:" >&2
+    cat "$home/game.log" >&2
+    exit 1
+fi
 # The splash stands for a few seconds; the main menu follows in the same program.
 sleep 8
 kill -0 "$pid"
-echo "window: $(xdotool getwindowname "$window")"
+windows=$(xdotool search --onlyvisible --classname ridavez getwindowname %@)
+echo "windows shown: $windows"
+if [[ $windows != *"Main Menu"* ]]; then
+    echo "the installed game did not reach its main menu; it said:" >&2
+    cat "$home/game.log" >&2
+    exit 1
+fi
 xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$shot"
 INNER
 xvfb-run -a -s "-screen 0 1280x720x24" bash "$work/play.sh" "$game" "$shot" "$work/home"
