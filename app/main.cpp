@@ -4,7 +4,6 @@
 // wherever it waits.
 
 #include <QApplication>
-#include <QIcon>
 
 #include <cstdio>
 #include <filesystem>
@@ -12,9 +11,9 @@
 #include <vector>
 
 #include "app/app_options.h"
+#include "app/desktop_identity.h"
 #include "app/table_app.h"
 #include "persistence/app_folder.h"
-#include "ridavez_version.h"
 
 int main(int argc, char* argv[]) {
     // Read before the window system starts, so --help and a mistake need no display.
@@ -42,12 +41,7 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Ridavez"));
-    QApplication::setApplicationVersion(QString::fromLatin1(ridavez::kProgramVersion));
-    // Desktops match the window to its desktop entry, and so to the entry's icon and name.
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(ridavez::kAppId));
-    QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(ridavez::kAppId),
-                                                 QIcon(QStringLiteral(":/icons/ridavez.svg"))));
+    ridavez::presentToDesktop();
     QApplication::setQuitOnLastWindowClosed(false);
     ridavez::TableApp table(parsed.options, appFolder);
     return table.run();
