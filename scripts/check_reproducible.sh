@@ -1,24 +1,27 @@
 #!/usr/bin/env bash
-# Builds the files the game loads (pictures, sounds, help, set-up file) and the manual
-# page in two fresh build folders of different paths, each with a fresh home folder, and
-# compares every file byte for byte. Prints each file that differs; exits 1 if any does.
-#   scripts/check_reproducible.sh [jobs]
+# Builds one commit twice, each from its own copy of the sources in a folder of another
+# path, with a fresh home folder and another time zone, and compares every file the game
+# loads (pictures, sounds, help, set-up file) and the manual page byte for byte. Prints
+# each file that differs; exits 1 if any does.
+#   scripts/check_reproducible.sh [commit] [jobs]      (default: HEAD, every core)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-jobs=${1:-$(nproc)}
+commit=${1:-HEAD}
+jobs=${2:-$(nproc)}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 targets=(ridavez_pictures ridavez_sounds ridavez_help ridavez_man)
 
+# build_in FOLDER TIMEZONE: the commit's sources in FOLDER/source, built in FOLDER/build.
 build_in() {
-    local build=$1 home=$2
-    mkdir -p "$home"
-    HOME=$home XDG_DATA_HOME=$home/.local/share XDG_RUNTIME_DIR= \
-        cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    local folder=$1 zone=$2 home=$1/home
+    mkdir -p "$folder/source" "$home"
+    git -C "$root" archive "$commit" | tar -x -C "$folder/source"
+    export HOME=$home XDG_DATA_HOME=$home/.local/share TZ=$zone
+    cmake -S "$folder/source" -B "$folder/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DBUILD_TESTING=OFF >/dev/null
-    HOME=$home XDG_DATA_HOME=$home/.local/share \
-        cmake --build "$build" -j "$jobs" --target "${targets[@]}" >"$build.log" 2>&1 ||
-        { cat "$build.log" >&2; exit 1; }
+    cmake --build "$folder/build" -j "$jobs" --target "${targets[@]}" >"$folder/build.log" 2>&1 ||
+        { cat "$folder/build.log" >&2; exit 1; }
 }
 
 # What the build made, without CMake's own files (which name their build folder).
@@ -27,10 +30,10 @@ made_files() {
     echo app/ridavez.6
 }
 
-first=$work/first
-second=$work/a-second-build-folder-elsewhere
-build_in "$first" "$work/home-one"
-build_in "$second" "$work/home-two"
+(build_in "$work/first" UTC)
+(build_in "$work/a-second-folder-elsewhere" Pacific/Auckland)
+first=$work/first/build
+second=$work/a-second-folder-elsewhere/build
 
 differ=0
 compared=0
