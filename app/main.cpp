@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/app_options.h"
+#include "app/desktop_identity.h"
 #include "app/table_app.h"
 #include "persistence/app_folder.h"
 
@@ -40,7 +41,7 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Ridavez"));
+    ridavez::presentToDesktop();
     QApplication::setQuitOnLastWindowClosed(false);
     ridavez::TableApp table(parsed.options, appFolder);
     return table.run();

@@ -8,12 +8,14 @@
 #include <filesystem>
 #include <string>
 
+#include "ridavez_version.h"
+
 namespace ridavez {
 
 class Port;
 struct GameState;
 
-inline constexpr char kVersionText[] = "325";
+inline constexpr const char* kVersionText = kVersionDigits;
 inline constexpr char kErrorBoxTitle[] = "Nobody's Perfect";
 // The name the game loop reports under.
 inline constexpr char kMainModuleProcedure[] = "main module.";

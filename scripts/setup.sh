@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing from scripts/packages.txt; quiet when everything is present.
+# Installs what is missing from scripts/packages.txt (or from the list named), quiet when
+# everything is present.
 # Only the package installation needs root: an ordinary user is asked through sudo, and
 # only when something is missing.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-mapfile -t wanted < <(grep -v -e '^#' -e '^$' "$here/packages.txt")
+list=${1:-$here/packages.txt}
+mapfile -t wanted < <(grep -v -e '^#' -e '^$' "$list")
 missing=()
 for package in "${wanted[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then

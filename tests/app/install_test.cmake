@@ -1,6 +1,8 @@
 # Installs the build into a fresh prefix and starts the installed game there under a
 # virtual X server: it must find its pictures in <prefix>/share/ridavez and draw the dealt
-# table, and the help, the desktop entry and the icon must stand where desktops look.
+# table, and the help, the desktop entry, the metainfo, the icon, the manual page and the
+# licence notes must stand where desktops, software centres and man look. The simulator
+# is left out unless the build asks for it.
 #   cmake -DBUILD=... -DPREFIX=... -DXVFB_RUN=... -P install_test.cmake
 
 file(REMOVE_RECURSE ${PREFIX})
@@ -13,12 +15,19 @@ endif()
 foreach(file bin/ridavez share/ridavez/menu.png share/ridavez/splash.png share/ridavez/9.crd
              share/ridavez/2.crd share/ridavez/scores.can share/ridavez/help/index.html
              share/ridavez/help/rules-options.html share/ridavez/help/card-options.html
-             share/applications/ridavez.desktop
-             share/icons/hicolor/scalable/apps/ridavez.svg)
+             share/ridavez/CARDS-LICENSE.txt
+             share/applications/io.github.tamberlyn.ridavez.desktop
+             share/metainfo/io.github.tamberlyn.ridavez.metainfo.xml
+             share/icons/hicolor/scalable/apps/io.github.tamberlyn.ridavez.svg
+             share/man/man6/ridavez.6
+             share/doc/ridavez/copyright)
     if(NOT EXISTS ${PREFIX}/${file})
         message(FATAL_ERROR "${file} is not installed")
     endif()
 endforeach()
+if(EXISTS ${PREFIX}/bin/ridavez-sim)
+    message(FATAL_ERROR "the simulator is installed without RIDAVEZ_INSTALL_SIMULATOR")
+endif()
 
 # The installed program answers without a display.
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY ${PREFIX}/bin/ridavez --version

@@ -86,7 +86,8 @@ TEST(FatalError, AFailureInPlayShowsTheBoxWritesTheReportAndEndsTheProgram) {
     EXPECT_TRUE(run.port.taskBarCalls().back());
 
     const ReportParts report = readReport(testing::readBytes(errorReportPath(run.g)));
-    EXPECT_EQ(report.head[0], "error 51 at line 4 of main module, ver 325");
+    EXPECT_EQ(report.head[0],
+              std::string("error 51 at line 4 of main module, ver ") + kVersionText);
     EXPECT_EQ(report.head[1], kReportSeparator);
     Settings fromReport;
     EXPECT_EQ(readSettingsLine(report.head[2], kSetupFieldCount, fromReport).status,
@@ -118,7 +119,9 @@ TEST(FatalError, TwoFailuresInTwoRunsLeaveOnlyTheSecondReport) {
     EXPECT_EQ(second.port.messages().back().text, "Not enough MEMORY to run line 4 of main module");
 
     const std::string text = testing::readBytes(errorReportPath(second.g));
-    EXPECT_EQ(text.rfind("error 7 at line 4 of main module, ver 325\r\n", 0), 0u);
+    EXPECT_EQ(text.rfind(
+                  std::string("error 7 at line 4 of main module, ver ") + kVersionText + "\r\n", 0),
+              0u);
     EXPECT_EQ(text.find("error 51"), std::string::npos);
     const ReportParts report = readReport(text);
     EXPECT_EQ(report.tail[2],

@@ -60,13 +60,14 @@ TEST_F(ErrorReport, BeforeAnyDealAllNinePartsAreWritten) {
     const std::string text = report();
     const std::string settings = settingsLine(g_.settings);
     const std::string hand = makeHandRecord(g_);
-    const std::string expected =
-        "error 5 at line 12 of main module, ver 325\r\n"
-        "*************\r\n" +
-        settings + "*************\r\n" + hand +
-        "\r\n"
-        "*************\r\n"
-        "cardsPlayedCounter% =  0 \r\n";
+    const std::string expected = std::string("error 5 at line 12 of main module, ver ") +
+                                 kVersionText +
+                                 "\r\n"
+                                 "*************\r\n" +
+                                 settings + "*************\r\n" + hand +
+                                 "\r\n"
+                                 "*************\r\n"
+                                 "cardsPlayedCounter% =  0 \r\n";
     EXPECT_EQ(text, expected);
 }
 
@@ -91,7 +92,8 @@ TEST_F(ErrorReport, SecondReportReplacesTheFirst) {
     ASSERT_TRUE(writeErrorReport(g_, kFailure));
     g_.record.cardsPlayedCounter = 0;
     ASSERT_TRUE(writeErrorReport(g_, {6, "Overflow", 3, kMainModuleProcedure}));
-    EXPECT_TRUE(report().starts_with("error 6 at line 3 of main module, ver 325\r\n"));
+    EXPECT_TRUE(report().starts_with(std::string("error 6 at line 3 of main module, ver ") +
+                                     kVersionText + "\r\n"));
     EXPECT_TRUE(report().ends_with("cardsPlayedCounter% =  0 \r\n"));
 }
 
