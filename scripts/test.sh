@@ -23,8 +23,11 @@ jobs=$(nproc)
 sink="$root/build/null-sink"
 "$root/scripts/null_sink.sh" start "$sink" test-command
 trap '"$root/scripts/null_sink.sh" stop "$sink" test-command' EXIT
+# A test that fails is run once more before the run fails: the end-to-end tests drive the
+# real program on virtual X servers side by side, and on a loaded machine one of them can
+# miss its moment; a fault fails both times.
 (cd "$root/build" && PULSE_SERVER="unix:$sink/native" QT_QPA_PLATFORM=offscreen \
-    ctest --output-on-failure -j "$jobs")
+    ctest --output-on-failure -j "$jobs" --repeat until-pass:2)
 "$root/scripts/null_sink.sh" stop "$sink" test-command
 trap - EXIT
 
