@@ -83,6 +83,8 @@ int TableApp::run() {
     startUp.appFolder = appFolder_.string();
     startUp.seed = options_.seed;
     startUp.startAtOnce = options_.dealAtOnce;
+    // A screenshot run leaves at its first turn; that is no game to come back to.
+    startUp.keepGames = options_.screenshotFile.empty();
     startUp.newGameMarker = options_.newGameMarker;
     startUp.replayMarker = options_.replayMarker;
     startUp.resolutionSwitch = options_.resolutionSwitch;

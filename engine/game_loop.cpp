@@ -12,6 +12,7 @@
 #include "engine/main_menu.h"
 #include "engine/orientation.h"
 #include "engine/polling.h"
+#include "engine/resume_game.h"
 #include "engine/turn_cycle.h"
 #include "model/play_record.h"
 #include "model/table_state.h"
@@ -83,17 +84,32 @@ bool tablesNeedResizing(const GameState& g) {
            g.hands.knownCards.rows() != g.settings.cardsDealt + 1;
 }
 
-// The splash (not when the program restarted itself), then the main menu until the
-// player starts the game; a restart for a turned screen goes straight on.
-void greetAndWaitInMenu(GameState& g, Port& port, const StartUpOptions& options) {
-    if (!options.newGameMarker && !options.replayMarker) port.showSplash();
+bool restarted(const StartUpOptions& options) {
+    return options.newGameMarker || options.replayMarker;
+}
+
+// The main menu until the player starts the game (or continues the one kept when the
+// program was left); a restart for a turned screen goes straight on.
+void waitInMenu(GameState& g, Port& port, const StartUpOptions& options, bool keptGame) {
     MainMenuVisit visit;
-    visit.greet = !options.newGameMarker && !options.replayMarker;
+    visit.greet = !restarted(options);
     visit.startAtOnce = options.replayMarker;
+    visit.keptGame = keptGame;
     runMainMenu(g, port, visit);
 }
 
-void startUp(GameState& g, Port& port, const StartUpOptions& options) {
+// A game kept when the program was left: its rules and deal size the tables. A new
+// instance started for a new game or a turned screen has a hand of its own to deal.
+bool takeUpKeptGame(GameState& g, Port& port, const StartUpOptions& options) {
+    if (!options.keepGames || restarted(options) || !findKeptGame(g, port)) return false;
+    const Settings before = g.settings;
+    takeKeptGameSettings(g);
+    if (g.settings != before) saveFile(g, port);
+    return true;
+}
+
+// Gives where play begins: a new hand, or the place a kept game was left at.
+ResumePoint startUp(GameState& g, Port& port, const StartUpOptions& options) {
     const std::filesystem::file_time_type startedAt = std::filesystem::file_time_type::clock::now();
     port.setBusyPointer(true);
     seedRandom(g, port, options);
@@ -121,7 +137,10 @@ void startUp(GameState& g, Port& port, const StartUpOptions& options) {
     readSettings(g, port);
     computeScale(g.layout, screen.width, screen.height, kTwipsPerPixel, kTwipsPerPixel);
     touchTabletFirstStart(g, port, options.touchScreen);
-    if (!options.startAtOnce) greetAndWaitInMenu(g, port, options);
+    // The splash (not when the program restarted itself), then the menu.
+    if (!options.startAtOnce && !restarted(options)) port.showSplash();
+    const bool keptGame = takeUpKeptGame(g, port, options);
+    if (!options.startAtOnce) waitInMenu(g, port, options, keptGame);
     setUpGame(g, port);
     // The start command showed the window before its sprites were laid out, so what its
     // activation sets (the surface, the knock button, the pile counters' visibility) is
@@ -135,6 +154,19 @@ void startUp(GameState& g, Port& port, const StartUpOptions& options) {
         // Started again for a turned screen: the first hand is the one saved before.
         g.restartReplay = true;
         g.handToLoad = takeHandRecordToLoad(g, port);
+    }
+    return keptGame ? continueKeptGame(g, port) : ResumePoint::handStart;
+}
+
+// A turn kept at one of the human's waits goes on at that wait.
+HumanTurnEntry humanEntryFor(ResumePoint entry) {
+    switch (entry) {
+        case ResumePoint::humanDraw:
+            return HumanTurnEntry::drawWait;
+        case ResumePoint::humanMeld:
+            return HumanTurnEntry::meldWait;
+        default:
+            return HumanTurnEntry::start;
     }
 }
 
@@ -154,10 +186,14 @@ std::optional<SavedHand> takeSavedHand(GameState& g, Port& port) {
     return saved;
 }
 
-TurnOutcome playTurn(GameState& g, Port& port, GameObserver* observer) {
-    startTurn(g, port);
-    if (observer != nullptr) observer->turnStarted(g);
-    TurnOutcome outcome = isHuman(g, g.currentPlayer) ? playHumanTurn(g, port, observer)
+TurnOutcome playTurn(GameState& g, Port& port, GameObserver* observer, ResumePoint entry) {
+    const HumanTurnEntry humanEntry = humanEntryFor(entry);
+    if (humanEntry == HumanTurnEntry::start) {
+        keepGame(g, ResumePoint::turnStart);
+        startTurn(g, port);
+        if (observer != nullptr) observer->turnStarted(g);
+    }
+    TurnOutcome outcome = isHuman(g, g.currentPlayer) ? playHumanTurn(g, port, observer, humanEntry)
                                                       : playComputerTurn(g, port, observer);
     if (outcome == TurnOutcome::next) outcome = endTurn(g, port);
     if (observer != nullptr) observer->turnEnded(g);
@@ -171,19 +207,28 @@ void abandonHand(GameState& g, Port& port) {
     showComputerNames(g, port);
 }
 
-void playHand(GameState& g, Port& port, GameObserver* observer, int& step) {
+void dealHand(GameState& g, Port& port, GameObserver* observer, int& step) {
+    keepGame(g, ResumePoint::handStart);
+    step = kStepLoadHand;
+    if (observer != nullptr) observer->beforeHand(g);
+    const std::optional<SavedHand> saved = takeSavedHand(g, port);
+    if (!saved && tablesNeedResizing(g)) setUpGame(g, port);
+    step = kStepDeal;
+    startNewHand(g, port, saved ? &*saved : nullptr);
+}
+
+// A hand from its deal, or a kept one from where it was left.
+void playHand(GameState& g, Port& port, GameObserver* observer, int& step, ResumePoint entry) {
     try {
-        step = kStepLoadHand;
-        if (observer != nullptr) observer->beforeHand(g);
-        const std::optional<SavedHand> saved = takeSavedHand(g, port);
-        if (!saved && tablesNeedResizing(g)) setUpGame(g, port);
-        step = kStepDeal;
-        startNewHand(g, port, saved ? &*saved : nullptr);
+        if (entry == ResumePoint::handStart) dealHand(g, port, observer, step);
+        const bool scored = entry == ResumePoint::handEnd;
         step = kStepPlay;
-        while (playTurn(g, port, observer) == TurnOutcome::next) {
+        if (!scored) {
+            while (playTurn(g, port, observer, entry) == TurnOutcome::next)
+                entry = ResumePoint::turnStart;
         }
         step = kStepHandEnd;
-        endHand(g, port, observer);
+        endHand(g, port, observer, scored);
     } catch (const HandAbandoned&) {
         abandonHand(g, port);
     }
@@ -208,11 +253,15 @@ int runProgram(GameState& g, Port& port, const StartUpOptions& options, GameObse
     // A card in flight watches for a turned screen between its frames, as every wait does.
     setMovementWaitCheck(checkOrientation);
     setReviewCommandAction(ReviewCommand::autoMeld, requestAutoMeld);
+    startKeepingGames(options.keepGames, observer);
     try {
-        startUp(g, port, options);
-        for (;;)
-            playHand(g, port, observer, step);
+        ResumePoint entry = startUp(g, port, options);
+        for (;;) {
+            playHand(g, port, observer, step, entry);
+            entry = ResumePoint::handStart;
+        }
     } catch (const ProgramQuit&) {
+        writeKeptGame(g, port);
         // Leaving from any wait: the settings were saved when they changed; nothing is
         // half-written. A sound still playing is cut off with its device, the help goes
         // and the desktop's panels come back.

@@ -30,6 +30,8 @@ class GameObserver {
     // The hand was scored: row 1 of the score table holds the new totals.
     virtual void handScored(GameState&, int /*scoreTeam0*/, int /*scoreTeam1*/) {}
     virtual void gameWon(GameState&, int /*team*/) {}
+    // The game as it stands was kept: leaving the program now goes on from here next time.
+    virtual void gameKept(const GameState&) {}
 };
 
 struct StartUpOptions {
@@ -56,6 +58,9 @@ struct StartUpOptions {
     // this file (the simulator's --history); with neither, none are kept.
     bool keepStatistics = false;
     std::string historyFile;
+    // Leaving in the middle of a game keeps it beside the set-up file, and a start finds it
+    // there and offers to continue it (off for the simulator and screenshots).
+    bool keepGames = false;
 };
 
 inline constexpr int kNormalExit = 0;

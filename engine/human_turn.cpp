@@ -8,6 +8,7 @@
 #include "engine/melding.h"
 #include "engine/pile_taking.h"
 #include "engine/polling.h"
+#include "engine/resume_game.h"
 #include "engine/rule_text.h"
 #include "model/hands.h"
 #include "model/pile_facts.h"
@@ -40,13 +41,21 @@ bool serveAutoMeld(GameState& g, Port& port) {
     return true;
 }
 
+// Between picks the turn is whole: leaving now goes on at this wait next time.
+void keepWait(const GameState& g) {
+    keepGame(g, g.turn.humanTurnPhase == kHumanDrawPhase ? ResumePoint::humanDraw
+                                                         : ResumePoint::humanMeld);
+}
+
 // Polls until the human picks a card; the knock button and Auto Meld are served while
 // waiting.
 int waitForPick(GameState& g, Port& port) {
+    if (g.input.pickedCard == 0) keepWait(g);
     while (g.input.pickedCard == 0) {
         if (g.input.knockRequested) {
             g.input.knockRequested = false;
             askPartnerToGoOut(g, port);
+            keepWait(g);
         }
         if (serveAutoMeld(g, port)) return kAutoMeldLaidCards;
         pollOnce(g, port);
@@ -65,16 +74,21 @@ int upcardSprite(const GameState& g) {
     return cardSpriteIndex(g, g.deck.deckArray[g.deck.discardTop]);
 }
 
+// The table is the human's: cards can be picked, the knock button used.
+void openTableToHuman(GameState& g, Port& port) {
+    g.input.autoMeldRequested = false;
+    g.input.tableLocked = kFalse;
+    port.enableControl(kKnockButton, g.playerCount >= kKnockMinPlayers);
+    port.setBusyPointer(false);
+}
+
 void beginTurn(GameState& g, Port& port) {
     TurnState& t = g.turn;
     t.firstMeldThisTurn = 0;
     t.pickedUpUpcard = 0;
     t.unloggedHumanLays.clear();
     t.firstMeldMode = 0;
-    g.input.autoMeldRequested = false;
-    g.input.tableLocked = kFalse;
-    port.enableControl(kKnockButton, g.playerCount >= kKnockMinPlayers);
-    port.setBusyPointer(false);
+    openTableToHuman(g, port);
     port.showControl(kFirstMeldWindow, false);
     const int team = teamOf(g.playerCount);
     std::string prompt = kPickACard;
@@ -118,9 +132,10 @@ void drawPhase(GameState& g, Port& port) {
     }
 }
 
-TurnOutcome meldPhase(GameState& g, Port& port, GameObserver* observer) {
+TurnOutcome meldPhase(GameState& g, Port& port, GameObserver* observer, bool resumed) {
     g.turn.humanTurnPhase = kHumanMeldPhase;
-    setCentreMessage(g, port, kMeldOrDiscard);
+    // A kept turn keeps what the centre line said at its wait.
+    if (!resumed) setCentreMessage(g, port, kMeldOrDiscard);
     for (;;) {
         const int sprite = waitForPick(g, port);
         const MoveResult result = sprite == kAutoMeldLaidCards ? afterHumanLaidCards(g, port)
@@ -143,7 +158,20 @@ TurnOutcome runHumanTurn(GameState& g, Port& port, GameObserver* observer) {
     drawPhase(g, port);
     notifyMove(g, observer);
     if (lastRedThreeEndsTurnNow(g)) return TurnOutcome::handEnds;
-    return meldPhase(g, port, observer);
+    return meldPhase(g, port, observer, false);
+}
+
+// A turn kept at one of its waits goes on from there; what came before in it is done.
+TurnOutcome resumeHumanTurn(GameState& g, Port& port, GameObserver* observer,
+                            HumanTurnEntry entry) {
+    openTableToHuman(g, port);
+    if (entry == HumanTurnEntry::drawWait) {
+        drawPhase(g, port);
+        notifyMove(g, observer);
+        if (lastRedThreeEndsTurnNow(g)) return TurnOutcome::handEnds;
+        return meldPhase(g, port, observer, false);
+    }
+    return meldPhase(g, port, observer, true);
 }
 
 }  // namespace
@@ -159,8 +187,10 @@ int humanSlotOfSprite(const GameState& g, int sprite) {
     return 0;
 }
 
-TurnOutcome playHumanTurn(GameState& g, Port& port, GameObserver* observer) {
-    const TurnOutcome outcome = runHumanTurn(g, port, observer);
+TurnOutcome playHumanTurn(GameState& g, Port& port, GameObserver* observer, HumanTurnEntry entry) {
+    const TurnOutcome outcome = entry == HumanTurnEntry::start
+                                    ? runHumanTurn(g, port, observer)
+                                    : resumeHumanTurn(g, port, observer, entry);
     g.turn.humanTurnPhase = kHumanNotWaiting;
     return outcome;
 }

@@ -104,7 +104,8 @@ void rebuildForCardSize(GameState& g, Port& port) {
 bool loadMainMenu(GameState& g, Port& port, const MainMenuVisit& visit) {
     int step = kStepShowMenu;
     try {
-        port.showMainMenu(visit.continuing ? kContinueGameCaption : kStartGameCaption);
+        port.showMainMenu(visit.continuing || visit.keptGame ? kContinueGameCaption
+                                                             : kStartGameCaption);
         g.input.menuCommand = MainMenuCommand::none;
         if (!visit.startAtOnce) return false;
         step = kStepStartAtOnce;

@@ -16,6 +16,9 @@ struct MainMenuVisit {
     bool greet = false;
     // Started again for a turned screen: the menu goes straight on into the game.
     bool startAtOnce = false;
+    // A game left unfinished waits to be continued: the first command reads "Continue
+    // Game" although no table stands behind the menu.
+    bool keptGame = false;
 };
 
 // Shows the menu and carries out its commands until the player starts or continues the

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/polling.h"
+#include "engine/resume_game.h"
 #include "model/port.h"
 #include "model/table_state.h"
 #include "persistence/save_hand.h"
@@ -48,6 +49,8 @@ void checkOrientation(GameState& g, Port& port) {
         g.orientationDeclined = true;
         return;
     }
+    // The new instance goes on with this hand from its deal; no kept game may come back.
+    forgetKeptGame();
     throw ProgramQuit{};
 }
 

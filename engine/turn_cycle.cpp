@@ -7,6 +7,7 @@
 #include "engine/history_reports.h"
 #include "engine/laying_red_threes.h"
 #include "engine/polling.h"
+#include "engine/resume_game.h"
 #include "engine/scoring.h"
 #include "model/hands.h"
 #include "model/meld_record.h"
@@ -162,18 +163,27 @@ TurnOutcome endTurn(GameState& g, Port& port) {
     if (wentOut && !isHuman(g, seat)) showComputerWentOutMessage(g, port, seat);
     if (wentOut) return TurnOutcome::handEnds;
     hideThirdDiscard(g, port);
+    if (seat == nextSeat(g.dealer, g.playerCount)) ++g.turn.turnRound;
+    // Leaving during the pause goes on with the next turn, not this one again.
+    keepGame(g, ResumePoint::turnStart);
     // The table stays locked through the pause before the human's turn: the turn's start
     // forgets any pick, so a key or click taken now would move a card on the screen only.
     // The human's turn unlocks it when it begins.
     waitSinceTurnStart(g, port, g.settings.displayDelay);
-    if (seat == nextSeat(g.dealer, g.playerCount)) ++g.turn.turnRound;
     return TurnOutcome::next;
 }
 
-void endHand(GameState& g, Port& port, GameObserver* observer) {
+void endHand(GameState& g, Port& port, GameObserver* observer, bool scored) {
     g.input.tableLocked = kTrue;
-    recordFinishedHand(g, port, scoreHand(g));
-    if (observer != nullptr) observer->handScored(g, g.scoreTable(1, 0), g.scoreTable(1, 1));
+    if (!scored) {
+        recordFinishedHand(g, port, scoreHand(g));
+        if (observer != nullptr) observer->handScored(g, g.scoreTable(1, 0), g.scoreTable(1, 1));
+    }
+    // A hand ended by the last discard left three cards drawn on the pile; the third lies
+    // under the other two, so hiding it changes nothing seen, and the table is again the
+    // one its state describes.
+    hideThirdDiscard(g, port);
+    keepGame(g, ResumePoint::handEnd);
     if (!isHuman(g, g.currentPlayer)) {
         port.setBusyPointer(true);
         g.turn.turnStartTime = port.timer();

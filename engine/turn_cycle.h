@@ -21,8 +21,8 @@ void startNewHand(GameState& g, Port& port, const SavedHand* saved = nullptr);
 void startTurn(GameState& g, Port& port);
 // After the seat's turn: red threes, the pile notice, the going-out message, the pacing.
 TurnOutcome endTurn(GameState& g, Port& port);
-// Scores the hand, shows the report and waits for the box; then the dealer moves on and
-// the game end is tested.
-void endHand(GameState& g, Port& port, GameObserver* observer);
+// Scores the hand (unless a kept game was scored already), shows the report and waits for
+// the box; then the dealer moves on and the game end is tested.
+void endHand(GameState& g, Port& port, GameObserver* observer, bool scored = false);
 
 }  // namespace ridavez

@@ -4,7 +4,10 @@
 // computer seat draws from the generator owned by the game, so a seed fixes a whole game.
 
 #include <cstdint>
+#include <locale>
 #include <random>
+#include <sstream>
+#include <string>
 
 namespace ridavez {
 
@@ -25,6 +28,23 @@ class Random {
     // A whole number in 0 .. n-1 (0 when n <= 0).
     int below(int n) { return n <= 0 ? 0 : static_cast<int>(next() * n); }
 
+    // The generator's whole state as text, so a game kept on disk goes on drawing the same
+    // cards; restoreState gives false (and changes nothing) for text that is not a state.
+    std::string state() const {
+        std::ostringstream out;
+        out.imbue(std::locale::classic());
+        out << engine_;
+        return out.str();
+    }
+    bool restoreState(const std::string& text) {
+        std::istringstream in(text);
+        in.imbue(std::locale::classic());
+        std::mt19937_64 read;
+        in >> read;
+        if (in.fail()) return false;
+        engine_ = read;
+        return true;
+    }
     bool operator==(const Random&) const = default;
 
   private:
