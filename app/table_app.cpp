@@ -37,7 +37,8 @@ TableApp::TableApp(const AppOptions& options, const std::filesystem::path& appFo
       reviewPanels_(g_, window_, port_.pictures()),
       shellWindows_(g_, port_, QDir(QString::fromStdString(appFolder.string()))),
       input_(g_, port_, window_),
-      watcher_(window_, port_, options_) {
+      watcher_(window_, port_, options_),
+      termination_(g_) {
     // A size forced on the command line maps every window, before any is laid out, as the
     // game's layout reads it.
     if (const std::optional<ScreenSize> forced = forcedScreenSize(options_.resolutionSwitch))

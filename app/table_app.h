@@ -11,6 +11,7 @@
 
 #include "app/app_options.h"
 #include "app/table_watcher.h"
+#include "app/termination_watch.h"
 #include "model/table_state.h"
 #include "review/qt/qt_review_panels.h"
 #include "shell/qt/qt_shell_windows.h"
@@ -46,6 +47,7 @@ class TableApp {
     QtShellWindows shellWindows_;
     TableInput input_;
     TableWatcher watcher_;
+    TerminationWatch termination_;
     QTimer screenshotTimeout_;
 };
 
