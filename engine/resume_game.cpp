@@ -125,6 +125,10 @@ ResumePoint continueKeptGame(GameState& g, Port& port) {
     const std::string record = std::move(*k.found);
     k.found.reset();
     removeResumeFile(resumeFilePath(g.dataFolder));
+    // Read once already; should it fail now the new game goes on untouched.
+    GameState scratch;
+    if (decodeGameRecord(record, scratch).fault != GameRecordFault::none)
+        return ResumePoint::handStart;
     // The surface scatters its tiles by the game's generator: painted first, it leaves the
     // kept game's generator as it was.
     paintTableSurface(g, port);
