@@ -50,6 +50,10 @@ constexpr int kMomentKinds = 4;
 // Turns the continued game plays before it is left again.
 constexpr int kTurnsAfterContinuing = 6;
 
+void writeBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
 std::string readBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -289,6 +293,65 @@ TEST(Resume, LeavingThroughTheCloseBoxAtRandomMomentsComesBackToTheKeptTable) {
     }
     for (const auto& [point, count] : pointsSeen)
         std::printf("left at %s: %d\n", point.c_str(), count);
+}
+
+// A kept game of this version, as a game left at its first turn writes it.
+std::string goodKeptGame(const ResumeFolder& folder) {
+    ProgramRun run(7);
+    run.watcher.onTurn = [](GameState& g) { g.input.quitRequested = true; };
+    run.run(folder.appFolder(), 7);
+    return readBytes(folder.resumeFile());
+}
+
+struct BrokenFile {
+    const char* name;
+    std::string (*make)(const std::string& good);
+};
+
+const BrokenFile kBrokenFiles[] = {
+    {"cut short", [](const std::string& good) { return good.substr(0, good.size() * 2 / 3); }},
+    {"of another version",
+     [](const std::string& good) {
+         std::string other = good;
+         const std::string line = "version " + std::to_string(kGameRecordVersion) + "\n";
+         other.replace(other.find(line), line.size(), "version 99\n");
+         return other;
+     }},
+    {"garbage", [](const std::string&) { return std::string("\x89PNG\r\n\x1a\n not a game"); }},
+    {"a set-up file", [](const std::string&) { return std::string(" 0  0  2  15 \r\n"); }},
+};
+
+TEST(Resume, ABrokenKeptGameIsSetAsideWithAMessageAndANewGameStarts) {
+    for (const BrokenFile& broken : kBrokenFiles) {
+        SCOPED_TRACE(broken.name);
+        ResumeFolder folder(std::string("broken-") + broken.name, 4);
+        const std::string bad = broken.make(goodKeptGame(folder));
+        writeBytes(folder.resumeFile(), bad);
+        const std::string setupBefore = readBytes(folder.dataFolder() / kSetupFileName);
+
+        ProgramRun run(8);
+        bool dealtAfresh = false;
+        run.watcher.onTurn = [&](GameState& g) {
+            dealtAfresh = g.turn.turnRound == 1 && g.meldCount == 0 && g.scoreTable(1, 0) == 0 &&
+                          g.scoreTable(1, 1) == 0;
+            g.input.quitRequested = true;
+        };
+        run.port.setDefaultAnswer([](const ShownMessage&) { return MessageAnswer::ok; });
+        EXPECT_EQ(run.run(folder.appFolder(), 8), kNormalExit);
+
+        EXPECT_EQ(run.menuCaption, kStartGameCaption);
+        EXPECT_TRUE(dealtAfresh);
+        bool told = false;
+        for (const ShownMessage& message : run.port.messages())
+            told = told || (message.title == "them's the breaks" &&
+                            message.text.find("current game.unreadable") != std::string::npos &&
+                            message.text.find("new game") != std::string::npos);
+        EXPECT_TRUE(told);
+        fs::path aside = folder.resumeFile();
+        aside += kSetAsideSuffix;
+        EXPECT_EQ(readBytes(aside), bad);
+        EXPECT_EQ(readBytes(folder.dataFolder() / kSetupFileName), setupBefore);
+    }
 }
 
 }  // namespace
