@@ -3,7 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/first_meld_progress.h"
 #include "engine/game_loop.h"
+#include "engine/pile_counters.h"
 #include "model/port.h"
 #include "model/table_state.h"
 #include "persistence/resume_file.h"
@@ -138,7 +140,12 @@ ResumePoint continueKeptGame(GameState& g, Port& port) {
     const Settings played = g.settings;
     g.settings = chosen;
     takeRulesAndDeal(g.settings, played);
-    rebuildTable(g, port, decoded.point != ResumePoint::handStart);
+    const bool handInPlay = decoded.point != ResumePoint::handStart;
+    rebuildTable(g, port, handInPlay);
+    if (handInPlay) {
+        updatePileCounters(g, port);
+        showFirstMeldProgress(g, port);
+    }
     return decoded.point;
 }
 
