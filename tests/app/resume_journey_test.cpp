@@ -1,8 +1,10 @@
 // The real program on a real (virtual) X display, left through the table window's close
 // box in the middle of a hand and started again: the main menu offers "Continue Game", and
 // continuing puts back every sprite of the table (where it lies, whether it shows, its
-// picture) as it stood when the program was left. RIDAVEZ_RESUME_SHOTS=DIR writes the table
-// before leaving, the menu of the next start and the restored table there.
+// picture) as it stood when the program was left. The program is left at the human's wait
+// for the draw, or with RIDAVEZ_RESUME_AT=meld at its wait to meld or discard after a draw.
+// RIDAVEZ_RESUME_SHOTS=DIR writes the table before leaving, the menu of the next start and
+// the restored table there.
 
 #include <QApplication>
 #include <QDir>
@@ -112,7 +114,8 @@ class ResumeJourneyTest : public QObject {
     void onMenu();
     void onPlaying();
     void onBack();
-    bool waitingForDraw() const;
+    bool waitingForPick() const;
+    bool timeToHold() const;
     void saveScreen(const QString& name);
 
     TableApp* table_ = nullptr;
@@ -122,6 +125,8 @@ class ResumeJourneyTest : public QObject {
     Phase phase_ = Phase::splash;
     bool busy_ = false;
     bool continuing_ = false;
+    bool inMeldPhase_ = false;
+    int phaseLeft_ = kHumanNotWaiting;
     QString caption_;
     std::map<int, SeenSprite> before_;
     std::map<int, SeenSprite> after_;
@@ -138,10 +143,15 @@ void ResumeJourneyTest::saveScreen(const QString& name) {
     QVERIFY(screen.save(QDir(shots_).filePath(name)));
 }
 
-bool ResumeJourneyTest::waitingForDraw() const {
+// The human's wait in the phase the program is to be left in (once left, the phase it was
+// left in).
+bool ResumeJourneyTest::waitingForPick() const {
     const GameState& g = table_->game();
-    return g.currentPlayer == g.playerCount && g.turn.humanTurnPhase == kHumanDrawPhase &&
-           g.input.tableLocked == kFalse && g.input.pickedCard == 0 && g.input.engineBusy == 0 &&
+    const int phase = continuing_ ? phaseLeft_ : g.turn.humanTurnPhase;
+    if (!continuing_ && !inMeldPhase_ && phase != kHumanDrawPhase) return false;
+    return g.currentPlayer == g.playerCount && phase != kHumanNotWaiting &&
+           g.turn.humanTurnPhase == phase && g.input.tableLocked == kFalse &&
+           g.input.pickedCard == 0 && g.input.engineBusy == 0 &&
            QApplication::activeModalWidget() == nullptr && table_->window().isVisible() &&
            !table_->port().busyPointer();
 }
@@ -159,14 +169,21 @@ void ResumeJourneyTest::onMenu() {
     if (!continuing_) player_->start();
 }
 
-// The player plays its turns; after its discards it is held, and at its next wait for the
-// draw the window's close box is clicked.
+// After its discards (or, to leave while melding, right after a draw) the player is held.
+bool ResumeJourneyTest::timeToHold() const {
+    const PlayedHand& played = player_->played();
+    return inMeldPhase_ ? played.draws > kDiscardsBeforeLeaving
+                        : played.discards >= kDiscardsBeforeLeaving;
+}
+
+// The player plays its turns until it is held; at its next wait the window's close box is
+// clicked.
 void ResumeJourneyTest::onPlaying() {
-    if (player_->played().discards >= kDiscardsBeforeLeaving && !player_->busy())
-        player_->hold(true);
+    if (timeToHold() && !player_->busy()) player_->hold(true);
     if (player_->played().endOfHandShown) phase_ = Phase::done;
-    if (player_->played().discards < kDiscardsBeforeLeaving || !waitingForDraw()) return;
+    if (!timeToHold() || player_->busy() || !waitingForPick()) return;
     QTest::qWait(500);
+    phaseLeft_ = table_->game().turn.humanTurnPhase;
     before_ = seenSprites(table_->window());
     beforeImage_ = table_->window().snapshot();
     centreBefore_ = table_->game().centreMessage;
@@ -176,7 +193,7 @@ void ResumeJourneyTest::onPlaying() {
 }
 
 void ResumeJourneyTest::onBack() {
-    if (!waitingForDraw()) return;
+    if (!waitingForPick()) return;
     QTest::qWait(700);
     after_ = seenSprites(table_->window());
     afterImage_ = table_->window().snapshot();
@@ -224,6 +241,7 @@ void ResumeJourneyTest::leaveMidHandAndContinue() {
     QVERIFY(appData.isValid());
     qputenv("APPDATA", appData.path().toLocal8Bit());
     shots_ = qEnvironmentVariable("RIDAVEZ_RESUME_SHOTS");
+    inMeldPhase_ = qEnvironmentVariable("RIDAVEZ_RESUME_AT") == QStringLiteral("meld");
     Settings settings = apptest::quickSettings(kFastestCards);
     settings.playerCount = kPlayers;
     apptest::writeSetupFile(appData.path(), settings);
@@ -235,6 +253,7 @@ void ResumeJourneyTest::leaveMidHandAndContinue() {
     QCOMPARE(runOnce(false), 0);
     QCOMPARE(caption_, QStringLiteral("Start Game"));
     QCOMPARE(phase_, Phase::left);
+    qInfo("left at the human's wait %s", phaseLeft_ == kHumanDrawPhase ? "to draw" : "to meld");
     QVERIFY(std::filesystem::exists(keptFile));
 
     QCOMPARE(runOnce(true), 0);
