@@ -4,13 +4,13 @@
 #include <charconv>
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "model/table_invariants.h"
 #include "model/table_state.h"
+#include "persistence/settings_checks.h"
 
 namespace ridavez {
 
@@ -315,34 +315,33 @@ void gameFields(A& a, G& g) {
     a(g.historyGameStart);
 }
 
-// The tables have the shape a new game of these settings gives them, so no rule reads
-// beyond a table's end.
+template <typename T>
+bool sameShape(const Grid<T>& a, const Grid<T>& b) {
+    return a.rows() == b.rows() && a.columns() == b.columns();
+}
+
+// The settings are ones the set-up file could hold, and the tables have the shape a new
+// game of them gives, so no rule reads beyond a table's end.
 bool shapedForSettings(const GameState& g) {
+    if (!settingsPassChecks(g.settings)) return false;
     GameState fresh;
     fresh.settings = g.settings;
-    if (fresh.settings.playerCount < 2 || fresh.settings.playerCount > kMaxSeats) return false;
     setUpNewGame(fresh);
+    const Hands& hands = g.hands;
     return g.playerCount == fresh.playerCount && g.deck.deckSize == fresh.deck.deckSize &&
            g.deck.deckArray.size() == fresh.deck.deckArray.size() &&
-           g.hands.handCapacity == fresh.hands.handCapacity &&
-           g.hands.handRank.rows() == fresh.hands.handRank.rows() &&
-           g.hands.handRank.columns() == fresh.hands.handRank.columns() &&
-           g.hands.handSuit.rows() == fresh.hands.handSuit.rows() &&
-           g.hands.handSuit.columns() == fresh.hands.handSuit.columns() &&
-           g.hands.handCopy.rows() == fresh.hands.handCopy.rows() &&
-           g.hands.handCopy.columns() == fresh.hands.handCopy.columns() &&
-           g.hands.knownCards.rows() == fresh.hands.knownCards.rows() &&
-           g.hands.knownCards.columns() == fresh.hands.knownCards.columns() &&
+           hands.handCapacity == fresh.hands.handCapacity &&
+           sameShape(hands.handRank, fresh.hands.handRank) &&
+           sameShape(hands.handSuit, fresh.hands.handSuit) &&
+           sameShape(hands.handCopy, fresh.hands.handCopy) &&
+           sameShape(hands.knownCards, fresh.hands.knownCards) &&
            g.meldRecords.size() == fresh.meldRecords.size() && g.meldCount >= 0 &&
            g.meldCount < static_cast<int>(g.meldRecords.size()) &&
            g.teams.redThreeRow[0].size() >= fresh.teams.redThreeRow[0].size() &&
            g.teams.redThreeRow[1].size() >= fresh.teams.redThreeRow[1].size() &&
            g.meldTurns.size() == fresh.meldTurns.size() &&
-           g.record.playRecord.rows() == fresh.record.playRecord.rows() &&
-           g.record.playRecord.columns() == fresh.record.playRecord.columns() &&
-           g.scoreTable.rows() == kScoreRows && g.scoreTable.columns() == 1 &&
-           g.playerNames.rows() == fresh.playerNames.rows() &&
-           g.playerNames.columns() == fresh.playerNames.columns();
+           sameShape(g.record.playRecord, fresh.record.playRecord) &&
+           sameShape(g.scoreTable, fresh.scoreTable) && sameShape(g.playerNames, fresh.playerNames);
 }
 
 bool seatsInRange(const GameState& g) {

@@ -116,6 +116,30 @@ TEST(ResumeRecord, EveryFieldComesBackAsWritten) {
     EXPECT_EQ(back.historyGameStart, kept.historyGameStart);
 }
 
+// Whole and checked, yet no game this program could have kept: tables that do not fit
+// their settings, or settings no set-up file may hold.
+TEST(ResumeRecord, ATableThatDoesNotFitItsSettingsIsNoGame) {
+    struct Misfit {
+        const char* name;
+        void (*spoil)(GameState&);
+    };
+    const Misfit misfits[] = {
+        {"fewer players than seats", [](GameState& g) { g.settings.playerCount = 3; }},
+        {"players beyond the table", [](GameState& g) { g.settings.playerCount = 9; }},
+        {"a hand table cut short", [](GameState& g) { g.hands.handRank.resize(3, 5); }},
+        {"a dealer not at the table", [](GameState& g) { g.dealer = 6; }},
+        {"more melds than room", [](GameState& g) { g.meldCount = 99; }},
+    };
+    for (const Misfit& misfit : misfits) {
+        SCOPED_TRACE(misfit.name);
+        GameState g = gameWithEveryField();
+        misfit.spoil(g);
+        GameState back;
+        EXPECT_EQ(decodeGameRecord(encodeGameRecord(g, ResumePoint::handStart), back).fault,
+                  GameRecordFault::damaged);
+    }
+}
+
 // The version line of a good record, changed.
 std::string withVersion(std::string record, const std::string& version) {
     const std::string line = "version " + std::to_string(kGameRecordVersion) + "\n";
