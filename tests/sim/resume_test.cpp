@@ -147,6 +147,8 @@ struct ProgramRun {
     HumanPilot pilot;
     KeptWatcher watcher;
     std::string menuCaption;
+    // What the player chooses on the main menu.
+    MainMenuCommand menuChoice = MainMenuCommand::start;
     std::function<void()> onPoll;
 
     ProgramRun(std::uint64_t seed) : pilot(g, port, PilotKind::autopilot, seed), watcher(port) {
@@ -155,7 +157,7 @@ struct ProgramRun {
         port.setOnPump([this] {
             if (port.mainMenuOpen()) {
                 menuCaption = port.mainMenuCaption();
-                g.input.menuCommand = MainMenuCommand::start;
+                g.input.menuCommand = menuChoice;
                 return;
             }
             if (onPoll) onPoll();
@@ -352,6 +354,42 @@ TEST(Resume, ABrokenKeptGameIsSetAsideWithAMessageAndANewGameStarts) {
         EXPECT_EQ(readBytes(aside), bad);
         EXPECT_EQ(readBytes(folder.dataFolder() / kSetupFileName), setupBefore);
     }
+}
+
+// "Return to MAIN menu" at the human's wait, then Quit answered Yes: the game is kept at
+// that wait and the next start goes on there.
+TEST(Resume, QuitOnTheMainMenuInTheMiddleOfAHandKeepsTheGame) {
+    ResumeFolder folder("menu-quit", 4);
+    ProgramRun first(31);
+    first.watcher.onKept = [&](const GameState& g) {
+        if (g.turn.humanTurnPhase != kHumanMeldPhase) return;
+        first.g.input.mainMenuRequested = kTrue;
+        first.menuChoice = MainMenuCommand::quit;
+    };
+    first.port.setDefaultAnswer([&](const ShownMessage& box) {
+        return box.title == "Ridavez From Tamberlyn" ? MessageAnswer::yes
+                                                     : first.pilot.answer(box.title, box.buttons);
+    });
+    EXPECT_EQ(first.run(folder.appFolder(), 31), kNormalExit);
+    EXPECT_EQ(first.menuChoice, MainMenuCommand::quit);
+    GameState scratch;
+    const DecodedGame kept = decodeGameRecord(readBytes(folder.resumeFile()), scratch);
+    ASSERT_EQ(kept.fault, GameRecordFault::none);
+    EXPECT_EQ(kept.point, ResumePoint::humanMeld);
+
+    ProgramRun second(32);
+    std::optional<GameState> restored;
+    second.watcher.onKept = [&](const GameState& g) {
+        if (!restored) restored = g;
+        second.g.input.quitRequested = true;
+    };
+    EXPECT_EQ(second.run(folder.appFolder(), 32), kNormalExit);
+    EXPECT_EQ(second.menuCaption, kContinueGameCaption);
+    ASSERT_TRUE(restored.has_value());
+    GameState same = *restored;
+    same.input = first.watcher.lastKept->input;
+    EXPECT_EQ(testing::tableDifference(same, *first.watcher.lastKept), "");
+    EXPECT_EQ(spriteDifference(first.watcher.lastSeen, second.watcher.lastSeen), "");
 }
 
 }  // namespace
