@@ -177,6 +177,8 @@ PlanVerdict judgePlan(ComputerTurn& t, const std::string& plan, int score, int c
                       int discardValue) {
     GameState& g = t.g;
     if (plan.empty()) return PlanVerdict::drop;
+    if (cardsLeft == 0 && t.observer != nullptr)
+        t.observer->goingOutPlanned(g, plan, t.plannedDiscard);
     if (g.teams.teamHasMelded[t.team()] == 0 && !t.context.pileTaken()) {
         const int kept = score + (t.plannedDiscard != 0 ? discardValue : 0);
         if (handPoints(g, t.seat) - kept < g.teams.firstMeldTarget[t.team()])
