@@ -50,6 +50,13 @@ struct ComputerTurn {
     }
 };
 
+// The human lays cards one at a time and the status follows only some of its moves: a
+// computer seat decides on the ridavezs the records hold.
+void freshRidavezStatus(GameState& g) {
+    for (int seat = 1; seat <= kTeamCount && seat <= g.playerCount; ++seat)
+        teamRidavezStatus(g, seat);
+}
+
 void layCard(ComputerTurn& t, int slot, int meld) {
     computerLayCard(t.g, t.port, t.seat, slot, meld);
     normaliseMeld(t.g, meld);
@@ -171,8 +178,8 @@ void meldOneAtATime(ComputerTurn& t) {
 enum class PlanVerdict { meld, drop, planAgain };
 
 // Steps 6 and 7: the planner's plan, when it may be melded at all. A plan that goes out
-// puts the question to the human partner first, where the rules ask for it; after a No
-// the planner is asked again, knowing it.
+// puts the question to the human partner first, where the rules ask for it; after a No,
+// the human's or a computer partner's, the planner is asked again, knowing it.
 PlanVerdict judgePlan(ComputerTurn& t, const std::string& plan, int score, int cardsLeft,
                       int discardValue) {
     GameState& g = t.g;
@@ -185,8 +192,12 @@ PlanVerdict judgePlan(ComputerTurn& t, const std::string& plan, int score, int c
             return PlanVerdict::drop;
     }
     if (cardsLeft != 0) return PlanVerdict::meld;
-    if (goOutCheck(g, t.port, t.seat, plan, kModeKeepDiscard, kAskPartner) != kGoesOut)
-        return PlanVerdict::drop;
+    if (goOutCheck(g, t.port, t.seat, plan, kModeKeepDiscard, kAskPartner) != kGoesOut) {
+        // A partner's No is an ordinary answer: the seat plays its turn on without going
+        // out, and the planner, told of it, keeps cards in hand.
+        return g.turn.goOutPermission == kPermissionRefused ? PlanVerdict::planAgain
+                                                            : PlanVerdict::drop;
+    }
     // After a red three as the last stockpile card there is no discard: a plan keeping one
     // for it does not go out, and a hand it empties asks when its last card is laid.
     const bool discardFollows = g.turn.lastStockRedThree != kTrue;
@@ -340,6 +351,7 @@ void planMeldAndDiscard(GameState& g, Port& port, int seat, const TurnPlanContex
 TurnOutcome playComputerTurn(GameState& g, Port& port, GameObserver* observer) {
     ComputerTurn t{g, port, observer, g.currentPlayer, {}, {}, 0};
     t.context.makingFirstMeld = g.teams.teamHasMelded[t.team()] == 0;
+    freshRidavezStatus(g);
     port.setBusyPointer(true);
     replaceRedThreesAtTurnStart(g, port, t.seat);
     if (g.turn.lastStockRedThree != kTrue && !drawOrTakePile(t)) return TurnOutcome::handEnds;
