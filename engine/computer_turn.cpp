@@ -177,10 +177,26 @@ void meldOneAtATime(ComputerTurn& t) {
 
 enum class PlanVerdict { meld, drop, planAgain };
 
+// A going-out plan the rules refuse for this turn (a card laid before asking bars it)
+// gives back its last group or addition, part by part, until the hand keeps a card besides
+// the discard: the melds short of going out still go down. Only once the first meld
+// stands, which the plan's parts need not reach alone.
+std::string planKeepingACard(const ComputerTurn& t, const std::string& plan) {
+    if (teamTablePoints(t.g, t.seat) < t.g.teams.firstMeldTarget[t.team()]) return {};
+    std::vector<PlanPart> parts = parsePlan(plan);
+    const int discard = t.plannedDiscard != 0 ? 1 : 0;
+    while (!parts.empty()) {
+        parts.pop_back();
+        const std::string shorter = composePlan(parts);
+        if (handCount(t.g, t.seat) - planSlotCount(shorter) - discard > 0) return shorter;
+    }
+    return {};
+}
+
 // Steps 6 and 7: the planner's plan, when it may be melded at all. A plan that goes out
 // puts the question to the human partner first, where the rules ask for it; after a No,
 // the human's or a computer partner's, the planner is asked again, knowing it.
-PlanVerdict judgePlan(ComputerTurn& t, const std::string& plan, int score, int cardsLeft,
+PlanVerdict judgePlan(ComputerTurn& t, std::string& plan, int score, int cardsLeft,
                       int discardValue) {
     GameState& g = t.g;
     if (plan.empty()) return PlanVerdict::drop;
@@ -195,14 +211,16 @@ PlanVerdict judgePlan(ComputerTurn& t, const std::string& plan, int score, int c
     if (goOutCheck(g, t.port, t.seat, plan, kModeKeepDiscard, kAskPartner) != kGoesOut) {
         // A partner's No is an ordinary answer: the seat plays its turn on without going
         // out, and the planner, told of it, keeps cards in hand.
-        return g.turn.goOutPermission == kPermissionRefused ? PlanVerdict::planAgain
-                                                            : PlanVerdict::drop;
+        if (g.turn.goOutPermission == kPermissionRefused) return PlanVerdict::planAgain;
+        plan = planKeepingACard(t, plan);
+        return plan.empty() ? PlanVerdict::drop : PlanVerdict::meld;
     }
     // After a red three as the last stockpile card there is no discard: a plan keeping one
     // for it does not go out, and a hand it empties asks when its last card is laid.
     const bool discardFollows = g.turn.lastStockRedThree != kTrue;
     if (discardFollows && goOutQuestionPending(g, t.seat) && !sayGoingOut(g, t.port, t.seat))
         return PlanVerdict::planAgain;
+    if (!askComputerPartnerBeforeGoingOut(g, t.seat)) return PlanVerdict::planAgain;
     return PlanVerdict::meld;
 }
 
