@@ -19,8 +19,11 @@ constexpr int kNaturalsForRidavez = 3;
 constexpr double kHandsPerReport = 1000.0;
 
 const char* const kRefusalNames[kGoOutRefusalKinds] = {
-    "the partner said No", "the turn was barred before the plan",
-    "the plan does not make the ridavezs", "the plan does not make the first meld",
+    "the partner said No",
+    "the turn was barred before the plan",
+    "the plan does not make the ridavezs",
+    "the plan does not make the first meld",
+    "the pile's buried cards do not count towards the first meld",
     "no discard follows a red three as the last stockpile card"};
 
 // A meld of the partnership as the plan leaves it.
@@ -136,8 +139,10 @@ bool partnerSaidNo(const GameState& g) {
 
 }  // namespace
 
-void GoingOutPlanCheck::turnStarted() {
+void GoingOutPlanCheck::turnStarted(const GameState& g) {
     plans_.clear();
+    pileAtStart_ = g.deck.discardCount() > 0;
+    meldedAtStart_ = g.teams.teamHasMelded[teamOf(g.currentPlayer)] != 0;
 }
 
 void GoingOutPlanCheck::planMade(const GameState& g, const std::string& plan, int discardSlot) {
@@ -149,6 +154,9 @@ void GoingOutPlanCheck::planMade(const GameState& g, const std::string& plan, in
     if (ridavezsAfterPlan(g, seat, plan) < g.settings.ridavezsToGoOut)
         made.reasons.push_back(GoOutRefusal::ridavezsShort);
     if (firstMeldShort(g, seat, plan)) made.reasons.push_back(GoOutRefusal::firstMeldShort);
+    const bool pileTaken = pileAtStart_ && g.deck.discardCount() == 0;
+    if (pileTaken && !meldedAtStart_ && g.settings.pileCountsForFirstMeld == 0)
+        made.reasons.push_back(GoOutRefusal::buriedPileCardsUncounted);
     if (discardSlot != 0 && g.turn.lastStockRedThree == kTrue)
         made.reasons.push_back(GoOutRefusal::noDiscardAfterRedThree);
     plans_.push_back(made);

@@ -3,8 +3,9 @@
 // A computer seat's planner made a plan that goes out: by the end of the turn the seat has
 // gone out, or a rule of the game refused it, and the watch can say which (the partner
 // said No, the turn was barred, the plan does not make the ridavezs or the first meld, the
-// red three ended the stockpile so no discard follows). A plan that ends any other way
-// was refused by the seat's own checks disagreeing with its planner.
+// pile's buried cards do not count towards a first meld made after taking it, the red
+// three ended the stockpile so no discard follows). A plan that ends any other way was
+// refused by the seat's own checks disagreeing with its planner.
 
 #include <array>
 #include <string>
@@ -22,9 +23,10 @@ enum class GoOutRefusal : int {
     turnBarred,
     ridavezsShort,
     firstMeldShort,
+    buriedPileCardsUncounted,
     noDiscardAfterRedThree,
 };
-inline constexpr int kGoOutRefusalKinds = 5;
+inline constexpr int kGoOutRefusalKinds = 6;
 
 struct GoingOutPlanCounts {
     long long planned = 0;
@@ -35,7 +37,7 @@ struct GoingOutPlanCounts {
 
 class GoingOutPlanCheck {
   public:
-    void turnStarted();
+    void turnStarted(const GameState& g);
     void planMade(const GameState& g, const std::string& plan, int discardSlot);
     // The problem found, "" when there is none.
     std::string turnEnded(const GameState& g);
@@ -52,6 +54,9 @@ class GoingOutPlanCheck {
     };
 
     std::vector<Plan> plans_;
+    // The turn began with a discard pile and without the seat's partnership's first meld.
+    bool pileAtStart_ = false;
+    bool meldedAtStart_ = false;
     GoingOutPlanCounts counts_;
 };
 

@@ -121,7 +121,7 @@ void SimObserver::turnStarted(GameState& g) {
     rules_.turnBegins(g);
     report(g, computerChecks_.turnStarted(g));
     pileTakeChecks_.turnStarted(g);
-    goingOutPlans_.turnStarted();
+    goingOutPlans_.turnStarted(g);
 }
 
 void SimObserver::report(GameState& g, const std::string& problem) {
