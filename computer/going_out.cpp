@@ -24,12 +24,22 @@ constexpr int kThreePlayers = 3;
 constexpr int kNaturalsForRidavez = 3;
 constexpr const char* kLineBreak = "\r\n";
 
+// A meld's size: its cards and how many of them are natural.
+struct MeldShape {
+    int cards = 0;
+    int naturals = 0;
+};
+
 // The plan as the check reads it, against the hand it was made from.
 struct PlanView {
     std::vector<int> slots;
-    std::vector<int> groupSizes;
+    // Each new-meld group as it will stand on the table.
+    std::vector<MeldShape> groups;
     int naturals = 0;
     int wilds = 0;
+    // The wild cards the new-meld groups hold; the plan's other wild cards go onto table
+    // melds, where they can finish a ridavez.
+    int groupWilds = 0;
     int points = 0;
     // The slots of a hand the plan holds, looked up for every card of the hand.
     std::array<bool, kMaxHandCapacity + 1> inPlan{};
@@ -48,19 +58,41 @@ struct PlanView {
 PlanView viewPlan(const GameState& g, int player, const std::string& plan) {
     PlanView view;
     for (const PlanPart& part : parsePlan(plan)) {
-        if (part.mark == kPlanGroupMark)
-            view.groupSizes.push_back(static_cast<int>(part.slots.size()));
+        const bool group = part.mark == kPlanGroupMark;
+        MeldShape shape{static_cast<int>(part.slots.size()), 0};
         for (int slot : part.slots) {
             view.add(slot);
             if (!slotHoldsCard(g, player, slot)) continue;
-            if (isWildRank(g.hands.handRank(slot, player)))
+            if (isWildRank(g.hands.handRank(slot, player))) {
                 ++view.wilds;
-            else
+                if (group) ++view.groupWilds;
+            } else {
                 ++view.naturals;
+                if (group) ++shape.naturals;
+            }
             view.points += handCardPoints(g, player, slot);
         }
+        if (group) view.groups.push_back(shape);
     }
     return view;
+}
+
+// The wild cards a meld of this shape can still take: three in all, and under the
+// exact-seven rule no more than bring it to seven.
+int wildRoomOf(const GameState& g, const MeldShape& meld) {
+    int room = kMaxWildsInMeld - (meld.cards - meld.naturals);
+    if (g.settings.exactSevenRidavez != kFalse) room = std::min(room, kRidavezSize - meld.cards);
+    return std::max(0, room);
+}
+
+// The room for wild cards the partnership's melds keep once the plan is laid: its new
+// groups bring room of their own, and its wild cards for table melds use some up. The
+// wild cards the plan does not lay must fit in it.
+int roomAfterPlan(const GameState& g, int player, const PlanView& plan, RecordFactsCache* facts) {
+    int room = wildRoom(g, player, facts) - (plan.wilds - plan.groupWilds);
+    for (const MeldShape& group : plan.groups)
+        room += wildRoomOf(g, group);
+    return std::max(0, room);
 }
 
 struct HandView {
@@ -161,27 +193,32 @@ struct TwoLargest {
     }
 };
 
+// A meld grows into a ridavez that counts only with more than three natural cards; then
+// the wild cards that fill it to seven also stay within a meld's limit of three.
+void offerGrowing(TwoLargest& growing, const MeldShape& meld) {
+    if (meld.naturals > kNaturalsForRidavez) growing.offer(meld.cards);
+}
+
 // A partnership meld as it would stand with the hand's cards of its rank added.
 struct ExtendedMeld {
-    int cards = 0;
-    int naturals = 0;
+    MeldShape shape;
     bool completes = false;
 };
 
 ExtendedMeld extendMeld(const GameState& g, int player, int meld, const PlanView& plan,
                         int& points) {
     const MeldInfo info = parseMeld(g, meld);
-    ExtendedMeld extended{info.cardCount, info.cardCount - wildCount(g, meld), false};
+    ExtendedMeld extended{{info.cardCount, info.cardCount - wildCount(g, meld)}, false};
     if (info.meldRank != 0 && !isWildRank(info.meldRank)) {
         for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
             if (g.hands.handRank(slot, player) != info.meldRank) continue;
-            ++extended.cards;
-            ++extended.naturals;
+            ++extended.shape.cards;
+            ++extended.shape.naturals;
             // The plan's own cards were counted with the plan already.
             if (!plan.holds(slot)) points += handCardPoints(g, player, slot);
         }
     }
-    extended.completes = info.cardCount < kRidavezSize && extended.cards >= kRidavezSize;
+    extended.completes = info.cardCount < kRidavezSize && extended.shape.cards >= kRidavezSize;
     return extended;
 }
 
@@ -201,19 +238,22 @@ bool ridavezsWithinReach(const GameState& g, int player, const PlanView& plan, c
 
     int needed = g.settings.ridavezsToGoOut - held;
     TwoLargest growing;
-    for (int size : plan.groupSizes) {
-        if (size < kRidavezSize) {
-            growing.offer(size);
+    for (const MeldShape& group : plan.groups) {
+        if (group.cards < kRidavezSize) {
+            offerGrowing(growing, group);
             continue;
         }
+        if (group.naturals <= kNaturalsForRidavez) continue;
         if (needed < 2) return true;
         --needed;
         growing.largest = 0;
     }
     for (const ExtendedMeld& m : melds) {
-        if (m.cards < kRidavezSize && m.naturals > kNaturalsForRidavez) growing.offer(m.cards);
+        if (m.shape.cards < kRidavezSize) offerGrowing(growing, m.shape);
     }
-    int free = plan.wilds > 0 ? hand.wilds - plan.wilds : hand.wilds;
+    // The new groups' wild cards are in their sizes already; every other wild card of the
+    // hand, whether the plan lays it on a table meld or keeps it, can still finish one.
+    int free = hand.wilds - plan.groupWilds;
     if (growing.largest + free < kRidavezSize || growing.largest <= kNaturalsForRidavez)
         return false;
     if (needed == 1) return true;
@@ -370,11 +410,13 @@ int goOutCheck(GameState& g, Port&, int player, const std::string& plan, int mod
     if (others + unplaceable > allowed) return kCannotGoOut;
     const int placeable = hand.naturalsOutsidePlan - unplaceable;
     int naturals = hand.naturals;
-    // The room is never below zero, so a hand without wild cards need not measure it.
-    const int room = hand.wilds > 0 ? wildRoom(g, player, facts) : 0;
-    if (room < hand.wilds) naturals += hand.wilds - room;
+    // The room is never below zero, so a hand without spare wild cards need not measure it.
+    const int spareWilds = hand.wildsOutsidePlan;
+    const int room = spareWilds > 0 ? roomAfterPlan(g, player, planView, facts) : 0;
+    if (room < spareWilds) naturals += spareWilds - room;
     if (naturals - planView.naturals - placeable > allowed) return kCannotGoOut;
-    if (g.meldCount == 0) return kCannotGoOut;
+    // The plan's new groups are melds on the table by the time the seat goes out.
+    if (g.meldCount == 0 && planView.groups.empty()) return kCannotGoOut;
 
     if (isHuman(g, player) && g.turn.mayGoOutThisTurn != kFalse && g.playerCount > kTwoPlayers) {
         const int left = static_cast<int>(planView.slots.size()) + hand.wildsOutsidePlan;

@@ -50,6 +50,13 @@ struct ComputerTurn {
     }
 };
 
+// The human lays cards one at a time and the status follows only some of its moves: a
+// computer seat decides on the ridavezs the records hold.
+void freshRidavezStatus(GameState& g) {
+    for (int seat = 1; seat <= kTeamCount && seat <= g.playerCount; ++seat)
+        teamRidavezStatus(g, seat);
+}
+
 void layCard(ComputerTurn& t, int slot, int meld) {
     computerLayCard(t.g, t.port, t.seat, slot, meld);
     normaliseMeld(t.g, meld);
@@ -170,26 +177,50 @@ void meldOneAtATime(ComputerTurn& t) {
 
 enum class PlanVerdict { meld, drop, planAgain };
 
+// A going-out plan the rules refuse for this turn (a card laid before asking bars it)
+// gives back its last group or addition, part by part, until the hand keeps a card besides
+// the discard: the melds short of going out still go down. Only once the first meld
+// stands, which the plan's parts need not reach alone.
+std::string planKeepingACard(const ComputerTurn& t, const std::string& plan) {
+    if (teamTablePoints(t.g, t.seat) < t.g.teams.firstMeldTarget[t.team()]) return {};
+    std::vector<PlanPart> parts = parsePlan(plan);
+    const int discard = t.plannedDiscard != 0 ? 1 : 0;
+    while (!parts.empty()) {
+        parts.pop_back();
+        const std::string shorter = composePlan(parts);
+        if (handCount(t.g, t.seat) - planSlotCount(shorter) - discard > 0) return shorter;
+    }
+    return {};
+}
+
 // Steps 6 and 7: the planner's plan, when it may be melded at all. A plan that goes out
-// puts the question to the human partner first, where the rules ask for it; after a No
-// the planner is asked again, knowing it.
-PlanVerdict judgePlan(ComputerTurn& t, const std::string& plan, int score, int cardsLeft,
+// puts the question to the human partner first, where the rules ask for it; after a No,
+// the human's or a computer partner's, the planner is asked again, knowing it.
+PlanVerdict judgePlan(ComputerTurn& t, std::string& plan, int score, int cardsLeft,
                       int discardValue) {
     GameState& g = t.g;
     if (plan.empty()) return PlanVerdict::drop;
+    if (cardsLeft == 0 && t.observer != nullptr)
+        t.observer->goingOutPlanned(g, plan, t.plannedDiscard);
     if (g.teams.teamHasMelded[t.team()] == 0 && !t.context.pileTaken()) {
         const int kept = score + (t.plannedDiscard != 0 ? discardValue : 0);
         if (handPoints(g, t.seat) - kept < g.teams.firstMeldTarget[t.team()])
             return PlanVerdict::drop;
     }
     if (cardsLeft != 0) return PlanVerdict::meld;
-    if (goOutCheck(g, t.port, t.seat, plan, kModeKeepDiscard, kAskPartner) != kGoesOut)
-        return PlanVerdict::drop;
+    if (goOutCheck(g, t.port, t.seat, plan, kModeKeepDiscard, kAskPartner) != kGoesOut) {
+        // A partner's No is an ordinary answer: the seat plays its turn on without going
+        // out, and the planner, told of it, keeps cards in hand.
+        if (g.turn.goOutPermission == kPermissionRefused) return PlanVerdict::planAgain;
+        plan = planKeepingACard(t, plan);
+        return plan.empty() ? PlanVerdict::drop : PlanVerdict::meld;
+    }
     // After a red three as the last stockpile card there is no discard: a plan keeping one
     // for it does not go out, and a hand it empties asks when its last card is laid.
     const bool discardFollows = g.turn.lastStockRedThree != kTrue;
     if (discardFollows && goOutQuestionPending(g, t.seat) && !sayGoingOut(g, t.port, t.seat))
         return PlanVerdict::planAgain;
+    if (!askComputerPartnerBeforeGoingOut(g, t.seat)) return PlanVerdict::planAgain;
     return PlanVerdict::meld;
 }
 
@@ -338,6 +369,7 @@ void planMeldAndDiscard(GameState& g, Port& port, int seat, const TurnPlanContex
 TurnOutcome playComputerTurn(GameState& g, Port& port, GameObserver* observer) {
     ComputerTurn t{g, port, observer, g.currentPlayer, {}, {}, 0};
     t.context.makingFirstMeld = g.teams.teamHasMelded[t.team()] == 0;
+    freshRidavezStatus(g);
     port.setBusyPointer(true);
     replaceRedThreesAtTurnStart(g, port, t.seat);
     if (g.turn.lastStockRedThree != kTrue && !drawOrTakePile(t)) return TurnOutcome::handEnds;

@@ -27,6 +27,9 @@ class GameObserver {
     virtual void turnEnded(GameState&) {}
     // A move (a draw, a take, a meld, a discard) is complete and the table is consistent.
     virtual void afterMove(GameState&) {}
+    // A computer seat's planner made a plan that goes out (the hand keeps at most the card
+    // in discardSlot, 0 for none); the engine has not yet checked it or laid a card of it.
+    virtual void goingOutPlanned(GameState&, const std::string& /*plan*/, int /*discardSlot*/) {}
     // The hand was scored: row 1 of the score table holds the new totals.
     virtual void handScored(GameState&, int /*scoreTeam0*/, int /*scoreTeam1*/) {}
     virtual void gameWon(GameState&, int /*team*/) {}

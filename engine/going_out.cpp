@@ -55,6 +55,18 @@ bool computerMayGoOut(GameState& g, int seat) {
            (g.turn.goOutQuestionSettled == kTrue || g.turn.partnerGrantedGoOut == kTrue);
 }
 
+bool askComputerPartnerBeforeGoingOut(GameState& g, int seat) {
+    if (g.deck.stockCount != 0 || !partnerGivesLeave(g, seat)) return true;
+    if (teamOf(seat) == teamOf(g.playerCount) || g.turn.partnerGrantedGoOut == kTrue) return true;
+    if (partnerAnswer(g, seat) == kTrue) {
+        g.turn.partnerGrantedGoOut = kTrue;
+        return true;
+    }
+    g.turn.goOutPermission = kPermissionRefused;
+    g.turn.goOutRefusalUnsaid = kTrue;
+    return false;
+}
+
 int humansAskedPartner(const GameState& g) {
     return g.playerCount % 2 == 0 ? 2 : 1;
 }

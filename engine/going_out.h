@@ -16,6 +16,11 @@ bool hasRidavezsToGoOut(GameState& g, int seat);
 // must be asked, the seat holds leave; and no partner refused it this turn.
 bool computerMayGoOut(GameState& g, int seat);
 
+// With the stockpile empty the going-out check lets a seat play on without asking anyone.
+// A computer seat whose computer partner must give leave asks it before it lays a card of
+// a plan that goes out, as the rules ask; false when the partner refused.
+bool askComputerPartnerBeforeGoingOut(GameState& g, int seat);
+
 // The knock button: the question, the partner's answer and its message. The button is
 // disabled while asking; a No enables it again, a refusal leaves it disabled.
 void askPartnerToGoOut(GameState& g, Port& port);

@@ -352,6 +352,8 @@ void computerLayCard(GameState& g, Port& port, int seat, int slot, int meld) {
     const int sprite = cardSpriteIndex(g, code);
     const int cardsBefore = static_cast<int>(meldEntries(g.meldRecords[meld]).size());
     appendToMeld(g, meld, seat, slot);
+    // The card may finish a ridavez: every later decision of the turn counts it.
+    teamRidavezStatus(g, seat);
     const int left = meldLeftPosition(g.meldRecords[meld]);
     const int top = meldRowTop(g, cardsBefore);
     const Point from = handPoint(g, seat);

@@ -343,6 +343,66 @@ TEST(GoOutCheck, Results) {
     }
 }
 
+// The engine asks with the plan still in the hand; the planner asked with the plan's
+// cards already on the table. Both must come to the same answer, so the plan's wild cards
+// count where the plan lays them, within the limits of a meld.
+TEST(GoOutCheck, CountsThePlansCardsWhereThePlanLaysThem) {
+    const CardCode q = c(12, kDiamonds);
+    const std::vector<CheckCase> cases{
+        {"two wild cards of the plan finish five fours, the third goes on the tens",
+         [q](GameState& g) {
+             addMeld(g, 0, {c(4, 4), c(4, 3), c(4, 2), c(4, 2, 1), c(4, 1)});
+             addMeld(g, 0, {kDeuce, c(10, 3), c(10, 1)});
+             giveHand(g, 1, {c(8, 1), c(8, 3), c(8, 2), kSpadeDeuce, kHeartDeuce, kJoker, q});
+         },
+         1, ",010203;04;05;06", kModeKeepDiscard, kGoesOut},
+        {"a plan's new groups bring room for the wild cards it lays on them",
+         [q](GameState& g) {
+             g.settings.exactSevenRidavez = kTrue;
+             sevenKings(g, 0);
+             giveHand(g, 1, {c(6, 1), c(6, 2), c(6, 3), kJoker, kDeuce, q});
+         },
+         1, ",01020304;05", kModeKeepDiscard, kGoesOut},
+        {"a plan that lays the first melds on an empty table, a ridavez among them",
+         [q](GameState& g) {
+             giveHand(g, 1,
+                      {c(6, 1), c(6, 2), c(6, 3), c(6, 4), c(6, 1, 1), c(6, 2, 1), c(6, 3, 1),
+                       c(5, 1), c(5, 2), c(5, 3), q});
+         },
+         1, ",01020304050607,080910", kModeKeepDiscard, kGoesOut},
+        {"three naturals and a wild card cannot take three more wild cards",
+         [q](GameState& g) {
+             addMeld(g, 0, {kJoker + 1, c(5, 1), c(5, 2), c(5, 3)});
+             giveHand(g, 1, {kSpadeDeuce, kHeartDeuce, kDeuce, q});
+         },
+         1, ";01;02;03", kModeKeepDiscard, kNotNow},
+        {"nor can a new group of three naturals and a wild card",
+         [q](GameState& g) {
+             addMeld(g, 0, {c(13, 1), c(13, 2), c(13, 3)});
+             giveHand(g, 1,
+                      {c(6, 1), c(6, 2), c(6, 3), kJoker, kDeuce, kSpadeDeuce, kHeartDeuce, q});
+         },
+         1, ",01020304;05;06;07", kModeKeepDiscard, kNotNow},
+        {"wild cards kept with no room left for them stay in the hand",
+         [q](GameState& g) {
+             g.settings.exactSevenRidavez = kTrue;
+             sevenKings(g, 0);
+             giveHand(g, 1, {kJoker, kDeuce, q});
+         },
+         1, "", kModeKeepDiscard, kCannotGoOut},
+    };
+    for (const CheckCase& k : cases) {
+        SCOPED_TRACE(k.name);
+        GameState g = makeGame(2, 11);
+        g.deck.stockCount = 40;
+        g.teams.firstMeldTarget = {50, 50};
+        k.setUp(g);
+        teamRidavezStatus(g, 1);
+        HeadlessPort port;
+        EXPECT_EQ(goOutCheck(g, port, k.player, k.plan, k.mode, kAskPartner), k.expected);
+    }
+}
+
 TEST(GoOutCheck, LeavesHandAndMeldsAlone) {
     GameState g = fourPlayers();
     sevenKings(g, 0);

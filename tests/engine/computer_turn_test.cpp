@@ -88,5 +88,63 @@ TEST_F(ComputerTurnTest, FirstMeldAfterTakingThePileReachesItsTargetUnderTheExac
     EXPECT_GE(teamMeldPoints(g, seat), 90);
 }
 
+// Seat 1 holds the kings' ridavez, ten sixes and fives to meld, a ten for the partnership's
+// tens and an ace to discard: its planner goes out. Seat 3, its partner, holds a queen for
+// the six queens.
+class GoingOutPlanTurn : public ComputerTurnTest {
+  protected:
+    static constexpr int kSeat = 1;
+
+    void SetUp() override {
+        ComputerTurnTest::SetUp();
+        g.currentPlayer = kSeat;
+        g.teams.firstMeldTarget = {50, 50};
+        g.teams.teamHasMelded[team] = 1;
+        setPiles(std::vector<CardCode>(40, 951), {441});
+        const int left = g.layout.meldArea[team].left;
+        addMeld(g, team, {1311, 1321, 1331, 1341, 1312, 1322, 1332}, left + 600);
+        addMeld(g, team, {1211, 1221, 1231, 1241, 1212, 1222}, left + 1200);
+        addMeld(g, team, {1011, 1021, 1031}, left + 1800);
+        teamRidavezStatus(g, kSeat);
+        giveHand(g, kSeat, {611, 621, 631, 511, 521, 531, 1041, 111});
+        giveHand(g, 2, {711, 721});
+        giveHand(g, 3, {1242, 722, 822, 922, 432});
+        giveHand(g, 4, {712, 732});
+    }
+
+    void playTurn() { planMeldAndDiscard(g, port, kSeat, TurnPlanContext{}, ""); }
+
+    const int team = teamOf(kSeat);
+};
+
+// The partner can still finish the queens and says No. The seat plays on without going
+// out: it melds what keeps a card in its hand.
+TEST_F(GoingOutPlanTurn, APartnersNoLeavesTheMeldsThatKeepACard) {
+    playTurn();
+    EXPECT_EQ(g.turn.goOutPermission, kPermissionRefused);
+    EXPECT_EQ(meldsOfTeam(team), 5) << "the sixes and the fives";
+    EXPECT_GE(handCount(g, kSeat), 1);
+}
+
+// Under mustAskPartner a card laid before asking bars going out for the turn: the plan
+// gives back what it needs to keep a card, and the rest goes down.
+TEST_F(GoingOutPlanTurn, ABarredTurnStillMeldsWhatKeepsACard) {
+    g.settings.mustAskPartner = kTrue;
+    g.turn.goOutBarredThisTurn = kTrue;
+    playTurn();
+    EXPECT_EQ(meldsOfTeam(team), 5) << "the sixes and the fives";
+    EXPECT_GE(handCount(g, kSeat), 1);
+}
+
+// With the stockpile empty the check lets the seat play on without asking; it asks its
+// computer partner before it melds, and goes out with its leave.
+TEST_F(GoingOutPlanTurn, WithTheStockpileEmptyTheComputerPartnerIsAskedBeforeGoingOut) {
+    g.settings.mustAskPartner = kTrue;
+    setPiles({}, {441});
+    playTurn();
+    EXPECT_EQ(handCount(g, kSeat), 0);
+    EXPECT_EQ(g.turn.partnerGrantedGoOut, kTrue);
+}
+
 }  // namespace
 }  // namespace ridavez

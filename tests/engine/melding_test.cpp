@@ -257,6 +257,21 @@ TEST_F(Melding, ComputerMeldsItsPlanGroupByGroup) {
     EXPECT_EQ(g.turn.goOutBarredThisTurn, kFalse);
 }
 
+// The seat's partner, and the seat itself later in the turn, decide on the status: a card
+// laid off that finishes a ridavez counts at once.
+TEST_F(Melding, AComputerCardThatFinishesARidavezCountsAtOnce) {
+    const int seat = 1;
+    const int sevens = addMeld(
+        g, teamOf(seat),
+        {kSevenOfSpades, kSevenOfHearts, kSevenOfClubs, kSevenOfDiamonds, kJoker, kOtherJoker},
+        g.layout.meldArea[teamOf(seat)].left + 600);
+    teamRidavezStatus(g, seat);
+    ASSERT_EQ(g.teams.teamMeldStatus[teamOf(seat)], 1);
+    giveHand(g, seat, {kWildDeuce, kFourOfSpades, kNineOfClubs});
+    computerLayCard(g, port, seat, 1, sevens);
+    EXPECT_EQ(g.teams.teamMeldStatus[teamOf(seat)], kRidavezStatusBase + 1);
+}
+
 TEST_F(Melding, ComputerStopsOnceItsFirstMeldIsComplete) {
     const int seat = 1;
     g.teams.firstMeldTarget[teamOf(seat)] = 50;

@@ -108,6 +108,7 @@ int main(int argc, char* argv[]) {
     const SimTotals& totals = observer.totals();
     std::fputs(summaryText(totals, pilot.handsGivenUp()).c_str(), stdout);
     printTiming(totals, spent.count());
+    std::fputs(observer.goingOutPlans().report(totals.hands).c_str(), stderr);
     if (totals.violations > 0) {
         std::fprintf(stderr, "%s\n", totals.firstViolation.c_str());
         for (const auto& [kind, count] : totals.violationKinds)

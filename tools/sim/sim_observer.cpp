@@ -121,6 +121,7 @@ void SimObserver::turnStarted(GameState& g) {
     rules_.turnBegins(g);
     report(g, computerChecks_.turnStarted(g));
     pileTakeChecks_.turnStarted(g);
+    goingOutPlans_.turnStarted(g);
 }
 
 void SimObserver::report(GameState& g, const std::string& problem) {
@@ -166,6 +167,7 @@ void SimObserver::turnEnded(GameState& g) {
         violation(g, "after the turn of seat " + std::to_string(g.currentPlayer) + ": " + problem);
     report(g, computerChecks_.turnEnded(g));
     report(g, pileTakeChecks_.turnEnded(g));
+    report(g, goingOutPlans_.turnEnded(g));
     afterMove(g);
     const std::string broken = rules_.turnEnds(g);
     if (!broken.empty()) violation(g, broken);
@@ -178,6 +180,10 @@ void SimObserver::afterMove(GameState& g) {
     if (pilot_.picksThisTurn() > kMaxPicksPerTurn) violation(g, "the human's turn is stuck");
     report(g, computerChecks_.afterMove(g));
     pileTakeChecks_.afterMove(g);
+}
+
+void SimObserver::goingOutPlanned(GameState& g, const std::string& plan, int discardSlot) {
+    goingOutPlans_.planMade(g, plan, discardSlot);
 }
 
 void SimObserver::handScored(GameState& g, int scoreTeam0, int scoreTeam1) {

@@ -12,6 +12,7 @@
 
 #include "computer_turn_checks.h"
 #include "engine/game_loop.h"
+#include "going_out_plan_check.h"
 #include "model/headless_port.h"
 #include "model/random.h"
 #include "pile_take_checks.h"
@@ -47,6 +48,7 @@ class SimObserver : public GameObserver {
     void turnStarted(GameState& g) override;
     void turnEnded(GameState& g) override;
     void afterMove(GameState& g) override;
+    void goingOutPlanned(GameState& g, const std::string& plan, int discardSlot) override;
     void handScored(GameState& g, int scoreTeam0, int scoreTeam1) override;
     // Saves the tally of games won, but not the run's rule settings, into the set-up file.
     void gameWon(GameState& g, int team) override;
@@ -63,6 +65,7 @@ class SimObserver : public GameObserver {
     void violation(GameState& g, const std::string& what);
 
     const SimTotals& totals() const { return totals_; }
+    const GoingOutPlanCheck& goingOutPlans() const { return goingOutPlans_; }
     // The first hand has begun: start-up is over.
     bool handsBegun() const { return handsBegun_; }
 
@@ -90,6 +93,7 @@ class SimObserver : public GameObserver {
     std::chrono::steady_clock::time_point turnStarted_;
     ComputerTurnChecks computerChecks_;
     PileTakeChecks pileTakeChecks_;
+    GoingOutPlanCheck goingOutPlans_;
 };
 
 }  // namespace ridavez::sim
