@@ -6,6 +6,7 @@
 #include "engine/going_out.h"
 #include "engine/human_turn.h"
 #include "engine/melding.h"
+#include "engine/take_back.h"
 #include "model/hands.h"
 #include "model/play_record.h"
 #include "model/port.h"
@@ -30,6 +31,8 @@ int meldOfPlayedCard(const GameState& g, int sprite) {
     return 0;
 }
 
+}  // namespace
+
 // A card the human laid on a meld this turn, dropped below the meld areas: back to the hand.
 void takeBackToHand(GameState& g, Port& port, int sprite) {
     const int human = g.playerCount;
@@ -45,8 +48,6 @@ void takeBackToHand(GameState& g, Port& port, int sprite) {
             g.input.pickedCardTop);
     sortHand(g, port);
 }
-
-}  // namespace
 
 MoveResult afterHumanLaidCards(GameState& g, Port& port) {
     if (handCount(g, g.playerCount) == 0) {
@@ -102,7 +103,8 @@ MoveResult handleMeldPick(GameState& g, Port& port, int sprite) {
     if (const int slot = humanSlotOfSprite(g, sprite); slot != 0) {
         return dropHandCard(g, port, sprite, slot, zone);
     }
-    if (sprite != stockpileSprite(g) && humanLaidThisTurn(g, sprite)) {
+    if (sprite != stockpileSprite(g) &&
+        takeBackRule(g, TakeBackWay::drag, sprite).verdict == TakeBackVerdict::mayTakeBack) {
         return dropMeldedCard(g, port, sprite, zone);
     }
     if (sprite != stockpileSprite(g)) returnPickedCard(g, port, sprite);

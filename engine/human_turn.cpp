@@ -5,11 +5,13 @@
 #include "engine/game_loop.h"
 #include "engine/going_out.h"
 #include "engine/human_meld_pick.h"
+#include "engine/keyboard_meld.h"
 #include "engine/melding.h"
 #include "engine/pile_taking.h"
 #include "engine/polling.h"
 #include "engine/resume_game.h"
 #include "engine/rule_text.h"
+#include "engine/take_back.h"
 #include "model/hands.h"
 #include "model/pile_facts.h"
 #include "model/port.h"
@@ -28,8 +30,10 @@ void notifyMove(GameState& g, GameObserver* observer) {
     if (observer != nullptr) observer->afterMove(g);
 }
 
-// What waitForPick gives when Auto Meld laid cards instead of a pick.
+// What waitForPick gives when a command (Auto Meld, the keys' M) laid cards instead of a
+// pick, and when it served one that leaves the turn where it was (Undo).
 constexpr int kAutoMeldLaidCards = -1;
+constexpr int kServedWithoutPick = -2;
 
 // Auto Meld runs between picks, so no card is in the human's hand mid-move meanwhile.
 bool serveAutoMeld(GameState& g, Port& port) {
@@ -58,6 +62,13 @@ int waitForPick(GameState& g, Port& port) {
             keepWait(g);
         }
         if (serveAutoMeld(g, port)) return kAutoMeldLaidCards;
+        if (g.input.keyMeldRequested) {
+            return serveKeyboardMeld(g, port) ? kAutoMeldLaidCards : kServedWithoutPick;
+        }
+        if (g.input.undoRequested) {
+            serveUndo(g, port);
+            return kServedWithoutPick;
+        }
         pollOnce(g, port);
     }
     g.input.engineBusy = 1;
@@ -77,6 +88,7 @@ int upcardSprite(const GameState& g) {
 // The table is the human's: cards can be picked, the knock button used.
 void openTableToHuman(GameState& g, Port& port) {
     g.input.autoMeldRequested = false;
+    g.input.keyMeldRequested = false;
     g.input.tableLocked = kFalse;
     port.enableControl(kKnockButton, g.playerCount >= kKnockMinPlayers);
     port.setBusyPointer(false);
@@ -127,7 +139,7 @@ void drawPhase(GameState& g, Port& port) {
     bool drawn = false;
     while (!drawn) {
         const int sprite = waitForPick(g, port);
-        drawn = handleDrawPick(g, port, sprite);
+        drawn = sprite > 0 && handleDrawPick(g, port, sprite);
         finishPick(g);
     }
 }
@@ -138,6 +150,11 @@ TurnOutcome meldPhase(GameState& g, Port& port, GameObserver* observer, bool res
     if (!resumed) setCentreMessage(g, port, kMeldOrDiscard);
     for (;;) {
         const int sprite = waitForPick(g, port);
+        if (sprite == kServedWithoutPick) {
+            finishPick(g);
+            notifyMove(g, observer);
+            continue;
+        }
         const MoveResult result = sprite == kAutoMeldLaidCards ? afterHumanLaidCards(g, port)
                                                                : handleMeldPick(g, port, sprite);
         finishPick(g);

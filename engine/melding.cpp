@@ -267,11 +267,16 @@ bool humanMayMeldOut(GameState& g, Port& port) {
 }
 
 bool humanDropOnMeldBand(GameState& g, Port& port, int slot) {
+    if (!slotHoldsCard(g, g.playerCount, slot)) return false;
+    const int sprite = spriteOfSlot(g, g.playerCount, slot);
+    return humanLayOnMeld(g, port, slot, meldAtDropPoint(g, port.spriteLeft(sprite)));
+}
+
+bool humanLayOnMeld(GameState& g, Port& port, int slot, int meld) {
     const int human = g.playerCount;
     const int team = teamOf(human);
     if (!slotHoldsCard(g, human, slot)) return false;
     const int sprite = spriteOfSlot(g, human, slot);
-    const int meld = meldAtDropPoint(g, port.spriteLeft(sprite));
     if (meld != 0 && !meldBelongsTo(g.meldRecords[meld], team)) {
         returnPickedCard(g, port, sprite);
         return false;

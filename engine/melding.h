@@ -23,6 +23,8 @@ bool humanFirstMeldPreCheck(GameState& g, Port& port, int slot);
 // meld at that place or starts a new meld, or goes back to the hand (with the message of
 // the rule that refused it). Gives true when it was laid.
 bool humanDropOnMeldBand(GameState& g, Port& port, int slot);
+// The same for a meld named by the player rather than by the drop point (0: a new meld).
+bool humanLayOnMeld(GameState& g, Port& port, int slot, int meld);
 
 // Lays the human's card at once as the first card of a new meld (the upcard just taken).
 void layHumanCardAsNewMeld(GameState& g, Port& port, int slot);

@@ -2,6 +2,7 @@
 
 #include "engine/main_menu.h"
 #include "engine/orientation.h"
+#include "engine/take_back.h"
 
 #include "model/table_state.h"
 #include "persistence/save_hand.h"
@@ -43,6 +44,9 @@ bool requestPending(const GameState& g) {
 void pollOnce(GameState& g, Port& port) {
     serveRequests(g, port);
     if (g.input.mainMenuRequested != kFalse) visitMainMenu(g, port);
+    // Within the human's turn the wait for a pick serves Undo between moves; outside it
+    // Undo only hears that the turn is over.
+    if (g.input.undoRequested && g.turn.humanTurnPhase == kHumanNotWaiting) serveUndo(g, port);
     port.pump();
     checkOrientation(g, port);
     port.sleepMs(kPollSleepMs);

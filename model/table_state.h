@@ -5,8 +5,8 @@
 // per-turn flags of the rules. Rules, computer seats and the display are free functions
 // over GameState; there is one game at a time and nothing here knows about a screen.
 
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -185,6 +185,14 @@ struct HumanInput {
     bool knockRequested = false;
     // "Auto Meld Cards" was chosen after the draw: the loop lays the cards at its next wait.
     bool autoMeldRequested = false;
+    // Undo (Ctrl+Z or the popup menu): the loop takes back the last card laid this turn,
+    // or says why it cannot.
+    bool undoRequested = false;
+    // M with cards marked: the loop lays these sprites, in order, on this meld (0: as a
+    // new meld) through the rules a drop into the meld band passes.
+    bool keyMeldRequested = false;
+    std::vector<int> keyMeldSprites;
+    int keyMeldTarget = 0;
     // The end-of-hand box was closed with OK.
     bool endOfHandDismissed = false;
     // The window was closed or Quit chosen: the loop unwinds from wherever it waits.

@@ -92,6 +92,7 @@ const std::vector<ReviewMenuEntry>& reviewMenuEntries() {
         {ReviewCommand::statistics, "Statistics", false},
         {ReviewCommand::suggestMeld, "Suggest a Meld", true},
         {ReviewCommand::autoMeld, "Auto Meld Cards", false},
+        {ReviewCommand::undo, kUndoItem, false},
         {ReviewCommand::noSort, "Do NOT Sort Cards", true},
         {ReviewCommand::sortLeftToRight, "Sort Cards Left to Right", false},
         {ReviewCommand::sortBySuit, "Sort Cards by SUIT", false},
@@ -125,6 +126,10 @@ void runReviewCommand(GameState& g, Port& port, ReviewCommand command) {
     switch (command) {
         case ReviewCommand::mainMenu:
             requestMainMenu(g);
+            break;
+        case ReviewCommand::undo:
+            // The loop takes the card back between moves, or says why it cannot.
+            g.input.undoRequested = true;
             break;
         case ReviewCommand::help:
             port.showHelp(kHelpContents);

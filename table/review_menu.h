@@ -14,6 +14,8 @@ struct GameState;
 class Port;
 
 inline constexpr char kReviewMenuTitle[] = "Review Options";
+// Takes back the last card laid this turn; Ctrl+Z does the same.
+inline constexpr char kUndoItem[] = "Undo";
 
 enum class ReviewCommand {
     mainMenu,
@@ -24,6 +26,7 @@ enum class ReviewCommand {
     statistics,
     suggestMeld,
     autoMeld,
+    undo,
     noSort,
     sortLeftToRight,
     sortBySuit,

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "table/control_names.h"
 #include "table/qt/key_code.h"
 #include "table/qt/label_item.h"
 #include "table/qt/mnemonic_text.h"
@@ -34,6 +35,17 @@ QString linesOf(const QString& text, bool caption) {
     QString lines = caption ? withoutMnemonics(text) : text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return lines;
+}
+
+}  // namespace
+
+namespace {
+
+// What a screen reader says of the table's buttons, with the key that does the same.
+std::string accessibleButtonName(const std::string& name) {
+    if (name == kReviewButton) return "Options, the popup menu (Menu key or Shift+F10)";
+    if (name == kKnockButton) return "May I go out, ask your partner (K)";
+    return name;
 }
 
 }  // namespace
@@ -106,6 +118,8 @@ FormCan::Control FormCan::makeControl(const std::string& name) {
             made.button = new QPushButton(this);
             made.layoutFont = tableFont(kDefaultControlFont);
             made.button->setFocusPolicy(Qt::TabFocus);
+            made.button->setAccessibleName(QString::fromStdString(accessibleButtonName(name)));
+            made.button->installEventFilter(this);
             QObject::connect(made.button, &QPushButton::clicked, this, [this, name] {
                 if (events_ != nullptr) events_->controlClicked(name);
             });
@@ -343,6 +357,24 @@ QImage FormCan::snapshot() {
     return grab().toImage();
 }
 
+// A button with the keyboard focus keeps Tab, Space and Enter; every other key is the
+// table's, and the focus goes back to the table with it.
+bool FormCan::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool buttonKey = key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Space ||
+                           key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (buttonKey || qobject_cast<QPushButton*>(watched) == nullptr)
+        return QWidget::eventFilter(watched, event);
+    setFocus(Qt::OtherFocusReason);
+    if (event->type() == QEvent::KeyPress)
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+    else
+        keyReleaseEvent(static_cast<QKeyEvent*>(event));
+    return true;
+}
+
 bool FormCan::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::WindowActivate && events_ != nullptr) events_->windowActivated();
@@ -359,6 +391,12 @@ void FormCan::closeEvent(QCloseEvent* event) {
 }
 
 void FormCan::keyPressEvent(QKeyEvent* event) {
+    const int key = tableKeyCode(event->key());
+    if (key != 0 && events_ != nullptr && events_->keyPressed(key, shiftBits(event->modifiers()))) {
+        keysUsedOnPress_.insert(key);
+        event->accept();
+        return;
+    }
     // F1 would open help and F10 a menu bar in other windows; on the table they are
     // card keys, handled when released.
     if (event->key() == Qt::Key_F1 || event->key() == Qt::Key_F10) {
@@ -370,6 +408,10 @@ void FormCan::keyPressEvent(QKeyEvent* event) {
 
 void FormCan::keyReleaseEvent(QKeyEvent* event) {
     const int key = tableKeyCode(event->key());
+    if (!event->isAutoRepeat() && keysUsedOnPress_.erase(key) != 0) {
+        event->accept();
+        return;
+    }
     if (event->isAutoRepeat() || key == 0 || events_ == nullptr) {
         QWidget::keyReleaseEvent(event);
         return;

@@ -16,6 +16,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,7 @@ class FormCan : public QWidget {
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     struct Control {
@@ -131,6 +133,8 @@ class FormCan : public QWidget {
     double topZ_ = 0;
     double bottomZ_ = 0;
     bool closeRequested_ = false;
+    // Keys whose press was used: their release is not reported again.
+    std::set<int> keysUsedOnPress_;
 };
 
 // 0x00BBGGRR as the table's settings and the core write colours.

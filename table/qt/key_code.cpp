@@ -17,7 +17,17 @@ int tableKeyCode(int qtKey) {
         case Qt::Key_Enter:
             return kKeyReturn;
         case Qt::Key_Space:
-            return ' ';
+            return kKeySpace;
+        case Qt::Key_Left:
+            return kKeyLeft;
+        case Qt::Key_Right:
+            return kKeyRight;
+        case Qt::Key_Up:
+            return kKeyUp;
+        case Qt::Key_Down:
+            return kKeyDown;
+        case Qt::Key_Menu:
+            return kKeyMenu;
         default:
             return 0;
     }

@@ -50,6 +50,9 @@ class TableEvents {
     virtual void controlClicked(const std::string&) {}
     // A key was released on the table window; auto-repeat is not reported.
     virtual void keyReleased(int, int) {}
+    // A key was pressed on the table window (auto-repeat included); true when it was used,
+    // and then its release is not reported.
+    virtual bool keyPressed(int, int) { return false; }
     // The window became the active one (and when it is first shown): the moment the
     // table's surface is painted if a texture is pending.
     virtual void windowActivated() {}

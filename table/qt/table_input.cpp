@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPushButton>
 
@@ -21,6 +22,7 @@ namespace ridavez {
 namespace {
 
 constexpr char kChooseMenuItem[] = "Choose a menu item to continue";
+constexpr int kKeyMarksRefreshMs = 60;
 
 CardPointer cardPointer(const SpriteMouse& mouse) {
     return CardPointer{mouse.sprite, (mouse.button & kLeftButton) != 0,
@@ -43,7 +45,27 @@ bool opensMenuOnRightClick(const std::string& name) {
 }  // namespace
 
 TableInput::TableInput(GameState& g, Port& port, FormCan& window)
-    : g_(g), port_(port), window_(window), cards_(g, port) {}
+    : g_(g), port_(port), window_(window), cards_(g, port), keys_(g, port), marks_(g, window) {
+    QObject::connect(&keyMarksTimer_, &QTimer::timeout, &window_, [this] { showKeyMarks(); });
+    keyMarksTimer_.start(kKeyMarksRefreshMs);
+}
+
+void TableInput::showKeyMarks() {
+    if (!g_.layout.spritesReady) return;
+    keys_.settle();
+    marks_.show(keys_);
+}
+
+bool TableInput::keyPressed(int key, int shift) {
+    if (g_.replay.running) return false;
+    if (key == kKeyMenu || (key == kKeyF10 && (shift & kShiftKey) != 0)) {
+        popUpReviewMenu(optionsMenuCorner());
+        return true;
+    }
+    const bool used = keys_.keyPressed(key, shift);
+    showKeyMarks();
+    return used;
+}
 
 void TableInput::spriteMouseDown(const SpriteMouse& mouse) {
     if (!g_.replay.running) cards_.mouseDown(cardPointer(mouse));
@@ -116,6 +138,7 @@ void TableInput::popUpReviewMenu(const QPoint& where) {
     for (const ReviewMenuEntry& entry : reviewMenuEntries()) {
         if (entry.separatorBefore) menu.addSeparator();
         QAction* action = menu.addAction(QString::fromStdString(entry.text));
+        if (entry.command == ReviewCommand::undo) action->setShortcut(QKeySequence::Undo);
         action->setData(static_cast<int>(entry.command));
         if (reviewCommandChecked(g_, entry.command)) {
             action->setCheckable(true);

@@ -6,8 +6,11 @@
 // box's OK), or repaints what the window owns (the surface on activation).
 
 #include <QPoint>
+#include <QTimer>
 
 #include "table/card_input.h"
+#include "table/keyboard_play.h"
+#include "table/qt/card_focus_marks.h"
 #include "table/qt/table_events.h"
 
 namespace ridavez {
@@ -26,6 +29,7 @@ class TableInput : public TableEvents {
     void controlMouseUp(const ControlMouse& mouse) override;
     void controlClicked(const std::string& name) override;
     void keyReleased(int key, int shift) override;
+    bool keyPressed(int key, int shift) override;
     void windowActivated() override;
     void endOfHandDismissed() override;
     void endOfHandReview() override;
@@ -41,7 +45,13 @@ class TableInput : public TableEvents {
     GameState& g_;
     Port& port_;
     FormCan& window_;
+    void showKeyMarks();
+
     CardInput cards_;
+    KeyboardPlay keys_;
+    CardFocusMarks marks_;
+    // The game moves cards between keys: the focus and the marks follow the hand.
+    QTimer keyMarksTimer_;
 };
 
 }  // namespace ridavez

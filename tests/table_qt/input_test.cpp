@@ -231,6 +231,7 @@ void InputTest::aRightClickOnTheTableOpensTheReviewMenu() {
                                "Statistics",
                                "Suggest a Meld",
                                "Auto Meld Cards",
+                               "Undo",
                                "Do NOT Sort Cards",
                                "Sort Cards Left to Right",
                                "Sort Cards by SUIT",
