@@ -1,5 +1,6 @@
 #include "review/qt/replay_panel.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -20,6 +21,8 @@ constexpr char kStopTip[] = "Stop";
 constexpr char kForwardTip[] = "Forward";
 constexpr int kMargin = 6;
 constexpr int kGap = 4;
+constexpr int kLineWidth = 2;
+constexpr int kFocusedLineWidth = 4;
 const QColor kPanelColour(192, 192, 192);
 
 PictureClip clipOf(const CardSheet& sheet, const PixelRect& rect) {
@@ -40,7 +43,10 @@ ReplayPanel::ReplayPanel(GameState& g, PictureCache& pictures, QWidget* table)
     setObjectName(QStringLiteral("ReplayFrame3D"));
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
-    setLineWidth(2);
+    setLineWidth(kLineWidth);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral(
+        "Replay: Left goes back a move, Space stops, Right goes on, Up and Down change the speed"));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kPanelColour);
@@ -130,6 +136,56 @@ void ReplayPanel::showWithSpeed(int speedValue, const QRect& designPlace) {
     layOut();
     show();
     raise();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void ReplayPanel::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Left:
+            reverse_->click();
+            break;
+        case Qt::Key_Space:
+            stop_->click();
+            break;
+        case Qt::Key_Right:
+            forward_->click();
+            break;
+        case Qt::Key_Up:
+            speed_->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            break;
+        case Qt::Key_Down:
+            speed_->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            break;
+        case Qt::Key_PageUp:
+            speed_->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            break;
+        case Qt::Key_PageDown:
+            speed_->triggerAction(QAbstractSlider::SliderPageStepSub);
+            break;
+        default:
+            QFrame::keyPressEvent(event);
+            return;
+    }
+    event->accept();
+}
+
+// The panel holding the keys shows it by a deeper, wider frame.
+void ReplayPanel::focusInEvent(QFocusEvent* event) {
+    setFrameShadow(QFrame::Sunken);
+    setLineWidth(kFocusedLineWidth);
+    QFrame::focusInEvent(event);
+}
+
+void ReplayPanel::focusOutEvent(QFocusEvent* event) {
+    setFrameShadow(QFrame::Raised);
+    setLineWidth(kLineWidth);
+    QFrame::focusOutEvent(event);
+}
+
+// The table takes the keys back when the replay is over.
+void ReplayPanel::hideEvent(QHideEvent* event) {
+    if (hasFocus() && parentWidget() != nullptr) parentWidget()->setFocus(Qt::OtherFocusReason);
+    QFrame::hideEvent(event);
 }
 
 void ReplayPanel::dragFrom(const QPoint& globalPoint) {

@@ -43,6 +43,12 @@ class ReplayPanel : public QFrame {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The keys steer the replay as the buttons do: Left back a move, Space stop, Right on,
+    // Up and Down (Page Up, Page Down) the speed.
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void dressButtons();

@@ -1,5 +1,6 @@
 #include "shell/qt/main_menu_window.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QKeyEvent>
@@ -238,11 +239,45 @@ void FormCanD::keyPressEvent(QKeyEvent* event) {
             // The Quit button is the cancel button.
             if (buttonsMode_) button(MainMenuCommand::quit)->click();
             break;
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            if (buttonsMode_)
+                focusNextPrevChild(false);
+            else
+                hoverByKey(-1);
+            break;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            if (buttonsMode_)
+                focusNextPrevChild(true);
+            else
+                hoverByKey(1);
+            break;
         default:
             QWidget::keyPressEvent(event);
             return;
     }
     event->accept();
+}
+
+// The painting's objects in turn, for the keys: the start command's second hotspot is
+// passed over, as it lights up with the first.
+void FormCanD::hoverByKey(int step) {
+    int index = 0;
+    for (int i = 0; i < kMenuHotspotCount; ++i) {
+        if (hovered_ != 0 && hoveredNumber(i) == hovered_) {
+            index = i;
+            break;
+        }
+    }
+    const int first = kStartHotspots - 1;
+    const int count = kMenuHotspotCount - first;
+    index = first + ((std::max(index, first) - first + step) % count + count) % count;
+    if (index == first) index = 0;
+    hover(index, hotspotRect(index).center());
+    setAccessibleName(caption_->text());
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void FormCanD::chooseHovered() {

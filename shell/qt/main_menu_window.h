@@ -57,6 +57,7 @@ class FormCanD : public QWidget {
     void choosePictures();
     QRect pixels(const Rect& twips) const;
     void hover(int hotspotIndex, const QPoint& at);
+    void hoverByKey(int step);
     void clearHover();
     void choose(MainMenuCommand command);
     void chooseHovered();

@@ -154,6 +154,8 @@ void KeyPlayer::step() {
         if (box != nullptr && box->isVisible()) {
             if (!played_.endOfHand) {
                 played_.endOfHand = true;
+                // Its OK is the default button; the next hand's deal is not waited for.
+                key(box, Qt::Key_Return);
                 QTimer::singleShot(kStepMs * 5, &window_, [this] { window_.close(); });
             }
         } else {
