@@ -212,7 +212,8 @@ std::string KeyboardPlay::focusedCardName() const {
 std::string KeyboardPlay::choicePrompt() const {
     const int meld = offeredMeld();
     if (meld < 0) return "";
-    return "Lay the marked cards on " + meldName(g_, meld) +
+    const std::string cards = marked_.empty() ? "this card" : "the marked cards";
+    return "Lay " + cards + " on " + meldName(g_, meld) +
            "?  Up and Down choose another, M lays them, Esc keeps them.";
 }
 

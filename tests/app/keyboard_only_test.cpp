@@ -240,7 +240,7 @@ bool KeyPlayer::layMarked(const std::vector<int>& sprites, bool newMeld) {
     }
     key(&window_, Qt::Key_M);
     // More than one meld fits: the first one offered is taken.
-    if (window_.accessibleName().startsWith("Lay the marked cards")) key(&window_, Qt::Key_M);
+    if (window_.accessibleName().startsWith("Lay ")) key(&window_, Qt::Key_M);
     for (int sprite : sprites)
         pending_.push_back({sprite, newMeld});
     return true;

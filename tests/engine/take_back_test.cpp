@@ -169,7 +169,9 @@ TEST_F(TakeBackTable, UndoTakesBackTheLastCardLaidOrSaysWhyNot) {
             EXPECT_NE(port.messages().front().text.find(c.saying), std::string::npos)
                 << port.messages().front().text;
             EXPECT_EQ(std::vector<std::string>(g.meldRecords.begin(), g.meldRecords.end()), melds);
-            if (laid != 0) EXPECT_FALSE(inHand(laid));
+            if (laid != 0) {
+                EXPECT_FALSE(inHand(laid));
+            }
         }
     }
 }
