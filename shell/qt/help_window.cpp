@@ -1,10 +1,12 @@
 #include "shell/qt/help_window.h"
 
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -78,6 +80,9 @@ HelpWindow::HelpWindow(const QDir& helpFolder, QWidget* parent)
             [this] { openPage(QString::fromStdString(helpPages().front().file)); });
     connect(contents_, &QListWidget::itemClicked, this, &HelpWindow::followContents);
     connect(contents_, &QListWidget::itemActivated, this, &HelpWindow::followContents);
+    // The keyboard alone closes the help too, as a window manager's close box would.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
     connect(findButton, &QToolButton::clicked, this, &HelpWindow::findNext);
     connect(find_, &QLineEdit::returnPressed, this, &HelpWindow::findNext);
     connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& source) {

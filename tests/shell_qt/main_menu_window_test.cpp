@@ -60,6 +60,7 @@ class MainMenuWindowTest : public QObject {
     void theCloseBoxQuitsAndClosingForTheTableDoesNot();
     void quitAnsweredNoChangesNothing();
     void theHelpOpensTopicsGoesBackAndFindsInThePage();
+    void theArrowKeysLightThePaintingsObjectsInTurnAndEscapeClosesTheHelp();
 
   private:
     void openMenu(int widthPx, int heightPx, bool buttons);
@@ -281,6 +282,30 @@ void MainMenuWindowTest::theHelpOpensTopicsGoesBackAndFindsInThePage() {
     HelpWindow empty(QDir::temp().filePath(QStringLiteral("no-help-folder-here")));
     empty.showTopic(kHelpContents);
     QVERIFY(empty.browser()->toPlainText().contains(QStringLiteral("Help is missing")));
+}
+
+void MainMenuWindowTest::theArrowKeysLightThePaintingsObjectsInTurnAndEscapeClosesTheHelp() {
+    const QSize screen = screenPixels(*table_);
+    openMenu(screen.width(), screen.height(), false);
+    hoverAt(menu_->hotspotRect(0).center());
+    QTest::keyClick(menu_.get(), Qt::Key_Down);
+    QCOMPARE(menu_->hoveredHotspot(), hoveredNumber(kStartHotspots));
+    QVERIFY(menu_->captionLabel()->isVisible());
+    QCOMPARE(menu_->accessibleName(), menu_->captionLabel()->text());
+    QTest::keyClick(menu_.get(), Qt::Key_Up);
+    QCOMPARE(menu_->hoveredHotspot(), 1);
+    // From the start command the way back wraps round to the last object.
+    QTest::keyClick(menu_.get(), Qt::Key_Up);
+    const int last = kMenuHotspotCount - 1;
+    QCOMPARE(menu_->hoveredHotspot(), hoveredNumber(last));
+    QTest::keyClick(menu_.get(), Qt::Key_Return);
+    QCOMPARE(g_.input.menuCommand, menuHotspots()[last].command);
+
+    HelpWindow help(QDir(QStringLiteral(RIDAVEZ_PICTURE_DIR)).filePath(QStringLiteral("help")));
+    help.showTopic(kHelpContents);
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    QTest::keyClick(&help, Qt::Key_Escape);
+    QVERIFY(!help.isVisible());
 }
 
 }  // namespace ridavez
