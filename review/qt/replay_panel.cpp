@@ -51,6 +51,10 @@ ReplayPanel::ReplayPanel(GameState& g, PictureCache& pictures, QWidget* table)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kPanelColour);
     setPalette(palette);
+    reverse_->setAccessibleName(QStringLiteral("Back one move (Left)"));
+    stop_->setAccessibleName(QStringLiteral("Stop (Space)"));
+    forward_->setAccessibleName(QStringLiteral("Go on (Right)"));
+    speed_->setAccessibleName(QStringLiteral("Replay speed (Up and Down)"));
     reverse_->setObjectName(QStringLiteral("BackCommand3D"));
     stop_->setObjectName(QStringLiteral("StopCommand3D"));
     forward_->setObjectName(QStringLiteral("ForwardCommand3D"));

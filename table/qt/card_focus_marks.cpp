@@ -69,6 +69,15 @@ void CardFocusMarks::show(const KeyboardPlay& keys) {
     tellScreenReader(keys);
 }
 
+void CardFocusMarks::hide() {
+    focus_->setVisible(false);
+    offer_->setVisible(false);
+    prompt_->setVisible(false);
+    promptBack_->setVisible(false);
+    for (QGraphicsRectItem* mark : marks_)
+        mark->setVisible(false);
+}
+
 void CardFocusMarks::showFocus(const KeyboardPlay& keys) {
     const QRectF card = cardRect(keys.focusedSprite());
     focus_->setVisible(!card.isNull());

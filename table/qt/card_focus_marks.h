@@ -23,6 +23,8 @@ class CardFocusMarks {
     CardFocusMarks(const GameState& g, FormCan& window);
 
     void show(const KeyboardPlay& keys);
+    // While a replay owns the table the hand shown is not the one the keys work on.
+    void hide();
 
   private:
     QRectF cardRect(int sprite) const;

@@ -52,6 +52,10 @@ TableInput::TableInput(GameState& g, Port& port, FormCan& window)
 
 void TableInput::showKeyMarks() {
     if (!g_.layout.spritesReady) return;
+    if (g_.replay.running) {
+        marks_.hide();
+        return;
+    }
     keys_.settle();
     marks_.show(keys_);
 }
