@@ -59,11 +59,8 @@ void KeyboardPlay::settle() {
         focus_ = 0;
         return;
     }
-    const auto at = std::ranges::find(hand, focus_);
-    if (at != hand.end()) {
-        focusIndex_ = static_cast<int>(at - hand.begin());
-        return;
-    }
+    // The focus keeps its place in the fan, not its card: a drawn card sorted in moves the
+    // cards, not the focus, and a table shown again (a continued game) shows it where it was.
     focusIndex_ = std::clamp(focusIndex_, 0, static_cast<int>(hand.size()) - 1);
     focus_ = hand[focusIndex_];
 }

@@ -23,7 +23,8 @@ class KeyboardPlay {
     // true when it was used here.
     bool keyPressed(int key, int shift);
 
-    // Keeps the focus and the marks on cards still in the hand, after the game moved some.
+    // After the game moved cards: the focus stays at its place in the fan (the nearest one
+    // left), and marks stay only on cards still in the hand.
     void settle();
 
     // The human's hand cards, left to right as shown.
