@@ -13,6 +13,7 @@
 #include "review/auto_meld_plan.h"
 #include "table/card_movement.h"
 #include "table/control_names.h"
+#include "table/knock_button.h"
 #include "table/meld_display.h"
 #include "table/sprites.h"
 #include "table/status_labels.h"
@@ -49,8 +50,7 @@ AutoMeldProposal planForHuman(GameState& g, Port& port) {
 // and without leave the plan is cut. False when no cut is left.
 bool keepCardsWithoutLeave(GameState& g, Port& port, AutoMeldProposal& p) {
     const bool mustAsk = g.settings.mustAskPartner != 0;
-    if (mustAsk && g.turn.mayGoOutThisTurn == kFalse && port.controlEnabled(kKnockButton))
-        askPartnerToGoOut(g, port);
+    if (mustAsk && knockButtonAllowed(g)) askPartnerToGoOut(g, port);
     if (humanHoldsPermission(g) || g.playerCount <= kPartnerlessPlayers || !mustAsk) return true;
     const std::optional<std::string> cut = planCutShortOfGoingOut(p.plan);
     if (!cut) {
@@ -195,7 +195,8 @@ std::optional<std::string> finalAutoMeldPlan(GameState& g, Port& port, AutoMeldP
 }
 
 void carryOutAutoMeldPlan(GameState& g, Port& port, const std::string& plan) {
-    port.enableControl(kKnockButton, false);
+    g.turn.laidCardBeforeAsking = kTrue;
+    refreshKnockButton(g, port);
     showFirstMeldWindowAtStart(g, port, plan);
     NewMeldInProgress newMeld;
     for (const PlanPart& part : parsePlan(plan)) {

@@ -15,6 +15,7 @@
 #include "table/card_movement.h"
 #include "table/control_names.h"
 #include "table/hand_display.h"
+#include "table/knock_button.h"
 #include "table/meld_display.h"
 #include "table/sprites.h"
 #include "table/status_labels.h"
@@ -144,7 +145,9 @@ void discardCard(GameState& g, Port& port, int seat, int slot) {
         return;
     }
     redrawTable(g, port, kRedrawHumanHand);
-    if (g.playerCount > 2) port.enableControl(kKnockButton, false);
+    // The discard ends the human's turn: the partner can no longer be asked.
+    g.input.tableLocked = kTrue;
+    refreshKnockButton(g, port);
     setCentreMessage(g, port, "");
 }
 

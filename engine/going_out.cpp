@@ -14,6 +14,7 @@
 #include "model/table_state.h"
 #include "sound/sound_events.h"
 #include "table/control_names.h"
+#include "table/knock_button.h"
 #include "table/status_labels.h"
 
 namespace ridavez {
@@ -74,14 +75,14 @@ int humansAskedPartner(const GameState& g) {
 void askPartnerToGoOut(GameState& g, Port& port) {
     const int human = g.playerCount;
     g.turn.mayGoOutThisTurn = kTrue;
-    port.enableControl(kKnockButton, false);
+    refreshKnockButton(g, port);
     const MessageAnswer ask =
         port.messageBox("Do you want to ask you partner to let you go out now?", "Your choice",
                         MessageButtons::yesNo, MessageIcon::question);
     if (ask != MessageAnswer::yes) {
         g.turn.mayGoOutThisTurn = kFalse;
         g.turn.goOutPermission = 0;
-        port.enableControl(kKnockButton, true);
+        refreshKnockButton(g, port);
         return;
     }
     const bool granted = partnerAnswer(g, human) == kTrue;

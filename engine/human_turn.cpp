@@ -17,14 +17,13 @@
 #include "model/port.h"
 #include "model/table_state.h"
 #include "table/control_names.h"
+#include "table/knock_button.h"
 #include "table/sprites.h"
 #include "table/status_labels.h"
 
 namespace ridavez {
 
 namespace {
-
-constexpr int kKnockMinPlayers = 3;
 
 void notifyMove(GameState& g, GameObserver* observer) {
     if (observer != nullptr) observer->afterMove(g);
@@ -90,7 +89,7 @@ void openTableToHuman(GameState& g, Port& port) {
     g.input.autoMeldRequested = false;
     g.input.keyMeldRequested = false;
     g.input.tableLocked = kFalse;
-    port.enableControl(kKnockButton, g.playerCount >= kKnockMinPlayers);
+    refreshKnockButton(g, port);
     port.setBusyPointer(false);
 }
 

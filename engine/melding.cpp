@@ -20,6 +20,7 @@
 #include "table/card_movement.h"
 #include "table/control_names.h"
 #include "table/hand_display.h"
+#include "table/knock_button.h"
 #include "table/meld_display.h"
 #include "table/sprites.h"
 #include "table/table_redraw.h"
@@ -72,7 +73,8 @@ void afterHumanLaidCard(GameState& g, Port& port, int slot, int meld, bool taken
     g.turn.playersWhoMelded |= 1 << human;
     leaveTrace(g, human, slot);
     layoutMeld(g, port, meld, kMeldPlace);
-    if (!takenUpcard && g.playerCount > 2) port.enableControl(kKnockButton, false);
+    if (!takenUpcard) g.turn.laidCardBeforeAsking = kTrue;
+    refreshKnockButton(g, port);
     redrawTable(g, port, kRedrawHumanHand);
 }
 

@@ -18,6 +18,7 @@
 #include "sound/sound_events.h"
 #include "table/control_names.h"
 #include "table/hand_display.h"
+#include "table/knock_button.h"
 #include "table/meld_display.h"
 #include "table/sprites.h"
 #include "table/status_labels.h"
@@ -67,6 +68,7 @@ void resetTurnFlags(GameState& g, Port& port) {
     t.goOutRefusalUnsaid = kFalse;
     t.humanPartnerSaidNo = kFalse;
     t.laidCardsThisTurn = 0;
+    t.laidCardBeforeAsking = kFalse;
     t.lastStockRedThree = kFalse;
     t.cardsDrawnThisTurn = 0;
     const int team = teamOf(g.currentPlayer);
@@ -142,6 +144,7 @@ void startTurn(GameState& g, Port& port) {
     g.currentPlayer = nextSeat(g.currentPlayer, g.playerCount);
     g.input.pickedCard = 0;
     resetTurnFlags(g, port);
+    refreshKnockButton(g, port);
     if (g.meldTurns[g.currentPlayer] == 0) {
         g.turn.meldSnapshot = takeMeldSnapshot(g, g.currentPlayer);
     }
@@ -150,6 +153,7 @@ void startTurn(GameState& g, Port& port) {
 TurnOutcome endTurn(GameState& g, Port& port) {
     const int seat = g.currentPlayer;
     g.input.tableLocked = kTrue;
+    refreshKnockButton(g, port);
     if (isHuman(g, seat)) sortHand(g, port);
     // Counted before the hand can end here: melding everything on the turn of a last red
     // three is still going out concealed.
@@ -175,6 +179,7 @@ TurnOutcome endTurn(GameState& g, Port& port) {
 
 void endHand(GameState& g, Port& port, GameObserver* observer, bool scored) {
     g.input.tableLocked = kTrue;
+    refreshKnockButton(g, port);
     if (!scored) {
         recordFinishedHand(g, port, scoreHand(g));
         if (observer != nullptr) observer->handScored(g, g.scoreTable(1, 0), g.scoreTable(1, 1));

@@ -114,6 +114,9 @@ struct TurnState {
     // so the other seats' moves no longer end the walk back over this turn's moves.
     int recordEntriesAtTurnStart = 0;
     int laidCardsThisTurn = 0;
+    // The human laid a card other than the upcard just taken: the partner can no longer
+    // be asked this turn.
+    int laidCardBeforeAsking = kFalse;
     int playersWhoMelded = 0;
     int goOutPermission = 0;
     int mayGoOutThisTurn = kFalse;

@@ -3,20 +3,14 @@
 #include "model/port.h"
 #include "model/table_state.h"
 #include "table/control_names.h"
+#include "table/knock_button.h"
 #include "table/table_surface.h"
 
 namespace ridavez {
 
-namespace {
-
-constexpr int kFewestPlayersToKnock = 3;
-
-}  // namespace
-
 void onTableActivated(GameState& g, Port& port) {
     paintTableSurface(g, port);
-    port.enableControl(kKnockButton,
-                       g.playerCount >= kFewestPlayersToKnock && g.turn.mayGoOutThisTurn == kFalse);
+    refreshKnockButton(g, port);
     showPileCounters(g, port);
 }
 

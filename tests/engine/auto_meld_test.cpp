@@ -76,6 +76,8 @@ TEST_F(AutoMeld, WithoutLeaveAPlanLayingEveryCardIsCut) {
     olderMeld({1010, 1020, 1030});
     giveHand(g, human, {1310, 1320, 1330, 610, 620, 630, 1040});
     humanHasDrawn();
+    g.currentPlayer = human;
+    g.input.tableLocked = kFalse;
     port.queueAnswer(MessageAnswer::no);  // the knock question: the human does not ask
 
     const auto plan = finalAutoMeldPlan(g, port, {",010203,040506;07", 0});

@@ -137,6 +137,8 @@ TEST_F(GoingOut, MessagesAfterAComputerWentOut) {
 }
 
 TEST_F(GoingOut, DecliningToAskEnablesTheKnockButtonAgain) {
+    g.currentPlayer = g.playerCount;
+    g.input.tableLocked = kFalse;
     port.queueAnswer(MessageAnswer::no);
     askPartnerToGoOut(g, port);
     EXPECT_EQ(port.messages().at(0).text, "Do you want to ask you partner to let you go out now?");

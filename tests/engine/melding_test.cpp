@@ -9,6 +9,7 @@
 #include "table/control_names.h"
 #include "table/meld_display.h"
 #include "table/sprites.h"
+#include "table/table_activation.h"
 
 namespace ridavez {
 namespace {
@@ -219,6 +220,8 @@ TEST_P(KnockAfterMovingALaidCard, OnlyTheTakenUpcardKeepsTheKnockButton) {
     const CardCode king = kKingOfSpades + 1;
     const int kings = olderMeld({kKingOfSpades, kKingOfClubs, kKingOfHearts});
     giveHand(g, human, {kFourOfSpades, kSevenOfSpades, kNineOfClubs, king});
+    g.currentPlayer = human;
+    g.input.tableLocked = kFalse;
     port.enableControl(kKnockButton, true);
     if (c.takenWithThePile) {
         g.turn.pickedUpUpcard = cardSpriteIndex(g, king);
@@ -233,6 +236,9 @@ TEST_P(KnockAfterMovingALaidCard, OnlyTheTakenUpcardKeepsTheKnockButton) {
     port.moveSprite(sprite, leftOf(kings), g.layout.meldArea[team()].top + 300);
     EXPECT_EQ(handleMeldPick(g, port, sprite), MoveResult::goOn);
     EXPECT_EQ(meldEntries(g.meldRecords[kings]).size(), 4u);
+    EXPECT_EQ(port.control(kKnockButton).enabled, c.knockStaysEnabled);
+    // A message box closing activates the table again; that must not bring the button back.
+    onTableActivated(g, port);
     EXPECT_EQ(port.control(kKnockButton).enabled, c.knockStaysEnabled);
 }
 

@@ -52,6 +52,8 @@ TEST_F(TableTest, ActivationSetsKnockButtonAndCounters) {
     EXPECT_TRUE(port.control(kStockpileCounter).visible);
     layOut(4, 11);
     g.turn.mayGoOutThisTurn = kFalse;
+    g.currentPlayer = g.playerCount;
+    g.input.tableLocked = kFalse;
     onTableActivated(g, port);
     EXPECT_TRUE(port.control(kKnockButton).enabled);
     EXPECT_FALSE(port.control(kDiscardPileCounter).visible);

@@ -205,6 +205,8 @@ void InputTest::theKnockButtonFollowsThePlayerCount() {
     QVERIFY(!two.window.findButton(kKnockButton)->isEnabled());
     InputTable four(4);
     four.g.turn.mayGoOutThisTurn = kFalse;
+    four.g.currentPlayer = four.g.playerCount;
+    four.g.input.tableLocked = kFalse;
     onTableActivated(four.g, four.port);
     QVERIFY(four.window.findButton(kKnockButton)->isEnabled());
 }
@@ -212,6 +214,8 @@ void InputTest::theKnockButtonFollowsThePlayerCount() {
 void InputTest::theKnockButtonAsksTheLoop() {
     InputTable t;
     t.g.turn.mayGoOutThisTurn = kFalse;
+    t.g.currentPlayer = t.g.playerCount;
+    t.g.input.tableLocked = kFalse;
     onTableActivated(t.g, t.port);
     QTest::mouseClick(t.window.findButton(kKnockButton), Qt::LeftButton);
     QVERIFY(t.g.input.knockRequested);
