@@ -10,6 +10,7 @@
 #include "computer/plan_adjustments.h"
 #include "computer/plan_text.h"
 #include "engine/first_meld_progress.h"
+#include "engine/meld_refusals.h"
 #include "engine/rule_text.h"
 #include "model/hands.h"
 #include "model/meld_record.h"
@@ -92,6 +93,7 @@ bool addToExistingMeld(GameState& g, Port& port, int slot, int meld) {
     const bool fits = isWild(code) || info.kind != kLegalMeldKind || rankOf(code) == info.meldRank;
     if (!fits) {
         returnPickedCard(g, port, sprite);
+        tellRefusal(port, wrongRankText(code, info.meldRank));
         return false;
     }
     const std::string saved = g.meldRecords[meld];
@@ -100,8 +102,10 @@ bool addToExistingMeld(GameState& g, Port& port, int slot, int meld) {
     if (earlierMeld) {
         normaliseMeld(g, meld);
         if (meldIsValid(g, meld, false) == 0) {
+            const std::string why = earlierMeldBrokenText(g, meld);
             g.meldRecords[meld] = saved;
             returnPickedCard(g, port, sprite);
+            tellRefusal(port, why);
             return false;
         }
     }
@@ -281,6 +285,7 @@ bool humanLayOnMeld(GameState& g, Port& port, int slot, int meld) {
     const int sprite = spriteOfSlot(g, human, slot);
     if (meld != 0 && !meldBelongsTo(g.meldRecords[meld], team)) {
         returnPickedCard(g, port, sprite);
+        tellRefusal(port, otherPartnershipMeldText());
         return false;
     }
     if (g.teams.teamHasMelded[team] == 0 && g.turn.firstMeldThisTurn == 0 &&

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/first_meld_progress.h"
 #include "engine/human_meld_pick.h"
 #include "engine/melding.h"
@@ -37,24 +39,73 @@ class Melding : public testing::HumanMeldTest {
     void SetUp() override { layOut(); }
 };
 
-TEST_F(Melding, CardDroppedOnTheOtherPartnershipsMeldGoesBackSilently) {
-    const int theirs = addMeld(g, 1 - team(), {kKingOfSpades, kKingOfClubs, kKingOfHearts},
-                               g.layout.meldArea[1 - team()].left + 600);
-    olderMeld({1311, 1321, 1341});
-    giveHand(g, human, {1331, kFourOfSpades});
-    EXPECT_FALSE(drop(1331, leftOf(theirs)));
-    EXPECT_TRUE(wentBack(1331));
-    EXPECT_TRUE(port.messages().empty());
-    EXPECT_EQ(meldEntries(g.meldRecords[theirs]).size(), 3u);
+// Every card that goes back from a meld says why, in words a new player understands.
+struct RefusalCase {
+    const char* name;
+    std::vector<CardCode> meld;
+    bool theirs;
+    bool exactSeven;
+    CardCode card;
+    const char* firstLine;
+};
+
+class RefusedDrop : public testing::HumanMeldTest,
+                    public ::testing::WithParamInterface<RefusalCase> {
+  protected:
+    void SetUp() override { layOut(); }
+};
+
+TEST_P(RefusedDrop, GoesBackAndSaysWhy) {
+    const RefusalCase& c = GetParam();
+    g.settings.exactSevenRidavez = c.exactSeven ? 1 : 0;
+    const int other = 1 - team();
+    const int owner = c.theirs ? other : team();
+    const int target = addMeld(g, owner, c.meld, g.layout.meldArea[owner].left + 600);
+    if (c.theirs) olderMeld({1311, 1321, 1341});
+    giveHand(g, human, {c.card, kFourOfSpades, kNineOfClubs});
+    const std::size_t before = meldEntries(g.meldRecords[target]).size();
+    EXPECT_FALSE(drop(c.card, leftOf(target)));
+    EXPECT_TRUE(wentBack(c.card));
+    EXPECT_EQ(meldEntries(g.meldRecords[target]).size(), before);
+    ASSERT_EQ(port.messages().size(), 1u);
+    EXPECT_TRUE(port.messages()[0].scrolled);
+    EXPECT_EQ(port.messages()[0].text.substr(0, port.messages()[0].text.find('\r')), c.firstLine);
 }
 
-TEST_F(Melding, NaturalCardOfAnotherRankOnALegalMeldGoesBackSilently) {
-    const int kings = olderMeld({kKingOfSpades, kKingOfClubs, kKingOfHearts});
-    giveHand(g, human, {kSevenOfSpades, kFourOfSpades});
-    EXPECT_FALSE(drop(kSevenOfSpades, leftOf(kings)));
-    EXPECT_TRUE(wentBack(kSevenOfSpades));
-    EXPECT_TRUE(port.messages().empty());
-}
+INSTANTIATE_TEST_SUITE_P(
+    Melds, RefusedDrop,
+    ::testing::Values(RefusalCase{"OtherPartnershipsMeld",
+                                  {kKingOfSpades, kKingOfClubs, kKingOfHearts},
+                                  true,
+                                  false,
+                                  1331,
+                                  "That meld belongs to"},
+                      RefusalCase{"WrongRank",
+                                  {kKingOfSpades, kKingOfClubs, kKingOfHearts},
+                                  false,
+                                  false,
+                                  kSevenOfSpades,
+                                  "A 7 does not fit"},
+                      RefusalCase{"BlackThree",
+                                  {kKingOfSpades, kKingOfClubs, kKingOfHearts},
+                                  false,
+                                  false,
+                                  310,
+                                  "A black Three cannot join"},
+                      RefusalCase{"FourthWildCard",
+                                  {kSevenOfSpades, kSevenOfHearts, kJoker, kOtherJoker, 1751},
+                                  false,
+                                  false,
+                                  kWildDeuce,
+                                  "A meld may hold at most"},
+                      RefusalCase{"EighthCardOfAnExactRidavez",
+                                  {kSevenOfSpades, kSevenOfHearts, kSevenOfClubs, kSevenOfDiamonds,
+                                   711, 721, 731},
+                                  false,
+                                  true,
+                                  741,
+                                  "This Ridavez is complete."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Melding, FourthWildCardBouncesOffAnOlderMeldButStaysOnThisTurnsMeld) {
     const int sevens = olderMeld({kSevenOfSpades, kSevenOfHearts, kJoker, kOtherJoker, 1751});

@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "model/hands.h"
 #include "model/meld_record.h"
@@ -38,7 +39,7 @@ inline void giveHand(GameState& g, int seat, std::initializer_list<CardCode> car
 }
 
 // Adds a meld record (normalised) owned by the team, and gives its index.
-inline int addMeld(GameState& g, int team, std::initializer_list<CardCode> cards, int left = 0) {
+inline int addMeld(GameState& g, int team, const std::vector<CardCode>& cards, int left = 0) {
     std::string entries;
     for (CardCode code : cards)
         entries += meldEntryText(code, team);
@@ -46,6 +47,10 @@ inline int addMeld(GameState& g, int team, std::initializer_list<CardCode> cards
     normaliseMeld(g, meld);
     g.teams.teamHasMelded[team] = 1;
     return meld;
+}
+
+inline int addMeld(GameState& g, int team, std::initializer_list<CardCode> cards, int left = 0) {
+    return addMeld(g, team, std::vector<CardCode>(cards), left);
 }
 
 }  // namespace ridavez::testing
