@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "model/port.h"
 #include "model/table_state.h"
 
 namespace ridavez {
@@ -24,6 +25,25 @@ DropZone meldPhaseDropZone(const GameState& g, int cardLeft, int cardTop) {
         std::abs(cardLeft - layout.discardPile.left) < reach)
         return DropZone::discardZone;
     return DropZone::elsewhere;
+}
+
+namespace {
+
+Point heldPoint(const GameState& g, Port& port, int sprite) {
+    return Point{port.spriteLeft(sprite) + g.input.holdOffsetX,
+                 port.spriteTop(sprite) + g.input.holdOffsetY};
+}
+
+}  // namespace
+
+DropZone pickedCardDropZone(const GameState& g, Port& port, int sprite) {
+    if (g.input.heldByPointer) return aimAtPointer(g, heldPoint(g, port, sprite)).zone;
+    return meldPhaseDropZone(g, port.spriteLeft(sprite), port.spriteTop(sprite));
+}
+
+int dropColumnLeft(const GameState& g, Port& port, int sprite) {
+    if (g.input.heldByPointer) return columnLeftForPointer(g, heldPoint(g, port, sprite).left);
+    return port.spriteLeft(sprite);
 }
 
 }  // namespace ridavez

@@ -99,7 +99,7 @@ MoveResult dropMeldedCard(GameState& g, Port& port, int sprite, DropZone zone) {
 }  // namespace
 
 MoveResult handleMeldPick(GameState& g, Port& port, int sprite) {
-    const DropZone zone = meldPhaseDropZone(g, port.spriteLeft(sprite), port.spriteTop(sprite));
+    const DropZone zone = pickedCardDropZone(g, port, sprite);
     if (const int slot = humanSlotOfSprite(g, sprite); slot != 0) {
         return dropHandCard(g, port, sprite, slot, zone);
     }

@@ -76,6 +76,7 @@ int waitForPick(GameState& g, Port& port) {
 
 void finishPick(GameState& g) {
     g.input.pickedCard = 0;
+    g.input.heldByPointer = false;
     g.input.engineBusy = 0;
 }
 

@@ -9,6 +9,7 @@
 #include "computer/meld_planner.h"
 #include "computer/plan_adjustments.h"
 #include "computer/plan_text.h"
+#include "engine/drop_zones.h"
 #include "engine/first_meld_progress.h"
 #include "engine/meld_refusals.h"
 #include "engine/rule_text.h"
@@ -20,6 +21,7 @@
 #include "sound/sound_events.h"
 #include "table/card_movement.h"
 #include "table/control_names.h"
+#include "table/drop_aim.h"
 #include "table/hand_display.h"
 #include "table/knock_button.h"
 #include "table/meld_display.h"
@@ -38,17 +40,6 @@ int humanSteps(const GameState& g) {
 
 int spriteOfSlot(const GameState& g, int seat, int slot) {
     return cardSpriteIndex(g, handCode(g, seat, slot));
-}
-
-// The first meld whose column stands within half a column step of the card.
-int meldAtDropPoint(const GameState& g, int cardLeft) {
-    for (int meld = 1; meld <= g.meldCount; ++meld) {
-        const std::string& record = g.meldRecords[meld];
-        const int team = meldBelongsTo(record, 0) ? 0 : 1;
-        const int halfStep = g.layout.meldColumnSpacing[team] / 2;
-        if (std::abs(meldLeftPosition(record) - cardLeft) <= halfStep) return meld;
-    }
-    return 0;
 }
 
 void showGoingOutWithoutRidavezs(GameState& g, Port& port) {
@@ -228,6 +219,9 @@ int teamTablePoints(const GameState& g, int seat) {
 
 void returnPickedCard(GameState& g, Port& port, int sprite) {
     moveCard(g, port, sprite, g.input.pickedCardLeft, g.input.pickedCardTop, humanSteps(g));
+    // The press raised the card over its neighbours; back in the fan it must lie under
+    // the card to its right again, or it hides that card's index corner.
+    restackHand(g, port, 0);
 }
 
 bool humanFirstMeldPreCheck(GameState& g, Port& port, int slot) {
@@ -275,7 +269,7 @@ bool humanMayMeldOut(GameState& g, Port& port) {
 bool humanDropOnMeldBand(GameState& g, Port& port, int slot) {
     if (!slotHoldsCard(g, g.playerCount, slot)) return false;
     const int sprite = spriteOfSlot(g, g.playerCount, slot);
-    return humanLayOnMeld(g, port, slot, meldAtDropPoint(g, port.spriteLeft(sprite)));
+    return humanLayOnMeld(g, port, slot, meldAtDropPoint(g, dropColumnLeft(g, port, sprite)));
 }
 
 bool humanLayOnMeld(GameState& g, Port& port, int slot, int meld) {

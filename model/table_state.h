@@ -179,6 +179,11 @@ struct HumanInput {
     int pickedCard = 0;
     int pickedCardLeft = 0;
     int pickedCardTop = 0;
+    // The picked card was dragged and let go with the pointer this far (twips) inside it:
+    // the drop is judged at that point. Clear for a click or a key.
+    bool heldByPointer = false;
+    int holdOffsetX = 0;
+    int holdOffsetY = 0;
     int engineBusy = 0;
     int tableLocked = kTrue;
     int loadGameRequested = kFalse;

@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "model/hands.h"
 #include "model/port.h"
 #include "model/table_state.h"
 #include "table/card_movement.h"
+#include "table/drop_aim.h"
 #include "table/hand_display.h"
 #include "table/key_codes.h"
 #include "table/sprites.h"
@@ -52,20 +54,33 @@ void CardInput::mouseMove(const CardPointer& pointer) {
     dragging_ = true;
     const int dx = static_cast<int>(pointer.x - drag_.grabOffsetX);
     const int dy = static_cast<int>(pointer.y - drag_.grabOffsetY);
-    port_.moveSprite(pointer.sprite, port_.spriteLeft(pointer.sprite) + dx,
-                     port_.spriteTop(pointer.sprite) + dy);
+    const int left = port_.spriteLeft(pointer.sprite) + dx;
+    const int top = port_.spriteTop(pointer.sprite) + dy;
+    port_.moveSprite(pointer.sprite, left, top);
+    if (g_.turn.humanTurnPhase == kHumanMeldPhase) {
+        markDropAim(g_, port_,
+                    Point{left + static_cast<int>(drag_.grabOffsetX),
+                          top + static_cast<int>(drag_.grabOffsetY)});
+    }
     drag_.dragGuard = false;
 }
 
 bool CardInput::mouseUp(const CardPointer& pointer) {
-    dragging_ = false;
+    const bool dragged = std::exchange(dragging_, false);
+    if (dragged) clearDropAim(port_);
     if (cardsLocked()) return false;
     if (pointer.right) return true;
-    if (g_.input.engineBusy == 0) g_.input.pickedCard = pointer.sprite;
+    if (g_.input.engineBusy == 0) {
+        g_.input.pickedCard = pointer.sprite;
+        g_.input.heldByPointer = dragged;
+        g_.input.holdOffsetX = static_cast<int>(drag_.grabOffsetX);
+        g_.input.holdOffsetY = static_cast<int>(drag_.grabOffsetY);
+    }
     return false;
 }
 
 void CardInput::pickSprite(int sprite) {
+    g_.input.heldByPointer = false;
     g_.input.pickedCardLeft = port_.spriteLeft(sprite);
     g_.input.pickedCardTop = port_.spriteTop(sprite);
     g_.input.pickedCard = sprite;

@@ -32,6 +32,8 @@ inline constexpr const char* kReplayReverse = "BackCommand3D";
 inline constexpr const char* kReplayStop = "StopCommand3D";
 inline constexpr const char* kScoreCardText = "scorecardpbox";
 inline constexpr const char* kFirstMeldWindow = "FirstMeldWindow";
+// Marks where a dragged card would land.
+inline constexpr const char* kDropMarkShape = "ShapeDropMark";
 
 inline std::string controlName(const char* array, int index) {
     return std::string(array) + "(" + std::to_string(index) + ")";

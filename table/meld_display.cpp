@@ -227,7 +227,7 @@ void restackMelds(GameState& g, Port& port, int team, CardCode card) {
         layoutMeld(g, port, *it, kMeldRestack);
 }
 
-int newMeldColumn(GameState& g, Port& port, int team) {
+int nextMeldColumnLeft(const GameState& g, int team) {
     if (team < 0 || team >= kTeamCount) return 0;
     const TableLayout& layout = g.layout;
     const int limit = team == 0 ? layout.screenWidth / 2 : layout.screenWidth;
@@ -242,6 +242,14 @@ int newMeldColumn(GameState& g, Port& port, int team) {
         if (taken == melds.end()) break;
         candidate = leftOf(g, *taken) + spacing;
     }
+    return candidate;
+}
+
+int newMeldColumn(GameState& g, Port& port, int team) {
+    if (team < 0 || team >= kTeamCount) return 0;
+    const int spacing = g.layout.meldColumnSpacing[team];
+    const std::vector<int> melds = teamMelds(g, team);
+    const int candidate = nextMeldColumnLeft(g, team);
     int w = candidate;
     for (size_t pushes = 0; pushes < melds.size() && spacing > 0; ++pushes) {
         bool moved = false;

@@ -25,6 +25,8 @@ int layoutMeld(GameState& g, Port& port, int meld, int mode);
 void restackMelds(GameState& g, Port& port, int team, CardCode card);
 // Left position for a new meld of the team; crowding columns are moved aside.
 int newMeldColumn(GameState& g, Port& port, int team);
+// Where the team's next meld would start, before any column is moved aside.
+int nextMeldColumnLeft(const GameState& g, int team);
 // Top of the k-th card (k from 0) of a meld column.
 int meldRowTop(const GameState& g, int row);
 // Moves a meld's column: record, cards, ridavez sign and logged positions.

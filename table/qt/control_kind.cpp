@@ -38,6 +38,7 @@ ControlKind controlKindOf(const std::string& name) {
         startsWith(base, "Command") || endsWith(base, "Button")) {
         return ControlKind::button;
     }
+    if (base == kDropMarkShape) return ControlKind::mark;
     if (base == kPileShape || startsWith(base, "Shape")) return ControlKind::outline;
     if (isOneOf(base, {kMeldImage, kReplayFrame, kScoreCardPanel})) return ControlKind::area;
     return ControlKind::label;
@@ -45,7 +46,7 @@ ControlKind controlKindOf(const std::string& name) {
 
 bool startsHidden(const std::string& name) {
     return isOneOf(baseName(name), {kScoreCardPanel, kReplayFrame, kReplayCaption, kReplayForward,
-                                    kReplayReverse, kReplayStop});
+                                    kReplayReverse, kReplayStop, kDropMarkShape});
 }
 
 }  // namespace ridavez

@@ -9,7 +9,8 @@
 
 namespace ridavez {
 
-enum class ControlKind { label, button, outline, area };
+// A mark is the outline drawn round the place a dragged card would land.
+enum class ControlKind { label, button, outline, area, mark };
 
 ControlKind controlKindOf(const std::string& name);
 // The score card and the replay panel with its buttons and caption wait hidden until the

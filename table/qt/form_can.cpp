@@ -110,6 +110,7 @@ FormCan::Control FormCan::makeControl(const std::string& name) {
             scene_->addItem(made.label);
             break;
         case ControlKind::outline:
+        case ControlKind::mark:
         case ControlKind::area:
             made.shape = new ShapeItem(name, made.kind);
             scene_->addItem(made.shape);

@@ -15,6 +15,9 @@ const QColor kAreaEdgeColour(255, 255, 255, 70);
 const QColor kAreaFillColour(0, 0, 0, 28);
 constexpr double kAreaCornerPixels = 10.0;
 constexpr double kOutlinePixels = 1.0;
+// The drop mark stands out over any table colour: a thick frame over a faint wash.
+constexpr double kMarkPixels = 3.0;
+const QColor kMarkFillColour(255, 255, 0, 40);
 
 }  // namespace
 
@@ -63,6 +66,13 @@ void ShapeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
                                         -kOutlinePixels / 2);
     if (!picture_.isNull()) {
         painter->drawPixmap(box(), picture_, picture_.rect());
+        return;
+    }
+    if (kind_ == ControlKind::mark) {
+        painter->setPen(QPen(colour_, kMarkPixels));
+        painter->setBrush(kMarkFillColour);
+        painter->drawRect(
+            box().adjusted(kMarkPixels / 2, kMarkPixels / 2, -kMarkPixels / 2, -kMarkPixels / 2));
         return;
     }
     painter->setPen(QPen(colour_, kOutlinePixels));
