@@ -31,12 +31,18 @@ constexpr const char* kNoDiscardAfterLastRedThree =
     "The last card from the Stockpile was a red 3, so there is no discard: this card stays in "
     "your hand.   Have you finished melding?";
 constexpr const char* kNoDiscardTitle = "Meld all you can, then the game ends";
+// Yes takes the incomplete meld back and goes on with the discard; the title says so too.
+constexpr const char* kIncompleteMeldQuestion =
+    "You have made an incomplete meld.   You cannot discard until it is fixed.   Do you want "
+    "to take it back into your hand and discard now?";
+constexpr const char* kIncompleteMeldTitle = "say 'yes' to recall the meld and discard";
 
 void showDiscardWithoutRidavezs(GameState& g, Port& port) {
     playSoundFor(g, port, SoundEvent::goingOutRefused);
-    port.showMessage(joinLines({"This meld will leave you", " with no cards, but you",
+    port.showMessage(joinLines({"This discard will leave you", " with no cards, but you",
                                 "   have not got the correct", "    number of Ridavezs.", "",
-                                "      You must keep a card", "         in your hand."}));
+                                "      You must keep a card", "         in your hand: take a card",
+                                "         back from this turn's melds."}));
 }
 
 void showDiscardWithoutPermission(GameState& g, Port& port) {
@@ -161,10 +167,8 @@ bool resolveIncompleteMelds(GameState& g, Port& port) {
     }
     if (illegal.empty()) return true;
     playSoundFor(g, port, SoundEvent::incompleteMeld);
-    const MessageAnswer answer = port.messageBox(
-        "You have made an incomplete meld.   You cannot continue until it is fixed.   Do you "
-        "still want to discard now?",
-        "say 'yes' to recall the meld to your hand", MessageButtons::yesNo, MessageIcon::none);
+    const MessageAnswer answer = port.messageBox(kIncompleteMeldQuestion, kIncompleteMeldTitle,
+                                                 MessageButtons::yesNo, MessageIcon::none);
     if (answer != MessageAnswer::yes) return false;
     for (int meld : illegal)
         recallMeld(g, port, meld);

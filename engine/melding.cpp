@@ -33,6 +33,7 @@ namespace ridavez {
 namespace {
 
 constexpr int kLegalMeldKind = 1;
+constexpr int kMostWildInMeld = 3;
 
 int humanSteps(const GameState& g) {
     return humanMoveSteps(g.settings.cardSpeed);
@@ -55,6 +56,47 @@ void showMeldOutWithoutPermission(Port& port) {
          "         Push the button before you", "           meld any cards in a round."}));
 }
 
+// The last card in the hand could complete a ridavez of the partnership when laid.
+bool lastCardMakesRidavez(const GameState& g, CardCode last) {
+    const int team = teamOf(g.playerCount);
+    for (int meld = 1; meld <= g.meldCount; ++meld) {
+        if (!meldBelongsTo(g.meldRecords[meld], team)) continue;
+        const MeldInfo info = parseMeld(g, meld);
+        if (info.cardCount != kRidavezSize - 1) continue;
+        if (isWild(last) ? wildCount(g, meld) < kMostWildInMeld : rankOf(last) == info.meldRank)
+            return true;
+    }
+    return false;
+}
+
+CardCode lastHandCard(const GameState& g) {
+    const int human = g.playerCount;
+    for (int slot = 1; slot <= g.hands.handCapacity; ++slot) {
+        if (slotHoldsCard(g, human, slot)) return handCode(g, human, slot);
+    }
+    return 0;
+}
+
+// A lay that leaves one card the player could neither discard nor meld out is told at
+// once, while taking a card back is still easy, and not only when the discard fails.
+void warnOfLastCardTrap(GameState& g, Port& port) {
+    const int human = g.playerCount;
+    if (handCount(g, human) != 1) return;
+    const bool ridavezs =
+        teamRidavezStatus(g, human) >= g.settings.ridavezsToGoOut + kRidavezStatusBase;
+    const bool leave =
+        g.settings.mustAskPartner == 0 || g.playerCount <= 2 || g.turn.mayGoOutThisTurn == kTrue;
+    if ((ridavezs || lastCardMakesRidavez(g, lastHandCard(g))) && leave) return;
+    const std::string why =
+        !ridavezs ? "   have not got the correct" : "   have not got your partner's";
+    const std::string what =
+        !ridavezs ? "    number of Ridavezs to go out." : "    permission to go out.";
+    port.showMessage(
+        joinLines({"This meld leaves you", " with only one card, but you", why, what, "",
+                   "      You could not discard it:", "         take a card back from",
+                   "         this turn's melds now."}));
+}
+
 // What every card the human lays on the table does besides moving.
 void afterHumanLaidCard(GameState& g, Port& port, int slot, int meld, bool takenUpcard) {
     const int human = g.playerCount;
@@ -68,6 +110,7 @@ void afterHumanLaidCard(GameState& g, Port& port, int slot, int meld, bool taken
     if (!takenUpcard) g.turn.laidCardBeforeAsking = kTrue;
     refreshKnockButton(g, port);
     redrawTable(g, port, kRedrawHumanHand);
+    warnOfLastCardTrap(g, port);
 }
 
 // The upcard taken with the pile may be laid, and moved again, without asking the partner
@@ -296,6 +339,35 @@ bool humanLayOnMeld(GameState& g, Port& port, int slot, int meld) {
 
 void layHumanCardAsNewMeld(GameState& g, Port& port, int slot) {
     layAsNewMeld(g, port, slot, true);
+}
+
+namespace {
+
+// A meld of the partnership the card can join and stay legal, or 0.
+int meldTakingCard(GameState& g, int slot) {
+    const int human = g.playerCount;
+    const CardCode code = handCode(g, human, slot);
+    for (int meld = 1; meld <= g.meldCount; ++meld) {
+        if (!meldBelongsTo(g.meldRecords[meld], teamOf(human))) continue;
+        const MeldInfo info = parseMeld(g, meld);
+        if (info.kind != kLegalMeldKind || info.meldRank != rankOf(code)) continue;
+        const std::string saved = g.meldRecords[meld];
+        appendToMeld(g, meld, human, slot);
+        normaliseMeld(g, meld);
+        const bool legal = meldIsValid(g, meld, false) != 0;
+        g.meldRecords[meld] = saved;
+        if (legal) return meld;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void layTakenUpcard(GameState& g, Port& port, int slot) {
+    if (const int meld = meldTakingCard(g, slot);
+        meld != 0 && addToExistingMeld(g, port, slot, meld))
+        return;
+    layHumanCardAsNewMeld(g, port, slot);
 }
 
 bool humanLaidThisTurn(const GameState& g, int sprite) {

@@ -28,6 +28,9 @@ bool humanLayOnMeld(GameState& g, Port& port, int slot, int meld);
 
 // Lays the human's card at once as the first card of a new meld (the upcard just taken).
 void layHumanCardAsNewMeld(GameState& g, Port& port, int slot);
+// The upcard taken with the pile joins the partnership's meld of its rank when it may,
+// and starts a new meld otherwise.
+void layTakenUpcard(GameState& g, Port& port, int slot);
 
 // The human's last card would go onto the table: the partnership needs its ridavezs and,
 // where the rules ask for it, the partner's permission. Shows the refusal's message.

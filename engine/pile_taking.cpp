@@ -216,7 +216,7 @@ void takeDiscardPile(GameState& g, Port& port, int seat) {
     g.turn.handCountAfterPileTake = handCount(g, seat);
     setCentreMessage(g, port, kMeldOrDiscard);
     const int upcardSlot = slotOfCard(g, seat, upcard);
-    if (upcardSlot != 0) layHumanCardAsNewMeld(g, port, upcardSlot);
+    if (upcardSlot != 0) layTakenUpcard(g, port, upcardSlot);
 }
 
 bool humanPickUpDiscardPile(GameState& g, Port& port) {

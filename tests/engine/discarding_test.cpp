@@ -25,11 +25,12 @@ constexpr CardCode kJoker = 1750;
 constexpr CardCode kOtherJoker = 1760;
 
 constexpr const char* kWithoutRidavezs =
-    "This meld will leave you\r\n with no cards, but you\r\n   have not got the correct\r\n"
-    "    number of Ridavezs.\r\n\r\n      You must keep a card\r\n         in your hand.";
+    "This discard will leave you\r\n with no cards, but you\r\n   have not got the correct\r\n"
+    "    number of Ridavezs.\r\n\r\n      You must keep a card\r\n         in your hand: take a "
+    "card\r\n         back from this turn's melds.";
 constexpr const char* kIncompleteMeld =
-    "You have made an incomplete meld.   You cannot continue until it is fixed.   Do you still "
-    "want to discard now?";
+    "You have made an incomplete meld.   You cannot discard until it is fixed.   Do you want to "
+    "take it back into your hand and discard now?";
 
 class HumanDiscard : public testing::HumanMeldTest {
   protected:
@@ -81,7 +82,8 @@ TEST_F(HumanDiscard, TwoMeldsOfOneRankAreRefused) {
     ASSERT_TRUE(drop(741, leftOf(g.meldCount)));
     ASSERT_TRUE(drop(721, leftOf(g.meldCount)));
     EXPECT_FALSE(discard(kNineOfClubs));
-    EXPECT_EQ(port.messages().at(0).text,
+    ASSERT_FALSE(port.messages().empty());
+    EXPECT_EQ(port.messages().back().text,
               "The rules that I play by\r\n say that you cannot have\r\n   two melds of the "
               "same\r\n     value 7 (although speaking\r\n      personally, I am not sure "
               "why\r\n      you would ever want to do this).\r\n\r\n           Please fix these "
@@ -97,7 +99,7 @@ TEST_F(HumanDiscard, IncompleteMeldKeptWhenTheHumanSaysNo) {
     EXPECT_FALSE(discard(kNineOfClubs));
     ASSERT_EQ(port.messages().size(), 1u);
     EXPECT_EQ(port.messages()[0].text, kIncompleteMeld);
-    EXPECT_EQ(port.messages()[0].title, "say 'yes' to recall the meld to your hand");
+    EXPECT_EQ(port.messages()[0].title, "say 'yes' to recall the meld and discard");
     EXPECT_EQ(port.messages()[0].buttons, MessageButtons::yesNo);
     EXPECT_EQ(g.meldCount, 2);
 }

@@ -125,6 +125,41 @@ TEST_F(Melding, FourthWildCardBouncesOffAnOlderMeldButStaysOnThisTurnsMeld) {
     EXPECT_EQ(meldIsValid(g, kings, false), 0);  // the discard will call it incomplete
 }
 
+// A lay that leaves one card the player could not get rid of is told at once.
+TEST_F(Melding, ALayLeavingOneStuckCardIsToldAtOnce) {
+    struct Case {
+        const char* name;
+        int mustAsk;
+        bool ridavez;
+        CardCode last;
+        const char* reason;  // empty: no warning
+    };
+    const Case cases[] = {
+        {"no ridavez", 0, false, kNineOfClubs, "   have not got the correct"},
+        {"last card finishes a ridavez", 0, false, 1332, ""},
+        {"ridavez made, no leave asked", 1, true, kNineOfClubs, "   have not got your partner's"},
+        {"ridavez made, free to go out", 0, true, kNineOfClubs, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        layOut();
+        g.settings.mustAskPartner = c.mustAsk;
+        if (c.ridavez) olderMeld({1311, 1321, 1331, 1341, 1312, 1322, 1342});
+        olderMeld({kKingOfSpades, kKingOfClubs, kKingOfHearts, 1333, 1323, 1343});
+        giveHand(g, human, {kSevenOfSpades, kSevenOfHearts, kSevenOfClubs, c.last});
+        ASSERT_TRUE(drop(kSevenOfSpades, farLeft()));
+        ASSERT_TRUE(drop(kSevenOfHearts, leftOf(g.meldCount)));
+        EXPECT_TRUE(port.messages().empty());
+        ASSERT_TRUE(drop(kSevenOfClubs, leftOf(g.meldCount)));
+        if (std::string(c.reason).empty()) {
+            EXPECT_TRUE(port.messages().empty());
+            continue;
+        }
+        ASSERT_EQ(port.messages().size(), 1u);
+        EXPECT_NE(port.messages()[0].text.find(c.reason), std::string::npos);
+    }
+}
+
 TEST_F(Melding, EveryLaidCardIsLoggedAndLeavesItsTrace) {
     olderMeld({kKingOfSpades, kKingOfClubs, kKingOfHearts});
     giveHand(g, human, {kSevenOfSpades, kFourOfSpades});

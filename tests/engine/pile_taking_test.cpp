@@ -203,6 +203,19 @@ TEST_F(PileTaking, TheNaturalPairMustFollowTheUpcardIntoMelds) {
               "upcard (which was 7).");
 }
 
+// The upcard of the partnership's meld rank joins that meld instead of starting a second
+// meld of the rank, which the discard would refuse.
+TEST_F(PileTaking, AnUpcardOfAMeldedRankJoinsThatMeld) {
+    humanHasMelded();
+    giveHand(g, human, {kSevenOfSpades, kFiveOfSpades, kNineOfClubs});
+    setPiles({kNineOfClubs}, {kKingOfHearts, kFiveOfHearts});
+    computePileFrozen(g, human);
+    ASSERT_TRUE(humanPickUpDiscardPile(g, port));
+    EXPECT_EQ(g.meldCount, 1);
+    EXPECT_EQ(meldEntries(g.meldRecords[1]).size(), 4u);
+    EXPECT_FALSE(handHolds(human, kKingOfHearts));
+}
+
 // A pile of 25 cards taken, then melded from set by set, at the screens the table is played
 // on: after every card laid, every card of the hand lies inside the window and shows its
 // index corner.
