@@ -284,6 +284,7 @@ void drawHumanHand(GameState& g, Port& port) {
         placeCard(g, port, handCode(g, human(g), slot), at.left, at.top, false);
     }
     restackHand(g, port, 0);
+    showFKeyLabels(g, port);
 }
 
 void placeFKeyLabels(GameState& g, Port& port) {
@@ -301,8 +302,11 @@ void placeFKeyLabels(GameState& g, Port& port) {
 
 void showFKeyLabels(GameState& g, Port& port) {
     const int shown = std::min(g.hands.handCapacity, kFKeyLabelCount);
-    for (int i = 0; i < kFKeyLabelCount; ++i)
-        port.showControl(controlName(kFKeyLabel, i), i < shown);
+    for (int i = 0; i < kFKeyLabelCount; ++i) {
+        // A key names a card: under an empty place it would promise a card that is not there.
+        const int slot = i < shown ? slotAtDisplayPosition(g, i + 1) : 0;
+        port.showControl(controlName(kFKeyLabel, i), slot != 0 && slotHoldsCard(g, human(g), slot));
+    }
 }
 
 void resetHandFan(GameState& g, bool windowLoad) {

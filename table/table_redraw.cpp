@@ -124,6 +124,7 @@ void redrawTable(GameState& g, Port& port, int mode, int arg) {
             break;
         case kRedrawClear:
             clearTable(g, port);
+            showFKeyLabels(g, port);
             break;
         case kRedrawHumanHand:
             drawHumanHand(g, port);

@@ -257,6 +257,8 @@ TEST(HandOnScreen, CardsAndLabelsStayInsideEverySupportedScreen) {
 }
 
 TEST_F(HandTest, FKeyLabelsShownForTheHandCapacity) {
+    for (int slot = 1; slot <= 12; ++slot)
+        setHandCard(g, kHuman, slot, makeCode(2 + (slot - 1) % 12, 1, 0));
     showFKeyLabels(g, port);
     EXPECT_TRUE(port.control(controlName(kFKeyLabel, 11)).visible);
     EXPECT_EQ(port.control(controlName(kFKeyLabel, 11)).text, "F12");
@@ -264,6 +266,13 @@ TEST_F(HandTest, FKeyLabelsShownForTheHandCapacity) {
     showFKeyLabels(g, port);
     EXPECT_TRUE(port.control(controlName(kFKeyLabel, 4)).visible);
     EXPECT_FALSE(port.control(controlName(kFKeyLabel, 5)).visible);
+}
+
+TEST_F(HandTest, FKeyLabelsOnlyUnderCards) {
+    testing::giveHand(g, kHuman, {410, 520, 630, 740, 850, 960, 1010, 1120});
+    redrawTable(g, port, kRedrawHumanHand);
+    for (int i = 0; i < kFKeyLabelCount; ++i)
+        EXPECT_EQ(port.control(controlName(kFKeyLabel, i)).visible, i < 8) << "F" << i + 1;
 }
 
 }  // namespace
