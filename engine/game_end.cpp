@@ -7,6 +7,7 @@
 #include "model/table_state.h"
 #include "persistence/settings_file.h"
 #include "sound/sound_events.h"
+#include "table/table_redraw.h"
 
 namespace ridavez {
 
@@ -43,6 +44,8 @@ int checkGameEnd(GameState& g, Port& port, const std::function<void()>& showScor
                     MessageIcon::information);
     if (showScoreCard) showScoreCard();
     closeGameInScoreTable(g);
+    // The new game starts from nothing: the score line must not keep the old totals.
+    redrawTable(g, port, kRedrawScoreLine);
     saveFile(g, port);
     return winner;
 }

@@ -160,6 +160,9 @@ void clearTable(GameState& g, Port& port) {
     for (int sprite = 1; sprite <= kMaxCardSprite; ++sprite)
         port.showSprite(cardSprite(sprite), false);
     port.setControlText(controlName(kMessageLabel, kCentreMessage), "");
+    // The piles are gone from the table; their counters must not go on counting them.
+    port.setControlText(kStockpileCounter, "");
+    port.setControlText(kDiscardPileCounter, "");
     hideRidavezSigns(g, port);
 }
 

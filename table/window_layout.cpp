@@ -28,8 +28,9 @@ struct DesignRect {
     double height;
 };
 
-constexpr DesignRect kStockpileCounterDesign{3555, 2700, 380, 240};
-constexpr DesignRect kDiscardPileCounterDesign{5430, 2700, 380, 240};
+// The pile counters' size, and their distance from the pile they count.
+constexpr DesignRect kPileCounterDesign{0, 0, 380, 240};
+constexpr double kPileCounterGap = 60;
 constexpr DesignRect kOptionsButtonDesign{8400, 960, 1095, 375};
 constexpr DesignRect kKnockButtonDesign{8400, 1440, 1095, 375};
 constexpr DesignRect kScoreHeaderDesign{7560, 0, 2040, 245};
@@ -60,16 +61,20 @@ void placeRect(const TableLayout& layout, Port& port, const std::string& name, c
                             designX(layout, r.width), snapY(layout, r.height * heightScale));
 }
 
+// Each counter stands beside its pile, level with the pile's lower edge, on the side away
+// from the other pile: below the piles the centre message would cover it on wide screens.
 void placeCounters(const TableLayout& layout, Port& port) {
-    const std::pair<const char*, DesignRect> counters[] = {
-        {kStockpileCounter, kStockpileCounterDesign},
-        {kDiscardPileCounter, kDiscardPileCounterDesign}};
-    for (const auto& [name, r] : counters) {
-        port.setControlGeometry(name, designX(layout, r.left),
-                                designY(layout, r.top) + layout.taskbarAllowance / 2,
-                                designX(layout, r.width), designY(layout, r.height));
-        port.setControlAlignment(name, TextAlign::right);
-    }
+    const int width = designX(layout, kPileCounterDesign.width);
+    const int height = designY(layout, kPileCounterDesign.height);
+    const int gap = designX(layout, kPileCounterGap);
+    const int stockTop = layout.stockpile.top + layout.cardHeight - height;
+    port.setControlGeometry(kStockpileCounter, layout.stockpile.left - gap - width, stockTop, width,
+                            height);
+    port.setControlAlignment(kStockpileCounter, TextAlign::right);
+    const int discardTop = layout.discardPile.top + layout.cardHeight - height;
+    port.setControlGeometry(kDiscardPileCounter, layout.discardPile.left + layout.cardWidth + gap,
+                            discardTop, width, height);
+    port.setControlAlignment(kDiscardPileCounter, TextAlign::left);
 }
 
 void placeMeldAreas(const TableLayout& layout, Port& port) {

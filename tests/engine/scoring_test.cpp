@@ -7,6 +7,7 @@
 #include "engine/scoring.h"
 #include "engine/turn_cycle.h"
 #include "rules_fixture.h"
+#include "table/control_names.h"
 
 namespace ridavez {
 namespace {
@@ -193,6 +194,7 @@ TEST_F(Scoring, AWonGameIsAnnouncedTalliedMarkedAndSaved) {
     EXPECT_EQ(g.settings.gamesWon[1], 1);
     EXPECT_EQ(g.scoreTable(1, 0), 0);
     EXPECT_EQ(g.scoreTable(1, 1), 0);
+    EXPECT_EQ(port.control(controlName(kScoreLabel, kScoreLine)).text, " scores.. 0     0");
     EXPECT_EQ(g.scoreTable(2, 1), kGameEndMarker);
     EXPECT_EQ(g.scoreTable(3, 0), 5000);
     EXPECT_EQ(g.scoreTable(3, 1), 5000);

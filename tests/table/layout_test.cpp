@@ -89,14 +89,41 @@ TEST(ScreenClass, ExactWindowPassesTheRealSizeOn) {
     EXPECT_EQ(wide.nominalHeight, 1024);
 }
 
-TEST_F(TableTest, WideScreenLoadSetsTaskbarAllowanceAndLowersCounters) {
+TEST_F(TableTest, WideScreenLoadSetsTaskbarAllowance) {
     layOut(4, 11, 1366, 768);
     EXPECT_EQ(g.layout.resolutionClass, (ScreenClass{1280, 1024}));
     EXPECT_EQ(g.layout.taskbarAllowance, 32 * kTwipsPerPixel);
     EXPECT_EQ(g.layout.sheet.file, "12.crd");
-    const int plainTop = designY(g.layout, 2700);
-    EXPECT_EQ(port.control(kStockpileCounter).top, plainTop + 16 * kTwipsPerPixel);
     EXPECT_EQ(port.control(kStockpileCounter).align, TextAlign::right);
+}
+
+// The counters stand beside their piles, clear of the centre message, the piles and every
+// card of the human's hand, on every screen.
+TEST_F(TableTest, PileCountersStayClearOfTheCentreMessage) {
+    const auto rectOf = [this](const std::string& name) {
+        const ControlRecord& c = port.control(name);
+        return Rect{c.left, c.top, c.width, c.height};
+    };
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
+    };
+    const std::pair<int, int> screens[] = {{640, 480},  {800, 600},  {1024, 768},
+                                           {1366, 768}, {1392, 783}, {768, 1024}};
+    for (const auto& [w, h] : screens) {
+        layOut(4, 11, w, h);
+        const TableLayout& l = g.layout;
+        const Rect message = rectOf(controlName(kMessageLabel, kCentreMessage));
+        const Rect stock{l.stockpile.left, l.stockpile.top, l.cardWidth, l.cardHeight};
+        const Rect pile{l.discardPile.left, l.discardPile.top, l.cardWidth, l.cardHeight};
+        for (const char* counter : {kStockpileCounter, kDiscardPileCounter}) {
+            const Rect r = rectOf(counter);
+            EXPECT_FALSE(overlap(r, message)) << counter << " at " << w << "x" << h;
+            EXPECT_FALSE(overlap(r, stock)) << counter << " at " << w << "x" << h;
+            EXPECT_FALSE(overlap(r, pile)) << counter << " at " << w << "x" << h;
+            EXPECT_GE(r.left, 0);
+            EXPECT_LE(r.right(), l.screenWidth);
+        }
+    }
 }
 
 TEST(CardSheets, ChoiceByClassAndCardSize) {

@@ -73,7 +73,11 @@ TEST_F(TableTest, ClearingHidesEverything) {
     showComputerNames(g, port);
     redrawTable(g, port, kRedrawAll);
     port.setControlText(controlName(kMessageLabel, kCentreMessage), "Pick a card");
+    port.setControlText(kStockpileCounter, "32");
+    port.setControlText(kDiscardPileCounter, "7");
     redrawTable(g, port, kRedrawClear);
+    EXPECT_EQ(port.control(kStockpileCounter).text, "");
+    EXPECT_EQ(port.control(kDiscardPileCounter).text, "");
     EXPECT_FALSE(port.sprite(backSprite(kSeatTop, 0)).visible);
     EXPECT_FALSE(port.sprite(cardSpriteIndex(g, 1010)).visible);
     EXPECT_FALSE(port.control(controlName(kNameLabel, kSeatTop)).visible);
