@@ -15,6 +15,7 @@
 #include "table/score_line.h"
 #include "table/seat_backs.h"
 #include "table/sprites.h"
+#include "table/status_labels.h"
 
 namespace ridavez {
 
@@ -159,7 +160,9 @@ void clearTable(GameState& g, Port& port) {
     }
     for (int sprite = 1; sprite <= kMaxCardSprite; ++sprite)
         port.showSprite(cardSprite(sprite), false);
-    port.setControlText(controlName(kMessageLabel, kCentreMessage), "");
+    // Through the game's own record of the line: a visit to the main menu puts back what
+    // the record says, and a stale "Pick a card" would then show during the computers' turns.
+    setCentreMessage(g, port, "");
     // The piles are gone from the table; their counters must not go on counting them.
     port.setControlText(kStockpileCounter, "");
     port.setControlText(kDiscardPileCounter, "");

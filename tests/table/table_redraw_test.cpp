@@ -9,6 +9,7 @@
 #include "table/red_threes.h"
 #include "table/score_line.h"
 #include "table/sprites.h"
+#include "table/status_labels.h"
 #include "table/table_redraw.h"
 #include "table/table_surface.h"
 #include "table_fixture.h"
@@ -72,7 +73,7 @@ TEST_F(TableTest, ClearingHidesEverything) {
     dealSmallHands(g);
     showComputerNames(g, port);
     redrawTable(g, port, kRedrawAll);
-    port.setControlText(controlName(kMessageLabel, kCentreMessage), "Pick a card");
+    setCentreMessage(g, port, "Pick a card");
     port.setControlText(kStockpileCounter, "32");
     port.setControlText(kDiscardPileCounter, "7");
     redrawTable(g, port, kRedrawClear);
@@ -82,6 +83,7 @@ TEST_F(TableTest, ClearingHidesEverything) {
     EXPECT_FALSE(port.sprite(cardSpriteIndex(g, 1010)).visible);
     EXPECT_FALSE(port.control(controlName(kNameLabel, kSeatTop)).visible);
     EXPECT_EQ(port.control(controlName(kMessageLabel, kCentreMessage)).text, "");
+    EXPECT_EQ(g.centreMessage, "");
 }
 
 TEST_F(TableTest, HideFacesKeepsTheStockpile) {
