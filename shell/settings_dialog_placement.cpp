@@ -1,5 +1,6 @@
 #include "shell/settings_dialog_placement.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ridavez {
@@ -48,6 +49,24 @@ Rect settingsDialogWindow(const TableLayout& layout, DialogPlacement placement, 
     if (layout.screenWidth > window.width * layout.tppX)
         window = Rect{0, 0, layout.widthPx, layout.heightPx};
     return window;
+}
+
+Rect enlargedByView(const Rect& layoutPixels, double factor) {
+    const auto scaled = [factor](int pixels) {
+        return static_cast<int>(std::lround(pixels * factor));
+    };
+    return Rect{scaled(layoutPixels.left), scaled(layoutPixels.top), scaled(layoutPixels.width),
+                scaled(layoutPixels.height)};
+}
+
+Rect settingsDialogOnScreen(const TableLayout& layout, DialogPlacement placement, bool screenForced,
+                            double viewFactor, int screenWidth, int screenHeight) {
+    const Rect window = settingsDialogWindow(layout, placement, screenForced);
+    if (viewFactor == 1.0) return window;
+    Rect shown = enlargedByView(window, viewFactor);
+    shown.left = std::max(0, (screenWidth - shown.width) / 2);
+    shown.top = std::max(0, (screenHeight - shown.height) / 2);
+    return shown;
 }
 
 }  // namespace ridavez

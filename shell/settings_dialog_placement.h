@@ -30,4 +30,11 @@ enum class DialogPlacement {
 // came from the command line's "RESOLUTION" switch.
 Rect settingsDialogWindow(const TableLayout& layout, DialogPlacement placement, bool screenForced);
 
+// On a screen beyond the layout's limits the table is shown enlarged by the view factor;
+// a dialog laid out for the layout screen grows by the same factor (so it reads at the
+// table's size), and stands centred on the real screen instead of in its top-left part.
+Rect enlargedByView(const Rect& layoutPixels, double factor);
+Rect settingsDialogOnScreen(const TableLayout& layout, DialogPlacement placement, bool screenForced,
+                            double viewFactor, int screenWidth, int screenHeight);
+
 }  // namespace ridavez

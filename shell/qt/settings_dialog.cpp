@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "model/table_state.h"
+#include "table/qt/screen_mapping.h"
 #include "table/qt/table_font.h"
 
 namespace ridavez {
@@ -92,21 +93,27 @@ OptionsFrame SettingsDialog::makeOptionsFrame() {
 
 void SettingsDialog::placeSettingsDialog() {
     const TableLayout& layout = g_.layout;
-    const Rect window = settingsDialogWindow(layout, placement_, g_.screenSizeForced);
+    const Rect laidOut = settingsDialogWindow(layout, placement_, g_.screenSizeForced);
+    const QWidget& where = parentWidget() != nullptr ? *parentWidget() : *this;
+    const double factor = screenViewMapping(where).factor;
+    const QSize screen = screenPixels(where);
+    const Rect window = settingsDialogOnScreen(layout, placement_, g_.screenSizeForced, factor,
+                                               screen.width(), screen.height());
     // A window stretched past the scaled design keeps the design in its middle.
     const Rect design = scaledControl(layout, Rect{0, 0, kSettingsDesignWidth, 0});
-    const int shift = std::max(0, (window.width - design.width) / 2);
+    const int shift = std::max(0, (laidOut.width - design.width) / 2);
     for (const PlacedControl& control : placed_) {
-        const Rect r = scaledControl(layout, control.design, control.height);
-        const int left = control.widget->parentWidget() == this ? r.left + shift : r.left;
-        control.widget->setGeometry(left, r.top, r.width, r.height);
+        Rect r = scaledControl(layout, control.design, control.height);
+        if (control.widget->parentWidget() == this) r.left += shift;
+        r = enlargedByView(r, factor);
+        control.widget->setGeometry(r.left, r.top, r.width, r.height);
         FontSpec font = control.font;
-        font.pointSize = scaledFontSize(layout, font.pointSize);
+        font.pointSize = scaledFontSize(layout, font.pointSize) * factor;
         control.widget->setFont(tableFont(font));
     }
     // The boxes and buttons grow with their captions on large screens.
     const int indicator =
-        static_cast<int>(std::lround(kIndicatorPixels * std::max(1.0, layout.fontScale)));
+        static_cast<int>(std::lround(kIndicatorPixels * std::max(1.0, layout.fontScale) * factor));
     setStyleSheet(QStringLiteral("QCheckBox::indicator, QRadioButton::indicator "
                                  "{ width: %1px; height: %1px; }")
                       .arg(indicator));
