@@ -32,6 +32,8 @@ inline constexpr const char* kReplayReverse = "BackCommand3D";
 inline constexpr const char* kReplayStop = "StopCommand3D";
 inline constexpr const char* kScoreCardText = "scorecardpbox";
 inline constexpr const char* kFirstMeldWindow = "FirstMeldWindow";
+// The card count over a ridavez squared up into one stack, by meld.
+inline constexpr const char* kRidavezCount = "RidavezCount";
 // Marks where a dragged card would land.
 inline constexpr const char* kDropMarkShape = "ShapeDropMark";
 

@@ -10,6 +10,7 @@
 #include "model/play_record.h"
 #include "model/port.h"
 #include "model/table_state.h"
+#include "table/control_names.h"
 #include "table/hand_display.h"
 #include "table/layout_geometry.h"
 #include "table/sprites.h"
@@ -24,6 +25,17 @@ constexpr double kColumnGap = 100.0;  // between columns, beyond a card's width
 constexpr double kFirstColumnInset = 40.0;
 constexpr double kColumnNearness = 100.0;
 constexpr int kOverflowMarginPx = 4;
+// A squeezed column still shows each card's rank: this share of a card's height.
+constexpr double kRankIndexShare = 0.085;
+// Columns end this far above the human's hand.
+constexpr int kHandClearancePx = 2;
+// The count on a squared-up ridavez: large bold figures in the right-hand part of its top
+// card, beside the sign, with the words in its tool tip.
+constexpr double kCountDropShare = 0.4;
+constexpr double kCountHeightShare = 0.22;
+constexpr double kCountLeftShare = 0.62;
+constexpr double kCountFontShare = 0.13;  // of the card's height in pixels, as points
+const char* const kCountFont = "Arial";
 // Each compression leaves the area fitting; the bound only guards against odd records.
 constexpr int kMaxCompressions = 64;
 
@@ -87,9 +99,10 @@ int meldHolding(const GameState& g, CardCode card) {
 
 void placeRows(GameState& g, Port& port, const std::vector<MeldEntry>& entries, int left,
                bool raise) {
+    const int cards = static_cast<int>(entries.size());
     for (size_t k = 0; k < entries.size(); ++k) {
         const int sprite = spriteOf(g, entries[k]);
-        const int top = meldRowTop(g, static_cast<int>(k));
+        const int top = meldRowTopIn(g, static_cast<int>(k), cards);
         if (port.spriteTop(sprite) != top || port.spriteLeft(sprite) != left)
             port.moveSprite(sprite, left, top);
         if (raise) port.raiseSprite(sprite);
@@ -155,6 +168,45 @@ int meldRowTop(const GameState& g, int row) {
     const TableLayout& layout = g.layout;
     return roundTwips(layout.meldArea[0].top + kFirstRowOffset * layout.scaleY +
                       row * kRowStep * layout.scaleY);
+}
+
+namespace {
+
+int normalRowStep(const GameState& g) {
+    return roundTwips(kRowStep * g.layout.scaleY);
+}
+
+// The room a column's steps have: from its first row down to a card's height above the
+// human's hand.
+int roomForSteps(const GameState& g) {
+    const TableLayout& layout = g.layout;
+    const int handTop = fanPosition(g, 1, std::max(1, layout.handFanSlots)).top;
+    const int limit = handTop - kHandClearancePx * layout.tppY;
+    return limit - meldRowTop(g, 0) - layout.cardHeight;
+}
+
+int fittingStep(const GameState& g, int cards) {
+    return cards <= 1 ? normalRowStep(g) : roomForSteps(g) / (cards - 1);
+}
+
+int rankIndexStep(const GameState& g) {
+    return std::min(normalRowStep(g),
+                    static_cast<int>(std::lround(kRankIndexShare * g.layout.cardHeight)));
+}
+
+}  // namespace
+
+bool meldSquaredUp(const GameState& g, int cards) {
+    return cards >= kRidavezSize && fittingStep(g, cards) < rankIndexStep(g);
+}
+
+int meldRowStep(const GameState& g, int cards) {
+    if (meldSquaredUp(g, cards)) return 0;
+    return std::clamp(fittingStep(g, cards), rankIndexStep(g), normalRowStep(g));
+}
+
+int meldRowTopIn(const GameState& g, int row, int cards) {
+    return meldRowTop(g, 0) + row * meldRowStep(g, cards);
 }
 
 void resetMeldColumnSpacing(GameState& g) {
@@ -283,7 +335,38 @@ void clearMeldToolTip(GameState& g, Port& port, CardCode card) {
     if (sprite != 0) port.setSpriteToolTip(sprite, spriteCardName(g, sprite));
 }
 
+namespace {
+
+// A ridavez squared into one stack shows how many cards it holds on its top card.
+void showSquaredCount(GameState& g, Port& port, int meld) {
+    const std::string label = controlName(kRidavezCount, meld);
+    const int cards =
+        validMeld(g, meld) ? static_cast<int>(meldEntries(g.meldRecords[meld]).size()) : 0;
+    if (!meldSquaredUp(g, cards)) {
+        port.showControl(label, false);
+        return;
+    }
+    const TableLayout& layout = g.layout;
+    const auto share = [](double part, int whole) {
+        return static_cast<int>(std::lround(part * whole));
+    };
+    const int left = leftOf(g, meld) + share(kCountLeftShare, layout.cardWidth);
+    const int top = meldRowTop(g, 0) + share(kCountDropShare, layout.cardHeight);
+    port.setControlFont(
+        label, FontSpec{kCountFont, kCountFontShare * layout.cardHeight / layout.tppY, true});
+    port.setControlText(label, std::to_string(cards));
+    port.setControlToolTip(label, std::to_string(cards) + " cards in this Ridavez");
+    port.setControlGeometry(label, left, top,
+                            layout.cardWidth - share(kCountLeftShare, layout.cardWidth),
+                            share(kCountHeightShare, layout.cardHeight));
+    port.setControlAlignment(label, TextAlign::centre);
+    port.showControl(label, true);
+}
+
+}  // namespace
+
 void showRidavezSign(GameState& g, Port& port, int meld) {
+    showSquaredCount(g, port, meld);
     if (g.settings.ridavezSign == kSignNone || !validMeld(g, meld)) return;
     const std::vector<MeldEntry> entries = meldEntries(g.meldRecords[meld]);
     const int sprite = ridavezSignSprite(meld);
@@ -308,12 +391,16 @@ void showRidavezSign(GameState& g, Port& port, int meld) {
 }
 
 void hideRidavezSigns(GameState& /*g*/, Port& port) {
-    for (int meld = 1; meld <= kMaxRidavezSigns; ++meld)
+    for (int meld = 1; meld <= kMaxRidavezSigns; ++meld) {
         port.showSprite(ridavezSignSprite(meld), false);
+        port.showControl(controlName(kRidavezCount, meld), false);
+    }
 }
 
 void showAllRidavezSigns(GameState& g, Port& port) {
     hideRidavezSigns(g, port);
+    for (int meld = 1; validMeld(g, meld); ++meld)
+        showSquaredCount(g, port, meld);
     if (g.settings.ridavezSign == kSignNone) return;
     for (int meld = 1; validMeld(g, meld); ++meld) {
         if (static_cast<int>(meldEntries(g.meldRecords[meld]).size()) >= kRidavezSize)

@@ -27,8 +27,14 @@ void restackMelds(GameState& g, Port& port, int team, CardCode card);
 int newMeldColumn(GameState& g, Port& port, int team);
 // Where the team's next meld would start, before any column is moved aside.
 int nextMeldColumnLeft(const GameState& g, int team);
-// Top of the k-th card (k from 0) of a meld column.
+// Top of the k-th card (k from 0) of a meld column at the usual step.
 int meldRowTop(const GameState& g, int row);
+// A column of this many cards keeps clear of the human's hand: its step shrinks down to
+// the rank index, and a ridavez that still would not fit is squared up into one stack
+// (step 0) showing its count.
+int meldRowStep(const GameState& g, int cards);
+int meldRowTopIn(const GameState& g, int row, int cards);
+bool meldSquaredUp(const GameState& g, int cards);
 // Moves a meld's column: record, cards, ridavez sign and logged positions.
 void moveMeldColumn(GameState& g, Port& port, int meld, int left);
 void setMeldToolTips(GameState& g, Port& port, int meld);

@@ -80,7 +80,8 @@ void drawMelds(GameState& g, Port& port) {
         const int left = meldLeftPosition(g.meldRecords[meld]);
         for (size_t k = 0; k < entries.size(); ++k) {
             const int sprite = cardSpriteIndex(g, entries[k].ownCode());
-            port.moveSprite(sprite, left, meldRowTop(g, static_cast<int>(k)));
+            port.moveSprite(sprite, left,
+                            meldRowTopIn(g, static_cast<int>(k), static_cast<int>(entries.size())));
             port.raiseSprite(sprite);
             port.showSprite(sprite, true);
         }

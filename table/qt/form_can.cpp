@@ -107,6 +107,7 @@ FormCan::Control FormCan::makeControl(const std::string& name) {
         case ControlKind::label:
             made.label = new LabelItem(name);
             made.label->setFont(tableFont(kDefaultControlFont));
+            if (name.rfind(kRidavezCount, 0) == 0) made.label->setZValue(kOverCardsLabelZ);
             scene_->addItem(made.label);
             break;
         case ControlKind::outline:

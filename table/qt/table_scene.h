@@ -19,6 +19,8 @@ namespace ridavez {
 inline constexpr double kAreaZ = -3.0e9;
 inline constexpr double kOutlineZ = -2.0e9;
 inline constexpr double kLabelZ = -1.0e9;
+// The count written on a squared-up ridavez stands over every card.
+inline constexpr double kOverCardsLabelZ = 1.0e12;
 
 class TableScene : public QGraphicsScene {
     Q_OBJECT

@@ -5,6 +5,8 @@
 #include "index_corners.h"
 #include "model/meld_record.h"
 #include "model/play_record.h"
+#include "table/control_names.h"
+#include "table/hand_display.h"
 #include "table/meld_display.h"
 #include "table/sprites.h"
 #include "table/table_redraw.h"
@@ -223,6 +225,54 @@ TEST_F(MeldStacking, ColumnsSqueezedByAnOverflowLeaveEveryIndexCornerInSight) {
 
 INSTANTIATE_TEST_SUITE_P(Columns, MeldStacking, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Crowded" : "Apart"; });
+
+}  // namespace
+}  // namespace ridavez
+
+namespace ridavez {
+namespace {
+
+// Long columns keep clear of the human's hand at every screen: they squeeze their step,
+// never below the rank index, and a ridavez that would still reach the hand is squared up
+// into one stack with its card count written on it.
+TEST(MeldColumns, LongColumnsKeepClearOfTheHand) {
+    const std::pair<int, int> screens[] = {{640, 480}, {1024, 768}, {1366, 768}, {1392, 783}};
+    for (const auto& [w, h] : screens) {
+        for (const int cards : {3, 5, 7, 9, 12}) {
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + ", " +
+                         std::to_string(cards) + " cards");
+            HeadlessPort port;
+            GameState g = testing::makeGame(4, 11);
+            testing::layOutTable(g, port, w, h);
+            std::vector<CardCode> codes;
+            for (int k = 0; k < cards; ++k)
+                codes.push_back(makeCode(9, 1 + k % 4, k / 4));
+            const int meld = addMeld(g, 0, codes, g.layout.meldArea[0].left + 600);
+            layoutMeld(g, port, meld, kMeldPlace);
+            const TableLayout& l = g.layout;
+            const int handTop = fanPosition(g, 1, l.handFanSlots).top;
+            const int step = meldRowStep(g, cards);
+            int bottom = 0;
+            for (const MeldEntry& e : meldEntries(g.meldRecords[meld]))
+                bottom = std::max(bottom,
+                                  port.sprite(cardSpriteIndex(g, e.ownCode())).top + l.cardHeight);
+            const ControlRecord& count = port.control(controlName(kRidavezCount, meld));
+            if (meldSquaredUp(g, cards)) {
+                EXPECT_GE(cards, 7);
+                EXPECT_EQ(step, 0);
+                EXPECT_TRUE(count.visible);
+                EXPECT_EQ(count.text, std::to_string(cards));
+                EXPECT_LE(bottom, handTop);
+                continue;
+            }
+            EXPECT_FALSE(count.visible && cards >= 7);
+            // A column at the rank-index step is as short as it can be made and still read.
+            if (step > static_cast<int>(0.085 * l.cardHeight) + 1) {
+                EXPECT_LE(bottom, handTop);
+            }
+        }
+    }
+}
 
 }  // namespace
 }  // namespace ridavez
