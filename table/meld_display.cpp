@@ -257,7 +257,7 @@ int layoutMeld(GameState& g, Port& port, int meld, int mode) {
     showRidavezSign(g, port, meld);
     // Long columns reach down into the hand on wide screens: the human's cards stay on top,
     // where they can be read and picked.
-    if (mode == kMeldPlace) restackHand(g, port, 0);
+    if (mode == kMeldPlace || mode == kMeldRestack) restackHand(g, port, 0);
     return shift;
 }
 

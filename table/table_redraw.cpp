@@ -86,6 +86,8 @@ void drawMelds(GameState& g, Port& port) {
             port.showSprite(sprite, true);
         }
     }
+    // Long columns reach down beside the hand; the human's cards stay on top.
+    restackHand(g, port, 0);
 }
 
 }  // namespace

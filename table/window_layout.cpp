@@ -9,6 +9,7 @@
 #include "model/table_state.h"
 #include "table/control_names.h"
 #include "table/hand_display.h"
+#include "table/knock_button.h"
 #include "table/layout_geometry.h"
 #include "table/seat_backs.h"
 #include "table/status_labels.h"
@@ -41,6 +42,8 @@ constexpr DesignRect kReplayPanelDesign{2720, 4400, 3975, 975};
 // The centre message is centred on the design point (4710, 3000), in a band this wide.
 constexpr DesignRect kCentreMessageDesign{4710, 3000, 6000, 450};
 constexpr double kScoreCardScaleBase = 1.25;
+// Between a name moved aside and the button it would have met.
+constexpr double kNameButtonGap = 60;
 // Name labels stand at these design points and are sized to the name.
 constexpr std::array<std::pair<int, int>, kSeatCount> kNameLabelDesign{
     {{120, 1950}, {4575, 0}, {9375, 1950}, {2500, 400}, {9000, 640}}};
@@ -171,6 +174,16 @@ void placeNameLabel(GameState& g, Port& port, int seat) {
     const TextExtent size = port.measureText(name, text);
     // A name at the right edge would run off the screen; it is moved in just enough.
     left = std::min(left, layout.screenWidth - size.width);
+    // A long name beside the buttons stands just left of them instead of running under.
+    const int gap = designX(layout, kNameButtonGap);
+    for (const DesignRect* button : {&kOptionsButtonDesign, &kKnockButtonDesign}) {
+        const int buttonLeft = designX(layout, button->left);
+        const int buttonTop = designY(layout, button->top);
+        const int buttonBottom = buttonTop + snapY(layout, button->height * layout.scaleY);
+        const bool meets =
+            left + size.width > buttonLeft && top < buttonBottom && top + size.height > buttonTop;
+        if (meets) left = buttonLeft - gap - size.width;
+    }
     port.setControlGeometry(name, std::max(0, left), top, size.width, size.height);
 }
 
@@ -193,6 +206,7 @@ bool layOutWindow(GameState& g, Port& port) {
     placeCounters(layout, port);
     placeMeldAreas(layout, port);
     placeButtons(layout, port);
+    refreshKnockButton(g, port);
     placeScoreLabels(g, port);
     placeCentreMessage(layout, port);
     placePanels(layout, port);

@@ -45,6 +45,8 @@ class LabelItem : public QGraphicsItem {
     int height() const { return height_; }
     // Width in twips of a text in this label's font.
     int textWidth(const QString& text) const;
+    // Where the text is drawn, in the item's own pixels (it may run past the box).
+    QRectF textRect() const { return textRect_; }
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
