@@ -12,6 +12,7 @@
 #include "table/control_names.h"
 #include "table/layout_geometry.h"
 #include "table/sprites.h"
+#include "table/table_fonts.h"
 
 namespace ridavez {
 
@@ -144,8 +145,10 @@ void newbackcolor(GameState& g, Port& port) {
         }
     }
     port.pump();
+    // Long names would run the caption past its area and off the window.
     for (int team = 0; team < kTeamCount; ++team)
-        port.setControlText(controlName(kMeldCaption, team), teamCaption(g, team));
+        fitLabelText(layout, port, controlName(kMeldCaption, team), teamCaption(g, team),
+                     layout.meldArea[team].width);
     port.setBusyPointer(false);
 }
 

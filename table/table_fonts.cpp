@@ -1,5 +1,7 @@
 #include "table/table_fonts.h"
 
+#include <algorithm>
+
 #include "table/control_names.h"
 #include "table/hand_display.h"
 #include "table/seat_backs.h"
@@ -27,6 +29,7 @@ constexpr double kScoreCardSize = 8.25;
 // A narrow landscape screen shrinks the knock button's text a little so it fits.
 constexpr double kKnockNarrowScale = 1.1;
 constexpr double kKnockNarrowFactor = 0.9;
+constexpr double kSmallestFitShare = 0.5;
 
 enum Style : unsigned { kRegular = 0, kBold = 1, kItalic = 2, kUnderline = 4 };
 
@@ -36,6 +39,37 @@ FontSpec font(const char* family, double size, double scale, unsigned style) {
 }
 
 }  // namespace
+
+void fitLabelText(const TableLayout& layout, Port& port, const std::string& name,
+                  const std::string& text, int room) {
+    FontSpec usual;
+    for (const LabelFont& f : tableFonts(layout)) {
+        if (f.control == name) usual = f.font;
+    }
+    port.setControlFont(name, usual);
+    port.setControlText(name, text);
+    port.setControlToolTip(name, text);
+    const int width = port.measureText(name, text).width;
+    if (width <= room || width <= 0 || usual.family.empty()) return;
+    FontSpec smaller = usual;
+    smaller.pointSize = usual.pointSize * std::max(kSmallestFitShare, double(room) / width);
+    port.setControlFont(name, smaller);
+}
+
+void fitLabelHeight(const TableLayout& layout, Port& port, const std::string& name,
+                    const std::string& text, int room) {
+    FontSpec usual;
+    for (const LabelFont& f : tableFonts(layout)) {
+        if (f.control == name) usual = f.font;
+    }
+    if (usual.family.empty()) return;
+    port.setControlFont(name, usual);
+    const int height = port.measureText(name, text).height;
+    if (height <= room || height <= 0) return;
+    FontSpec smaller = usual;
+    smaller.pointSize = usual.pointSize * std::max(kSmallestFitShare, double(room) / height);
+    port.setControlFont(name, smaller);
+}
 
 std::vector<LabelFont> tableFonts(const TableLayout& layout) {
     const double sx = layout.scaleX;

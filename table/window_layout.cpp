@@ -12,6 +12,7 @@
 #include "table/knock_button.h"
 #include "table/layout_geometry.h"
 #include "table/seat_backs.h"
+#include "table/sprites.h"
 #include "table/status_labels.h"
 #include "table/table_fonts.h"
 #include "table/table_setup.h"
@@ -162,6 +163,31 @@ void placePileOutlines(GameState& g, Port& port) {
                             layout.discardPile.top, layout.cardWidth, layout.cardHeight);
 }
 
+namespace {
+
+// Where the backs of a seat may lie, from the first back to the last its fan can show.
+Rect backFanBox(const TableLayout& layout, int seat) {
+    const int last = std::max(0, std::min(layout.backsPerSeat, kMaxBacksShown - 1));
+    Rect box{};
+    for (int j = 0; j <= last; ++j) {
+        const Point at = backFanPosition(layout, seat, j);
+        const Rect card{at.left, at.top, layout.cardWidth, layout.cardHeight};
+        if (j == 0) {
+            box = card;
+            continue;
+        }
+        const int right = std::max(box.right(), card.right());
+        const int bottom = std::max(box.bottom(), card.bottom());
+        box.left = std::min(box.left, card.left);
+        box.top = std::min(box.top, card.top);
+        box.width = right - box.left;
+        box.height = bottom - box.top;
+    }
+    return box;
+}
+
+}  // namespace
+
 void placeNameLabel(GameState& g, Port& port, int seat) {
     if (seat < 0 || seat >= kSeatCount) return;
     const TableLayout& layout = g.layout;
@@ -170,11 +196,15 @@ void placeNameLabel(GameState& g, Port& port, int seat) {
     const std::string text = player != 0 ? g.playerNames(1, player) : std::string();
     const auto [designLeft, designTop] = kNameLabelDesign[static_cast<size_t>(seat)];
     int left = designX(layout, designLeft);
-    const int top = designY(layout, designTop);
-    const TextExtent size = port.measureText(name, text);
+    int top = designY(layout, designTop);
+    for (const LabelFont& f : tableFonts(layout)) {
+        if (f.control == name) port.setControlFont(name, f.font);
+    }
+    TextExtent size = port.measureText(name, text);
     // A name at the right edge would run off the screen; it is moved in just enough.
     left = std::min(left, layout.screenWidth - size.width);
-    // A long name beside the buttons stands just left of them instead of running under.
+    // A name that would run into the buttons stands just above them (or, without room
+    // there, just left of them), clear of the cards of its seat.
     const int gap = designX(layout, kNameButtonGap);
     for (const DesignRect* button : {&kOptionsButtonDesign, &kKnockButtonDesign}) {
         const int buttonLeft = designX(layout, button->left);
@@ -182,8 +212,26 @@ void placeNameLabel(GameState& g, Port& port, int seat) {
         const int buttonBottom = buttonTop + snapY(layout, button->height * layout.scaleY);
         const bool meets =
             left + size.width > buttonLeft && top < buttonBottom && top + size.height > buttonTop;
-        if (meets) left = buttonLeft - gap - size.width;
+        if (!meets) continue;
+        if (buttonTop - gap - size.height >= 0)
+            top = std::min(top, buttonTop - gap - size.height);
+        else
+            left = buttonLeft - gap - size.width;
     }
+    // A long name reaching over its own seat's backs stands just above them; with no room
+    // above (the top seat) its letters are made smaller until they fit.
+    const Rect fan = backFanBox(layout, seat);
+    TextExtent shown = size;
+    const bool overBacks = left < fan.right() && left + size.width > fan.left &&
+                           top + size.height > fan.top && top < fan.bottom();
+    if (overBacks && fan.top - size.height >= 0) {
+        top = fan.top - size.height;
+    } else if (overBacks && size.height > 0) {
+        fitLabelHeight(layout, port, name, text, fan.top - top);
+        shown = port.measureText(name, text);
+    }
+    size.width = shown.width;
+    size.height = shown.height;
     port.setControlGeometry(name, std::max(0, left), top, size.width, size.height);
 }
 

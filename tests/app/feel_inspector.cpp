@@ -1,6 +1,7 @@
 #include "tests/app/feel_inspector.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QGraphicsItem>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -176,8 +177,9 @@ void FeelInspector::checkMelds() {
     }
 }
 
-// Every label shown with a text stands inside the window, and no two of them meet; the
-// meld captions lie under the cards of their area by design and are left out.
+// Every label shown with a text stands inside the window, and no two of them meet nor lie
+// under a card; the meld captions lie under the cards of their area by design and are only
+// kept inside the window.
 void FeelInspector::checkLabels() {
     const QRectF viewport = window_.view().viewport()->rect();
     std::vector<std::pair<QString, QRectF>> shown;
@@ -185,19 +187,31 @@ void FeelInspector::checkLabels() {
         const auto* label = dynamic_cast<LabelItem*>(item);
         if (label == nullptr || !label->isVisible() || label->text().trimmed().isEmpty()) continue;
         const QString name = QString::fromStdString(label->name());
-        if (name.startsWith(QLatin1String(kMeldCaption))) continue;
         ++counts_.labelsChecked;
         const QRectF r = onScreen(label->mapRectToScene(label->textRect()));
         if (!viewport.adjusted(-kTouchPixels, -kTouchPixels, kTouchPixels, kTouchPixels)
                  .contains(r))
             fault(QStringLiteral("%1 \"%2\" runs off the window at %3")
                       .arg(name, label->text(), rectText(r)));
+        if (name.startsWith(QLatin1String(kMeldCaption))) continue;
         for (const auto& [otherName, other] : shown) {
             if (overlap(r, other))
                 fault(QStringLiteral("%1 \"%2\" meets %3 at %4")
                           .arg(name, label->text(), otherName, rectText(r)));
         }
         shown.emplace_back(name, r);
+        // The count of a squared ridavez is written on its card by design.
+        if (name.startsWith(QLatin1String(kRidavezCount))) continue;
+        // The letters' bodies: a descender may reach the cards of the seat the name names.
+        const QRectF body =
+            label->textRect().adjusted(0, 0, 0, -QFontMetricsF(label->font()).descent());
+        const QRectF scene = label->mapRectToScene(body);
+        for (QGraphicsItem* item : window_.scene().items(scene)) {
+            const auto* card = dynamic_cast<SpriteItem*>(item);
+            if (card != nullptr && card->isVisible() && overlap(card->sceneBoundingRect(), scene))
+                fault(QStringLiteral("%1 \"%2\" lies under a card at %3")
+                          .arg(name, label->text(), rectText(r)));
+        }
     }
     for (const char* button : {kKnockButton, kReviewButton}) {
         QPushButton* b = window_.findButton(button);
