@@ -12,6 +12,7 @@
 #include "sound/sound_events.h"
 #include "table/control_names.h"
 #include "table/qt/form_can.h"
+#include "table/qt/screen_mapping.h"
 #include "table/review_menu.h"
 #include "table/status_labels.h"
 #include "table/table_activation.h"
@@ -139,6 +140,16 @@ void TableInput::popUpReviewMenu(const QPoint& where) {
     if (g_.replay.running) return;
     QMenu menu(&window_);
     menu.setTitle(QString::fromUtf8(kReviewMenuTitle));
+    // Beside a table enlarged by the view, the menu's writing grows with it.
+    const double factor = screenViewMapping(window_).factor;
+    if (factor != 1.0) {
+        QFont font = menu.font();
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * factor);
+        else
+            font.setPixelSize(static_cast<int>(font.pixelSize() * factor + 0.5));
+        menu.setFont(font);
+    }
     for (const ReviewMenuEntry& entry : reviewMenuEntries()) {
         if (entry.separatorBefore) menu.addSeparator();
         QAction* action = menu.addAction(QString::fromStdString(entry.text));

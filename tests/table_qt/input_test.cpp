@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <cmath>
 
 #include <memory>
 
@@ -23,6 +26,7 @@
 #include "table/qt/label_item.h"
 #include "table/qt/picture_cache.h"
 #include "table/qt/qt_port.h"
+#include "table/qt/screen_mapping.h"
 #include "table/qt/scroll_message.h"
 #include "table/qt/scroll_outline.h"
 #include "table/qt/table_input.h"
@@ -32,6 +36,7 @@
 #include "table/sprites.h"
 #include "table/table_activation.h"
 #include "table/table_redraw.h"
+#include "table/view_mapping.h"
 #include "table/window_layout.h"
 #include "test_game.h"
 
@@ -219,6 +224,35 @@ void InputTest::theKnockButtonAsksTheLoop() {
     onTableActivated(t.g, t.port);
     QTest::mouseClick(t.window.findButton(kKnockButton), Qt::LeftButton);
     QVERIFY(t.g.input.knockRequested);
+}
+
+namespace {
+
+// The point size of the popup menu's writing as it opens; the menu is closed at once.
+double reviewMenuPointSize(InputTable& t) {
+    auto size = std::make_shared<double>(0.0);
+    QTimer::singleShot(50, [size] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) return;
+        *size = QFontInfo(menu->font()).pointSizeF();
+        menu->close();
+    });
+    QTest::mouseClick(t.viewport(), Qt::RightButton, {}, QPoint(4, kHeight / 2));
+    return *size;
+}
+
+}  // namespace
+
+void InputTest::theReviewMenuGrowsWithTheView() {
+    InputTable t;
+    const double plain = reviewMenuPointSize(t);
+    QVERIFY(plain > 0);
+    forceScreenPixels(QSize(2560, 1440));
+    const double enlarged = reviewMenuPointSize(t);
+    forceScreenPixels(QSize());
+    const double factor = viewMappingFor(2560, 1440).factor;
+    QVERIFY2(std::abs(enlarged - plain * factor) < 1.0,
+             qPrintable(QStringLiteral("%1 then %2").arg(plain).arg(enlarged)));
 }
 
 void InputTest::aRightClickOnTheTableOpensTheReviewMenu() {

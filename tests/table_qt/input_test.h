@@ -19,6 +19,7 @@ class InputTest : public QObject {
     void theKnockButtonFollowsThePlayerCount();
     void theKnockButtonAsksTheLoop();
     void aRightClickOnTheTableOpensTheReviewMenu();
+    void theReviewMenuGrowsWithTheView();
     void reviewFromTheEndOfHandBoxComesBackToIt();
     void theDiscardPileWindowListsThePile();
     void theDiscardPileWindowShowsEveryRowsRank();
