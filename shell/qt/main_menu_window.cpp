@@ -28,6 +28,7 @@ namespace {
 constexpr int kTwipsPerPixel = 15;
 const QColor kMenuBackground(0, 64, 64);
 const QColor kCaptionColour(255, 255, 0);
+constexpr int kCaptionPlateAlpha = 170;
 constexpr double kCaptionPoints = 11.25;
 
 QString fromUtf8(const std::string& text) {
@@ -42,10 +43,12 @@ FormCanD::FormCanD(GameState& g, QtPort& port, QWidget* parent)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     caption_->hide();
-    caption_->setAttribute(Qt::WA_TranslucentBackground);
-    QPalette palette = caption_->palette();
-    palette.setColor(QPalette::WindowText, kCaptionColour);
-    caption_->setPalette(palette);
+    // The yellow caption stands on a dark, half-clear plate so it reads over any part of
+    // the painting.
+    caption_->setStyleSheet(QStringLiteral("QLabel { color: %1; background-color: rgba(0, 0, 0, "
+                                           "%2); border-radius: 6px; padding: 1px 6px; }")
+                                .arg(kCaptionColour.name())
+                                .arg(kCaptionPlateAlpha));
     caption_->installEventFilter(this);
     for (int i = 0; i < kMenuButtonCount; ++i) {
         const MenuButton& design = menuButtons()[i];

@@ -53,6 +53,7 @@ class MainMenuWindowTest : public QObject {
     void init();
     void cleanup();
     void hoveringFromHotspotZeroToOneMovesOnlyTheLabel();
+    void theCaptionStandsOnADarkPlate();
     void theCaptionLabelAndEnterRunTheHoveredCommand();
     void buttonsModeIgnoresHotspotsAndEnterWhileTheButtonsWork();
     void aClickWhileTheHourglassShowsIsIgnored();
@@ -96,6 +97,21 @@ void MainMenuWindowTest::openMenu(int widthPx, int heightPx, bool buttons) {
 void MainMenuWindowTest::hoverAt(const QPoint& at) {
     QTest::mouseMove(menu_.get(), at);
     QApplication::processEvents();
+}
+
+// The caption's corner, where no letter is, is darker than the painting under it.
+void MainMenuWindowTest::theCaptionStandsOnADarkPlate() {
+    const QSize screen = screenPixels(*table_);
+    openMenu(screen.width(), screen.height(), false);
+    const QImage bare = menu_->grab().toImage();
+    hoverAt(menu_->hotspotRect(0).center());
+    QVERIFY(menu_->captionLabel()->isVisible());
+    const QRect label = menu_->captionLabel()->geometry();
+    const QImage lit = menu_->grab().toImage();
+    const qreal ratio = lit.devicePixelRatio();
+    const QPoint corner((label.left() + 3) * ratio, (label.center().y()) * ratio);
+    const QPoint at(corner.x(), corner.y());
+    QVERIFY(qGray(lit.pixel(at)) + 40 < qGray(bare.pixel(at)) || qGray(bare.pixel(at)) < 60);
 }
 
 void MainMenuWindowTest::hoveringFromHotspotZeroToOneMovesOnlyTheLabel() {
