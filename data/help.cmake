@@ -1,7 +1,7 @@
 # The program's help: our own HTML pages, copied into the application folder's "help"
 # folder and installed with the other data files.
 file(GLOB ridavez_help_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/help/*.html
-     ${CMAKE_CURRENT_SOURCE_DIR}/help/*.css)
+     ${CMAKE_CURRENT_SOURCE_DIR}/help/*.css ${CMAKE_CURRENT_SOURCE_DIR}/help/*.png)
 set(ridavez_help_files)
 foreach(source IN LISTS ridavez_help_sources)
     get_filename_component(name ${source} NAME)

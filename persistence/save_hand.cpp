@@ -14,7 +14,7 @@ namespace {
 
 std::string savedMessage() {
     return std::string("This game has been") + kLineEnd + " saved, you can replay it" + kLineEnd +
-           "      by choosing 'Load Game'" + kLineEnd + "        from the popup menu.";
+           "      by choosing 'Load Hand'" + kLineEnd + "        from the popup menu.";
 }
 
 SavedHandDialogRequest dialogRequest(const GameState& g, SavedHandDialogMode mode) {

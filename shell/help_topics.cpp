@@ -11,6 +11,7 @@ const std::vector<HelpPage>& helpPages() {
         {"index.html", "Welcome to Ridavez"},
         {"cards.html", "The cards and their points"},
         {"play.html", "How a hand is played"},
+        {"first-turn.html", "Your first turn"},
         {"melds.html", "Melds and ridavezs"},
         {"pile.html", "The discard pile"},
         {"going-out.html", "Going out"},

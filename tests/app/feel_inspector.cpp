@@ -1,12 +1,15 @@
 #include "tests/app/feel_inspector.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontMetricsF>
 #include <QGraphicsItem>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 
 #include <map>
 #include <vector>
@@ -104,10 +107,72 @@ void FeelInspector::step() {
     const bool newTurn = g_.turn.humanTurnPhase != lastPhase_;
     lastPhase_ = g_.turn.humanTurnPhase;
     checkAll();
+    saveFirstTurnPictures();
     if (newTurn && lastPhase_ == kHumanDrawPhase && g_.meldCount > 0 && !lateShot_.isEmpty()) {
         const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
         if (!screen.save(lateShot_)) fault(QStringLiteral("cannot save ") + lateShot_);
     }
+}
+
+namespace {
+
+// The help's pictures: the whole screen, brought to a width a help page shows whole.
+constexpr int kHelpPictureWidth = 800;
+
+void saveHelpPicture(const QString& folder, const QString& name) {
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    screen.scaledToWidth(kHelpPictureWidth, Qt::SmoothTransformation)
+        .save(QDir(folder).filePath(name));
+}
+
+}  // namespace
+
+void FeelInspector::saveFirstTurnPictures() {
+    if (firstTurnFolder_.isEmpty()) return;
+    if (!drawShot_ && g_.turn.humanTurnPhase == kHumanDrawPhase) {
+        drawShot_ = true;
+        saveHelpPicture(firstTurnFolder_, QStringLiteral("first-turn-pick.png"));
+        // The inspector draws this once, so the next picture shows the meld phase before
+        // the player has laid anything; the player waits meanwhile.
+        player_.hold(true);
+        const SpriteItem& stock = window_.sprite(stockpileSprite(g_));
+        QTest::mouseClick(window_.view().viewport(), Qt::LeftButton, {},
+                          window_.view().mapFromScene(stock.sceneBoundingRect().center()));
+    } else if (!heldShot_ && g_.turn.humanTurnPhase == kHumanMeldPhase) {
+        heldShot_ = true;
+        showHeldCard();
+    }
+}
+
+// A card of the hand pressed and held over the discard pile, pictured, then let go back
+// over the hand, where it only goes home.
+void FeelInspector::showHeldCard() {
+    const int human = g_.playerCount;
+    int sprite = 0;
+    for (int slot = g_.hands.handCapacity; slot >= 1 && sprite == 0; --slot) {
+        if (slotHoldsCard(g_, human, slot)) sprite = cardSpriteIndex(g_, handCode(g_, human, slot));
+    }
+    if (sprite == 0) {
+        player_.hold(false);
+        return;
+    }
+    const SpriteItem& card = window_.sprite(sprite);
+    QWidget* viewport = window_.view().viewport();
+    const QPointF grab(card.sceneBoundingRect().width() / 2, card.sceneBoundingRect().height() / 4);
+    const QPoint from = window_.view().mapFromScene(card.scenePos() + grab);
+    const Point pile = g_.layout.discardPile;
+    const QPoint over = window_.view().mapFromScene(QPointF(pile.left / 15.0, pile.top / 15.0) +
+                                                    grab + QPointF(12, 12));
+    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+    constexpr int kSteps = 6;
+    for (int i = 1; i <= kSteps; ++i)
+        QTest::mouseMove(viewport, from + (over - from) * i / kSteps);
+    QApplication::processEvents();
+    saveHelpPicture(firstTurnFolder_, QStringLiteral("first-turn-discard.png"));
+    for (int i = kSteps - 1; i >= 0; --i)
+        QTest::mouseMove(viewport, from + (over - from) * i / kSteps);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, from);
+    player_.hold(false);
 }
 
 void FeelInspector::checkAll() {

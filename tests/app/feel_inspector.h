@@ -37,6 +37,9 @@ class FeelInspector : public QObject {
     void start();
     // Saves the screen to this file at every turn of the human that finds melds.
     void saveLateTableTo(const QString& file) { lateShot_ = file; }
+    // Saves the pictures of the help's "Your first turn" into this folder: the table at
+    // the human's first draw, and a card held over the discard pile with its place marked.
+    void saveFirstTurnTo(const QString& folder) { firstTurnFolder_ = folder; }
     const QStringList& faults() const { return faults_; }
     const FeelCounts& counts() const { return counts_; }
 
@@ -62,7 +65,13 @@ class FeelInspector : public QObject {
     int lastPlayer_ = -1;
     int lastPhase_ = -1;
     int knockMismatches_ = 0;
+    void saveFirstTurnPictures();
+    void showHeldCard();
+
     QString lateShot_;
+    QString firstTurnFolder_;
+    bool drawShot_ = false;
+    bool heldShot_ = false;
 };
 
 }  // namespace ridavez

@@ -61,6 +61,7 @@ void TableFeelTest::aNewPlayerMeetsATidyTable() {
     HandPlayer player(table.game(), table.window(), table.port());
     FeelInspector inspector(table.game(), table.window(), player);
     inspector.saveLateTableTo(qEnvironmentVariable("RIDAVEZ_LATE_TABLE_SHOT"));
+    inspector.saveFirstTurnTo(qEnvironmentVariable("RIDAVEZ_FIRST_TURN_SHOTS"));
     player.start();
     inspector.start();
     QCOMPARE(table.run(), 0);

@@ -98,7 +98,7 @@ TEST(SavedHandFiles, NamedSaveWritesTheFileAndTellsThePlayer) {
     ASSERT_EQ(port.messages().size(), 1u);
     EXPECT_EQ(port.messages()[0].text,
               "This game has been\r\n saved, you can replay it\r\n      by choosing 'Load "
-              "Game'\r\n        from the popup menu.");
+              "Hand'\r\n        from the popup menu.");
     EXPECT_EQ(port.savedHandDialogs()[0].mode, SavedHandDialogMode::save);
 }
 

@@ -38,15 +38,18 @@ TEST(HelpTopics, ThePagesAndTheirLinksHoldTogether) {
         const std::string text = pageText(page.file);
         ASSERT_FALSE(text.empty()) << page.file;
         EXPECT_NE(text.find("<h1>" + page.title + "</h1>"), std::string::npos) << page.file;
-        const std::regex link("href=\"([^\"#]+)\"");
+        const std::regex link("(?:href|src)=\"([^\"#]+)\"");
         for (auto it = std::sregex_iterator(text.begin(), text.end(), link);
              it != std::sregex_iterator(); ++it) {
             EXPECT_TRUE(fs::exists(fs::path(RIDAVEZ_HELP_SOURCE_DIR) / (*it)[1].str()))
                 << page.file << " links to " << (*it)[1].str();
         }
     }
-    for (const auto& entry : fs::directory_iterator(RIDAVEZ_HELP_SOURCE_DIR))
+    // The pictures the pages show stand beside them.
+    for (const auto& entry : fs::directory_iterator(RIDAVEZ_HELP_SOURCE_DIR)) {
+        if (entry.path().extension() != ".html") continue;
         EXPECT_EQ(listed.count(entry.path().filename().string()), 1u) << entry.path();
+    }
 }
 
 }  // namespace
