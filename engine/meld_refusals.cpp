@@ -9,8 +9,6 @@ namespace ridavez {
 
 namespace {
 
-constexpr int kMostWildCards = 3;
-
 std::string pluralRank(int rank) {
     return rankName(rank) + "s";
 }
@@ -40,7 +38,7 @@ std::string earlierMeldBrokenText(const GameState& g, int meld) {
         return joinLines({"This Ridavez is complete.", "", "   With exact-seven Ridavezs",
                           "     it cannot take an eighth card."});
     }
-    if (wildCount(g, meld) > kMostWildCards) {
+    if (wildCount(g, meld) > kMaxWildsInMeld) {
         return joinLines({"A meld may hold at most", " three wild cards.", "",
                           "   This one already has three."});
     }

@@ -33,7 +33,6 @@ namespace ridavez {
 namespace {
 
 constexpr int kLegalMeldKind = 1;
-constexpr int kMostWildInMeld = 3;
 
 int humanSteps(const GameState& g) {
     return humanMoveSteps(g.settings.cardSpeed);
@@ -63,7 +62,7 @@ bool lastCardMakesRidavez(const GameState& g, CardCode last) {
         if (!meldBelongsTo(g.meldRecords[meld], team)) continue;
         const MeldInfo info = parseMeld(g, meld);
         if (info.cardCount != kRidavezSize - 1) continue;
-        if (isWild(last) ? wildCount(g, meld) < kMostWildInMeld : rankOf(last) == info.meldRank)
+        if (isWild(last) ? wildCount(g, meld) < kMaxWildsInMeld : rankOf(last) == info.meldRank)
             return true;
     }
     return false;

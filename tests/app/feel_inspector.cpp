@@ -33,6 +33,7 @@ namespace ridavez {
 namespace {
 
 constexpr int kStepMs = 10;
+constexpr double kTwips = 15.0;  // a layout pixel
 constexpr int kMostFaults = 40;
 // The part of a card that shows its rank and suit, from its top-left corner.
 constexpr double kCornerWidthShare = 0.15;
@@ -161,7 +162,7 @@ void FeelInspector::showHeldCard() {
     const QPointF grab(card.sceneBoundingRect().width() / 2, card.sceneBoundingRect().height() / 4);
     const QPoint from = window_.view().mapFromScene(card.scenePos() + grab);
     const Point pile = g_.layout.discardPile;
-    const QPoint over = window_.view().mapFromScene(QPointF(pile.left / 15.0, pile.top / 15.0) +
+    const QPoint over = window_.view().mapFromScene(QPointF(pile.left / kTwips, pile.top / kTwips) +
                                                     grab + QPointF(12, 12));
     QTest::mousePress(viewport, Qt::LeftButton, {}, from);
     constexpr int kSteps = 6;
@@ -216,8 +217,8 @@ void FeelInspector::checkMelds() {
             if (card.isVisible()) columns[meld].push_back(&card);
         }
     }
-    const double cornerWidth = g_.layout.cardWidth / 15.0 * kCornerWidthShare;
-    const double cornerHeight = g_.layout.cardHeight / 15.0 * kCornerHeightShare;
+    const double cornerWidth = g_.layout.cardWidth / kTwips * kCornerWidthShare;
+    const double cornerHeight = g_.layout.cardHeight / kTwips * kCornerHeightShare;
     for (const auto& [meld, cards] : columns) {
         for (const SpriteItem* card : cards) {
             ++counts_.meldCardsChecked;
