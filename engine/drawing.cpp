@@ -31,6 +31,8 @@ void showHumanDraw(GameState& g, Port& port, int slot, CardCode code) {
     logMove(g, sprite, g.playerCount, slot, kPlaceStockpile, 0, g.input.pickedCardLeft,
             g.input.pickedCardTop);
     giveDisplayPosition(g, slot);
+    // The new place in the fan gets its key's label (a red three's replacement included).
+    showFKeyLabels(g, port);
 }
 
 // The record never tells which card a computer seat drew: a back flies, and is logged.

@@ -4,7 +4,9 @@
 #include "engine/pile_taking.h"
 #include "model/play_record.h"
 #include "rules_fixture.h"
+#include "table/control_names.h"
 #include "table/sprites.h"
+#include "table/table_redraw.h"
 
 namespace ridavez {
 namespace {
@@ -213,6 +215,27 @@ TEST_F(RulesTest, WrongCardInTheDrawPhaseGoesBackWithTheHint) {
               " Can I point out that you\r\n   have to pick a card from\r\n    the Stockpile "
               "or\r\n      the Discard Pile\r\n       first?");
     EXPECT_FALSE(port.sounds().empty());
+}
+
+}  // namespace
+}  // namespace ridavez
+
+namespace ridavez {
+namespace {
+
+// Every card drawn into the hand, a red three's replacement among them, shows its key.
+using DrawnCards = testing::RulesTest;
+
+TEST_F(DrawnCards, GetTheirKeyLabels) {
+    layOut();
+    giveHand(g, human, {510, 620});
+    redrawTable(g, port, kRedrawHumanHand);
+    ASSERT_FALSE(port.control(controlName(kFKeyLabel, 2)).visible);
+    setPiles({1210, 920, 341}, {1320});
+    drawFromStockpile(g, port, human);
+    EXPECT_EQ(handCount(g, human), 3);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(port.control(controlName(kFKeyLabel, i)).visible, i < 3) << "F" << i + 1;
 }
 
 }  // namespace
