@@ -7,6 +7,10 @@
 
 namespace ridavez {
 
+// The part of a card's height that shows its rank in the top-left corner: cards stacked
+// with at least this step can still be read and counted.
+inline constexpr double kRankIndexShare = 0.085;
+
 // Start-up: widthPx, heightPx, scaleX, scaleY, fontScale, portraitScreen.
 void computeScale(TableLayout& layout, int screenWidth, int screenHeight, int tppX, int tppY);
 

@@ -25,8 +25,6 @@ constexpr double kColumnGap = 100.0;  // between columns, beyond a card's width
 constexpr double kFirstColumnInset = 40.0;
 constexpr double kColumnNearness = 100.0;
 constexpr int kOverflowMarginPx = 4;
-// A squeezed column still shows each card's rank: this share of a card's height.
-constexpr double kRankIndexShare = 0.085;
 // Columns end this far above the human's hand.
 constexpr int kHandClearancePx = 2;
 // The count on a squared-up ridavez: large bold figures in the right-hand part of its top

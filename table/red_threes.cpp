@@ -22,8 +22,10 @@ Point redThreePosition(const GameState& g, int team, int k) {
     const Rect box = redThreeBoxRect(layout);
     const int left = roundTwips(box.left + kBoxInsetX * layout.scaleX +
                                 team * (layout.cardWidth + kColumnGapPx * layout.tppX));
-    const int top = roundTwips(box.top + kBoxInsetY * layout.scaleY +
-                               k * snapY(layout, kRowStep * layout.scaleY));
+    // Each red three shows its rank below the one before, so they can be counted.
+    const int step = std::max(snapY(layout, kRowStep * layout.scaleY),
+                              snapY(layout, kRankIndexShare * layout.cardHeight));
+    const int top = roundTwips(box.top + kBoxInsetY * layout.scaleY + k * step);
     return {left, top};
 }
 

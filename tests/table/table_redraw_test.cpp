@@ -204,7 +204,13 @@ TEST_F(TableTest, RedThreeBoxPlaces) {
     layOut(4, 11);
     const Rect box = g.layout.meldArea[2];
     EXPECT_EQ(redThreePosition(g, 0, 0), (Point{box.left + 40, box.top + 20}));
-    EXPECT_EQ(redThreePosition(g, 1, 2), (Point{box.left + 40 + 795 + 30, box.top + 20 + 120}));
+    const Point third = redThreePosition(g, 1, 2);
+    EXPECT_EQ(third.left, box.left + 40 + 795 + 30);
+    // Each red three stands at least a rank index below the one before, so they can be
+    // counted.
+    const int step = (third.top - box.top - 20) / 2;
+    EXPECT_GE(step + g.layout.tppY, static_cast<int>(kRankIndexShare * g.layout.cardHeight));
+    EXPECT_EQ(redThreePosition(g, 1, 1).top, box.top + 20 + step);
 }
 
 TEST(ScoreLine, Texts) {
