@@ -274,6 +274,7 @@ void turnFields(A& a, T& t) {
     a(t.pileRankCount);
     a(t.handCountAfterPileTake);
     a(t.unloggedHumanLays);
+    a(t.laidCardBeforeAsking);
 }
 
 template <typename A, typename G>

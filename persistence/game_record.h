@@ -13,7 +13,7 @@ namespace ridavez {
 
 struct GameState;
 
-inline constexpr int kGameRecordVersion = 1;
+inline constexpr int kGameRecordVersion = 2;
 
 // Where play goes on when a kept game is continued.
 enum class ResumePoint : int {

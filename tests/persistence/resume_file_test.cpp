@@ -180,9 +180,15 @@ const Damage kDamages[] = {
     {"one byte more", [](const std::string& good) { return good + " "; }, GameRecordFault::damaged},
     {"one byte changed", [](const std::string& good) { return withByteChanged(good, 40); },
      GameRecordFault::damaged},
-    {"a newer version", [](const std::string& good) { return withVersion(good, "2"); },
+    {"a newer version",
+     [](const std::string& good) {
+         return withVersion(good, std::to_string(kGameRecordVersion + 1));
+     },
      GameRecordFault::otherVersion},
-    {"an older version", [](const std::string& good) { return withVersion(good, "0"); },
+    {"an older version",
+     [](const std::string& good) {
+         return withVersion(good, std::to_string(kGameRecordVersion - 1));
+     },
      GameRecordFault::otherVersion},
     {"no version number", [](const std::string& good) { return withVersion(good, "x"); },
      GameRecordFault::damaged},
