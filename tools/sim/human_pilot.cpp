@@ -180,7 +180,12 @@ void HumanPilot::onPump() {
 
 void HumanPilot::startTurnIfNew() {
     const int phase = g_.turn.humanTurnPhase;
-    if (phase == kHumanDrawPhase && turnSeen_ != kHumanDrawPhase) {
+    const bool drawBegins = phase == kHumanDrawPhase && turnSeen_ != kHumanDrawPhase;
+    // A red three drawn as the last stockpile card at the turn's start, under meld-out,
+    // leaves the human no draw: the turn begins in the meld phase.
+    const bool meldBegins =
+        phase == kHumanMeldPhase && turnSeen_ != kHumanDrawPhase && turnSeen_ != kHumanMeldPhase;
+    if (drawBegins || meldBegins) {
         picksThisTurn_ = 0;
         askedThisTurn_ = false;
         tries_ = kTryWithPlanner;
@@ -379,7 +384,7 @@ bool HumanPilot::computerLayOffMove(Drop& drop) {
         if (!slotHoldsCard(g_, human, slot)) continue;
         const CardCode code = handCode(g_, human, slot);
         const int meld = computerLayOffMeld(g_, slot, context);
-        if (meld == 0 || refused(code, meld)) continue;
+        if (meld == 0 || refused(code, meld) || (isWild(code) && !meldTakesWild(meld))) continue;
         drop = dropOnMeldBand(code, meld);
         return true;
     }
@@ -392,7 +397,7 @@ bool HumanPilot::layOffMove(Drop& drop) {
         if (!slotHoldsCard(g_, human, slot)) continue;
         const CardCode code = handCode(g_, human, slot);
         const int meld = findMeldForCard(g_, human, slot, teamOf(human));
-        if (meld == 0 || refused(code, meld)) continue;
+        if (meld == 0 || refused(code, meld) || (isWild(code) && !meldTakesWild(meld))) continue;
         drop = dropOnMeldBand(code, meld);
         return true;
     }
@@ -443,7 +448,7 @@ bool HumanPilot::topUpFirstMeld(Drop& drop) {
         for (int meld = first; meld <= g_.meldCount; ++meld) {
             if (!meldBelongsTo(g_.meldRecords[meld], team) || refused(code, meld)) continue;
             const int wilds = wildCount(g_, meld);
-            if (wilds >= kMaxWildsInMeld || naturalsIn(g_, meld) <= wilds + 1) continue;
+            if (!meldTakesWild(meld) || naturalsIn(g_, meld) <= wilds + 1) continue;
             drop = dropOnMeldBand(code, meld);
             return true;
         }
@@ -538,7 +543,7 @@ bool HumanPilot::obligationMove(Drop& drop) {
         const bool wild = isWild(code);
         if (!(wild ? wildOwed : pairOwed && rankOf(code) == rank)) continue;
         for (int target : wild ? std::vector<int>{wildTarget} : naturalTargets) {
-            if (refused(code, target)) continue;
+            if (refused(code, target) || !meldTakesCard(target, wild)) continue;
             drop = dropOnMeldBand(code, target);
             return true;
         }
@@ -610,13 +615,38 @@ bool HumanPilot::nextPlannedDrop(Drop& drop) {
             meld = meldOfGroup(card.group);
         } else {
             meld = findMeldForCard(g_, human, slot, teamOf(human));
+            // The pile trial lays its wild cards on the first meld with room for one.
+            if (isWild(card.code) && (meld == 0 || !meldTakesWild(meld)))
+                meld = meldWithRoomForWild();
             if (meld == 0) continue;
         }
+        if (meld != 0 && isWild(card.code) && !meldTakesWild(meld)) continue;
         if (refused(card.code, meld)) continue;
         drop = dropOnMeldBand(card.code, meld);
         return true;
     }
     return false;
+}
+
+// A meld of this turn may hold too many wild cards until the discard, which then sends
+// the whole meld back, the upcard taken with the pile among its cards.
+bool HumanPilot::meldTakesWild(int meld) const {
+    return meldTakesCard(meld, true);
+}
+
+// A new meld (0) takes any card.
+bool HumanPilot::meldTakesCard(int meld, bool wild) const {
+    if (meld < 1 || meld > g_.meldCount) return true;
+    if (wild && wildCount(g_, meld) >= kMaxWildsInMeld) return false;
+    return g_.settings.exactSevenRidavez == 0 || meldCardCount(meld) < kRidavezSize;
+}
+
+int HumanPilot::meldWithRoomForWild() const {
+    const int team = teamOf(g_.playerCount);
+    for (int meld = 1; meld <= g_.meldCount; ++meld) {
+        if (meldBelongsTo(g_.meldRecords[meld], team) && meldTakesWild(meld)) return meld;
+    }
+    return 0;
 }
 
 HumanPilot::Drop HumanPilot::dropOnMeldBand(CardCode code, int meld) {

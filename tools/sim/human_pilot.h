@@ -81,6 +81,9 @@ class HumanPilot {
     bool fillTwinToSeven(Drop& drop);
     bool layOntoTwin(Drop& drop, int meld, int rank);
     int meldCardCount(int meld) const;
+    bool meldTakesWild(int meld) const;
+    bool meldTakesCard(int meld, bool wild) const;
+    int meldWithRoomForWild() const;
     bool layOffMove(Drop& drop);
     bool topUpFirstMeld(Drop& drop);
     bool computerLayOffMove(Drop& drop);
