@@ -6,7 +6,6 @@
 #include "computer/partnership_state.h"
 #include "computer/plan_adjustments.h"
 #include "computer/plan_text.h"
-#include "computer/upcard_in_pile_plan.h"
 #include "model/hands.h"
 #include "model/meld_record.h"
 #include "model/pile_facts.h"
@@ -195,8 +194,6 @@ PileTakeVerdict pilePlannerVerdict(GameState& g, Port& port, int seat, PilePlan&
     PileTrialOutcome outcome = PileTrialOutcome::taken;
     const int taken = pickUpDiscardPile1(g, port, seat, plan, &outcome);
     if (taken == 0 && outcome != PileTrialOutcome::firstMeldShort)
-        return PileTakeVerdict::cannotMeldUpcard;
-    if (taken != 0 && isHuman(g, seat) && !pilePlanMeldsUpcard(g, seat, plan))
         return PileTakeVerdict::cannotMeldUpcard;
     if (g.teams.teamHasMelded[team] != 0) {
         return taken != 0 ? PileTakeVerdict::allowed : PileTakeVerdict::cannotMeldUpcard;

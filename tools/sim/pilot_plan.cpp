@@ -227,15 +227,14 @@ void keepCardsInHand(const GameState& g, PilotPlan& plan, int keep) {
     while (!plan.empty() && hand - cardsFromHand(g, plan) < keep) {
         if (!leaveOutSpareCard(g, plan)) plan.pop_back();
     }
-    const CardCode upcard = g.turn.pickedUpUpcard != 0 ? g.turn.upcardTakenCode : 0;
-    std::map<int, int> groupSize;
-    std::map<int, bool> holdsUpcard;
+    std::map<int, GroupMeld> melds;
     for (const PlannedCard& card : plan) {
-        ++groupSize[card.group];
-        if (card.code == upcard) holdsUpcard[card.group] = true;
+        if (card.group != 0 && melds.count(card.group) == 0)
+            melds[card.group] = groupMeld(g, plan, card.group);
     }
     std::erase_if(plan, [&](const PlannedCard& card) {
-        return card.group != 0 && groupSize[card.group] < kSmallestMeld && !holdsUpcard[card.group];
+        const GroupMeld& meld = melds[card.group];
+        return card.group != 0 && meld.cards < kSmallestMeld && !meld.withUpcard;
     });
 }
 

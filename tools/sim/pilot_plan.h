@@ -42,7 +42,7 @@ int computerLayOffMeld(const GameState& g, int slot, const TurnPlanContext& cont
 
 // Leaves cards out until the plan leaves at least `keep` cards in the human's hand: first
 // the cheapest card a meld can spare, then entries from the end; a new meld cut below three
-// cards goes whole, unless it holds the upcard taken.
+// cards goes whole, unless it holds the upcard taken or the upcard will join it.
 void keepCardsInHand(const GameState& g, PilotPlan& plan, int keep);
 
 }  // namespace ridavez::sim
