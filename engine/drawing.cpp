@@ -180,7 +180,7 @@ bool humanMeldingAfterLastRedThreeDone(GameState& g, Port& port) {
 
 bool humanEmptyStockpileEndsHand(GameState& g, Port& port) {
     const int human = g.playerCount;
-    // This comes before the turn's own freezing test, so the pile is judged for the human now.
+    // The pile is judged for the human as it lies now, after the red threes were replaced.
     computePileFrozen(g, human);
     PilePlan plan;
     const bool noPlan = pilePlannerVerdict(g, port, human, plan) != PileTakeVerdict::allowed;

@@ -33,9 +33,10 @@ bool lastRedThreeLetsSeatMeld(const GameState& g);
 // more to meld from the hand, shows the end message and gives true (the hand ends).
 bool humanMeldingAfterLastRedThreeDone(GameState& g, Port& port);
 
-// The human's turn starts with an empty stockpile: when the human cannot take the
-// discard pile (no plan melds the upcard, a pair is missing, or any other rule of the take
-// refuses it), shows the end message and gives true (the hand ends at once).
+// The human's draw finds the stockpile empty (at the turn's start, or after the red-three
+// replacements took its last card): when the human cannot take the discard pile (no plan
+// melds the upcard, a pair is missing, or any other rule of the take refuses it), shows
+// the end message and gives true (the hand ends at once).
 bool humanEmptyStockpileEndsHand(GameState& g, Port& port);
 
 // After the upcard left the pile: the card under it comes into view.

@@ -167,14 +167,20 @@ TurnOutcome meldPhase(GameState& g, Port& port, GameObserver* observer, bool res
 TurnOutcome runHumanTurn(GameState& g, Port& port, GameObserver* observer) {
     const int human = g.playerCount;
     beginTurn(g, port);
-    if (g.deck.stockCount == 0 && humanEmptyStockpileEndsHand(g, port))
-        return TurnOutcome::handEnds;
     computePileFrozen(g, human);
     replaceRedThreesAtTurnStart(g, port, human);
     if (lastRedThreeEndsTurnNow(g)) return TurnOutcome::handEnds;
-    drawPhase(g, port);
-    notifyMove(g, observer);
-    if (lastRedThreeEndsTurnNow(g)) return TurnOutcome::handEnds;
+    // A replacement that was the last card, a red three, leaves the human to meld out
+    // with no draw of its own.
+    if (g.turn.lastStockRedThree != kTrue) {
+        // Play stops when a stockpile card is needed, and the red-three replacements may
+        // have taken the last one.
+        if (g.deck.stockCount == 0 && humanEmptyStockpileEndsHand(g, port))
+            return TurnOutcome::handEnds;
+        drawPhase(g, port);
+        notifyMove(g, observer);
+        if (lastRedThreeEndsTurnNow(g)) return TurnOutcome::handEnds;
+    }
     return meldPhase(g, port, observer, false);
 }
 

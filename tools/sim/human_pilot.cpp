@@ -44,7 +44,12 @@ constexpr int kTryLayingOff = 2;
 // The taken upcard comes back to the hand as well, and the pilot only discards: when going
 // out is barred and a hand this short is stuck with the upcard, the rules let it stay.
 constexpr int kTryWithUpcardBack = 3;
-constexpr int kTries = 4;
+// The upcard keeps a meld of its own and takes the natural pair (and the wild card) the take
+// obliges; under the exact-seven rule an older meld of its rank is filled to seven beside
+// it. A plan that lays the upcard and one natural onto a meld of five leaves the pair
+// nowhere to go.
+constexpr int kTryUpcardMeldApart = 4;
+constexpr int kTries = 5;
 // Unless the human may go out, a card stays for the discard and one more after it.
 constexpr int kCardsKeptInHand = 2;
 // The upcard and two natural cards of its rank, when taking the pile needs a pair.
@@ -160,6 +165,8 @@ void HumanPilot::onPump() {
     const HumanInput& in = g_.input;
     const bool waiting = g_.turn.humanTurnPhase != kHumanNotWaiting && in.pickedCard == 0 &&
                          in.tableLocked == kFalse && in.engineBusy == 0;
+    if (waiting && !waitedLastPoll_ && onWait_) onWait_(g_);
+    waitedLastPoll_ = waiting;
     if (waiting && picksThisTurn_ >= kPicksBeforeGivingUp) {
         giveUp();
     } else if (waiting) {
@@ -173,7 +180,12 @@ void HumanPilot::onPump() {
 
 void HumanPilot::startTurnIfNew() {
     const int phase = g_.turn.humanTurnPhase;
-    if (phase == kHumanDrawPhase && turnSeen_ != kHumanDrawPhase) {
+    const bool drawBegins = phase == kHumanDrawPhase && turnSeen_ != kHumanDrawPhase;
+    // A red three drawn as the last stockpile card at the turn's start, under meld-out,
+    // leaves the human no draw: the turn begins in the meld phase.
+    const bool meldBegins =
+        phase == kHumanMeldPhase && turnSeen_ != kHumanDrawPhase && turnSeen_ != kHumanMeldPhase;
+    if (drawBegins || meldBegins) {
         picksThisTurn_ = 0;
         askedThisTurn_ = false;
         tries_ = kTryWithPlanner;
@@ -320,7 +332,8 @@ bool HumanPilot::properMove(Drop& drop) {
     if (takingBack_ && takeBackMove(drop)) return true;
     takingBack_ = false;
     if (tries_ == kTryWithUpcardBack) return false;
-    if (layUpcardMove(drop) || mergeShortMeld(drop)) return true;
+    if (layUpcardMove(drop)) return true;
+    if (tries_ != kTryUpcardMeldApart && mergeShortMeld(drop)) return true;
     if (!pilePlanned_) {
         pilePlanned_ = true;
         if (tookPile() && tries_ <= kTryWithPilePlan) {
@@ -330,6 +343,7 @@ bool HumanPilot::properMove(Drop& drop) {
         }
     }
     if (nextPlannedDrop(drop) || obligationMove(drop)) return true;
+    if (tries_ == kTryUpcardMeldApart && fillTwinToSeven(drop)) return true;
     // A card laid once the play record is full can never be taken back; optional melds
     // wait while the record could not log taking the whole hand back.
     const PlayRecord& record = g_.record;
@@ -370,7 +384,7 @@ bool HumanPilot::computerLayOffMove(Drop& drop) {
         if (!slotHoldsCard(g_, human, slot)) continue;
         const CardCode code = handCode(g_, human, slot);
         const int meld = computerLayOffMeld(g_, slot, context);
-        if (meld == 0 || refused(code, meld)) continue;
+        if (meld == 0 || refused(code, meld) || (isWild(code) && !meldTakesWild(meld))) continue;
         drop = dropOnMeldBand(code, meld);
         return true;
     }
@@ -383,7 +397,7 @@ bool HumanPilot::layOffMove(Drop& drop) {
         if (!slotHoldsCard(g_, human, slot)) continue;
         const CardCode code = handCode(g_, human, slot);
         const int meld = findMeldForCard(g_, human, slot, teamOf(human));
-        if (meld == 0 || refused(code, meld)) continue;
+        if (meld == 0 || refused(code, meld) || (isWild(code) && !meldTakesWild(meld))) continue;
         drop = dropOnMeldBand(code, meld);
         return true;
     }
@@ -434,7 +448,7 @@ bool HumanPilot::topUpFirstMeld(Drop& drop) {
         for (int meld = first; meld <= g_.meldCount; ++meld) {
             if (!meldBelongsTo(g_.meldRecords[meld], team) || refused(code, meld)) continue;
             const int wilds = wildCount(g_, meld);
-            if (wilds >= kMaxWildsInMeld || naturalsIn(g_, meld) <= wilds + 1) continue;
+            if (!meldTakesWild(meld) || naturalsIn(g_, meld) <= wilds + 1) continue;
             drop = dropOnMeldBand(code, meld);
             return true;
         }
@@ -467,7 +481,8 @@ bool HumanPilot::layUpcardMove(Drop& drop) {
     const CardCode upcard = g_.turn.upcardTakenCode;
     if (slotOfCode(g_, upcard) == 0) return false;
     std::vector<int> melds;
-    if (!isWild(upcard)) melds = teamMeldsOfRank(g_, rankOf(upcard), 0);
+    if (!isWild(upcard) && tries_ != kTryUpcardMeldApart)
+        melds = teamMeldsOfRank(g_, rankOf(upcard), 0);
     melds.push_back(0);
     for (int meld : melds) {
         if (refused(upcard, meld)) continue;
@@ -528,12 +543,54 @@ bool HumanPilot::obligationMove(Drop& drop) {
         const bool wild = isWild(code);
         if (!(wild ? wildOwed : pairOwed && rankOf(code) == rank)) continue;
         for (int target : wild ? std::vector<int>{wildTarget} : naturalTargets) {
-            if (refused(code, target)) continue;
+            if (refused(code, target) || !meldTakesCard(target, wild)) continue;
             drop = dropOnMeldBand(code, target);
             return true;
         }
     }
     return false;
+}
+
+// Under the exact-seven rule two melds of a rank may lie side by side only while one of
+// them is a ridavez of seven: a meld of this turn beside an older one of its rank fills
+// the older one to seven, with wild cards first (the natural ones are the pair's).
+bool HumanPilot::fillTwinToSeven(Drop& drop) {
+    const int human = g_.playerCount;
+    const int first = g_.turn.firstMeldThisTurn;
+    if (g_.settings.exactSevenRidavez == 0 || first == 0) return false;
+    if (handCount(g_, human) <= cardsToKeep()) return false;
+    const int team = teamOf(human);
+    for (int meld = first; meld <= g_.meldCount; ++meld) {
+        const std::string& record = g_.meldRecords[meld];
+        const int rank = naturalRankOf(record);
+        if (!meldBelongsTo(record, team) || rank == 0 || meldCardCount(meld) == kRidavezSize)
+            continue;
+        for (int older : teamMeldsOfRank(g_, rank, meld)) {
+            if (older >= first || meldCardCount(older) == kRidavezSize) continue;
+            if (layOntoTwin(drop, older, rank)) return true;
+        }
+    }
+    return false;
+}
+
+bool HumanPilot::layOntoTwin(Drop& drop, int meld, int rank) {
+    const int human = g_.playerCount;
+    for (const bool wildPass : {true, false}) {
+        if (wildPass && wildCount(g_, meld) >= kMaxWildsInMeld) continue;
+        for (int slot = 1; slot <= g_.hands.handCapacity; ++slot) {
+            if (!slotHoldsCard(g_, human, slot)) continue;
+            const CardCode code = handCode(g_, human, slot);
+            const bool fits = wildPass ? isWild(code) : !isWild(code) && rankOf(code) == rank;
+            if (!fits || refused(code, meld)) continue;
+            drop = dropOnMeldBand(code, meld);
+            return true;
+        }
+    }
+    return false;
+}
+
+int HumanPilot::meldCardCount(int meld) const {
+    return static_cast<int>(meldEntries(g_.meldRecords[meld]).size());
 }
 
 // The meld that holds a card of this plan group already, 0 when none does yet.
@@ -558,13 +615,38 @@ bool HumanPilot::nextPlannedDrop(Drop& drop) {
             meld = meldOfGroup(card.group);
         } else {
             meld = findMeldForCard(g_, human, slot, teamOf(human));
+            // The pile trial lays its wild cards on the first meld with room for one.
+            if (isWild(card.code) && (meld == 0 || !meldTakesWild(meld)))
+                meld = meldWithRoomForWild();
             if (meld == 0) continue;
         }
+        if (meld != 0 && isWild(card.code) && !meldTakesWild(meld)) continue;
         if (refused(card.code, meld)) continue;
         drop = dropOnMeldBand(card.code, meld);
         return true;
     }
     return false;
+}
+
+// A meld of this turn may hold too many wild cards until the discard, which then sends
+// the whole meld back, the upcard taken with the pile among its cards.
+bool HumanPilot::meldTakesWild(int meld) const {
+    return meldTakesCard(meld, true);
+}
+
+// A new meld (0) takes any card.
+bool HumanPilot::meldTakesCard(int meld, bool wild) const {
+    if (meld < 1 || meld > g_.meldCount) return true;
+    if (wild && wildCount(g_, meld) >= kMaxWildsInMeld) return false;
+    return g_.settings.exactSevenRidavez == 0 || meldCardCount(meld) < kRidavezSize;
+}
+
+int HumanPilot::meldWithRoomForWild() const {
+    const int team = teamOf(g_.playerCount);
+    for (int meld = 1; meld <= g_.meldCount; ++meld) {
+        if (meldBelongsTo(g_.meldRecords[meld], team) && meldTakesWild(meld)) return meld;
+    }
+    return 0;
 }
 
 HumanPilot::Drop HumanPilot::dropOnMeldBand(CardCode code, int meld) {

@@ -46,6 +46,8 @@ class HumanPilot {
     int handsGivenUp() const { return handsGivenUp_; }
     // Hears every hand given up, before the game deals again.
     void setOnGiveUp(std::function<void(GameState&)> handler) { onGiveUp_ = std::move(handler); }
+    // Hears every wait of the game for the human's pick as it begins, before the pilot moves.
+    void setOnWait(std::function<void(GameState&)> handler) { onWait_ = std::move(handler); }
 
   private:
     struct Drop {
@@ -76,6 +78,12 @@ class HumanPilot {
     bool layUpcardMove(Drop& drop);
     bool mergeShortMeld(Drop& drop);
     bool obligationMove(Drop& drop);
+    bool fillTwinToSeven(Drop& drop);
+    bool layOntoTwin(Drop& drop, int meld, int rank);
+    int meldCardCount(int meld) const;
+    bool meldTakesWild(int meld) const;
+    bool meldTakesCard(int meld, bool wild) const;
+    int meldWithRoomForWild() const;
     bool layOffMove(Drop& drop);
     bool topUpFirstMeld(Drop& drop);
     bool computerLayOffMove(Drop& drop);
@@ -93,6 +101,8 @@ class HumanPilot {
     PilotKind kind_;
     Random random_;
     std::function<void(GameState&)> onGiveUp_;
+    std::function<void(GameState&)> onWait_;
+    bool waitedLastPoll_ = false;
     bool busy_ = false;
     int turnSeen_ = -1;
     int picksThisTurn_ = 0;

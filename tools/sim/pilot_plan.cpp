@@ -66,6 +66,77 @@ int cardsFromHand(const GameState& g, const PilotPlan& plan) {
     }));
 }
 
+int cardPoints(CardCode code) {
+    return meldCardPoints(rankOf(code), suitOf(code));
+}
+
+// The meld a plan group makes: its cards, and the upcard taken with the pile when the group
+// holds it or will join it (the upcard starts a meld of its own, which a group of its rank
+// joins).
+struct GroupMeld {
+    int cards = 0;
+    int naturals = 0;
+    int wilds = 0;
+    bool withUpcard = false;
+};
+
+GroupMeld groupMeld(const GameState& g, const PilotPlan& plan, int group) {
+    const CardCode upcard = g.turn.pickedUpUpcard != 0 ? g.turn.upcardTakenCode : 0;
+    GroupMeld meld;
+    int rank = 0;
+    for (const PlannedCard& card : plan) {
+        if (card.group != group) continue;
+        ++meld.cards;
+        if (isWild(card.code)) {
+            ++meld.wilds;
+        } else {
+            ++meld.naturals;
+            rank = rankOf(card.code);
+        }
+        if (card.code == upcard) meld.withUpcard = true;
+    }
+    const bool upcardPlanned = std::any_of(plan.begin(), plan.end(), [&](const PlannedCard& c) {
+        return c.group != 0 && c.code == upcard;
+    });
+    if (upcard != 0 && !upcardPlanned && !isWild(upcard) && rank == rankOf(upcard)) {
+        ++meld.cards;
+        ++meld.naturals;
+        meld.withUpcard = true;
+    }
+    return meld;
+}
+
+// The planned card may stay in the hand and its group still makes a meld that meets what
+// taking the pile obliges: three cards, two natural ones (three with the upcard when the
+// take needed a natural pair), and the wild card the take needed.
+bool spareInPlan(const GameState& g, const PilotPlan& plan, const PlannedCard& card) {
+    if (card.group == 0) return true;
+    const GroupMeld meld = groupMeld(g, plan, card.group);
+    const bool wild = isWild(card.code);
+    const int naturalsLeft = meld.naturals - (wild ? 0 : 1);
+    const int wildsLeft = meld.wilds - (wild ? 1 : 0);
+    int naturalsNeeded = kNaturalPair;
+    if (meld.withUpcard && g.turn.pileRankCount > 0) naturalsNeeded = kNaturalPair + 1;
+    if (meld.withUpcard && g.turn.pileNeedsWild != 0 && wildsLeft == 0) return false;
+    return meld.cards - 1 >= kSmallestMeld && naturalsLeft >= naturalsNeeded;
+}
+
+// Leaves out the planned hand card worth least whose group still makes its meld without it
+// (the last of equals); false when every card is needed.
+bool leaveOutSpareCard(const GameState& g, PilotPlan& plan) {
+    int chosen = -1;
+    for (int at = 0; at < static_cast<int>(plan.size()); ++at) {
+        const PlannedCard& card = plan[static_cast<size_t>(at)];
+        if (!inHand(g, g.playerCount, card.code) || !spareInPlan(g, plan, card)) continue;
+        if (chosen < 0 ||
+            cardPoints(card.code) <= cardPoints(plan[static_cast<size_t>(chosen)].code))
+            chosen = at;
+    }
+    if (chosen < 0) return false;
+    plan.erase(plan.begin() + chosen);
+    return true;
+}
+
 }  // namespace
 
 PilotPlan humanMeldPlan(const GameState& g) {
@@ -151,17 +222,19 @@ int computerLayOffMeld(const GameState& g, int slot, const TurnPlanContext& cont
 
 void keepCardsInHand(const GameState& g, PilotPlan& plan, int keep) {
     const int hand = handCount(g, g.playerCount);
-    while (!plan.empty() && hand - cardsFromHand(g, plan) < keep)
-        plan.pop_back();
-    const CardCode upcard = g.turn.pickedUpUpcard != 0 ? g.turn.upcardTakenCode : 0;
-    std::map<int, int> groupSize;
-    std::map<int, bool> holdsUpcard;
+    // A card a group can spare goes first: whole melds left out cost the first meld its
+    // points.
+    while (!plan.empty() && hand - cardsFromHand(g, plan) < keep) {
+        if (!leaveOutSpareCard(g, plan)) plan.pop_back();
+    }
+    std::map<int, GroupMeld> melds;
     for (const PlannedCard& card : plan) {
-        ++groupSize[card.group];
-        if (card.code == upcard) holdsUpcard[card.group] = true;
+        if (card.group != 0 && melds.count(card.group) == 0)
+            melds[card.group] = groupMeld(g, plan, card.group);
     }
     std::erase_if(plan, [&](const PlannedCard& card) {
-        return card.group != 0 && groupSize[card.group] < kSmallestMeld && !holdsUpcard[card.group];
+        const GroupMeld& meld = melds[card.group];
+        return card.group != 0 && meld.cards < kSmallestMeld && !meld.withUpcard;
     });
 }
 

@@ -40,8 +40,9 @@ bool computerTakesPile(const GameState& g);
 PilotPlan computerTurnPlan(const GameState& g, const TurnPlanContext& context);
 int computerLayOffMeld(const GameState& g, int slot, const TurnPlanContext& context);
 
-// Drops entries from the end until the plan leaves at least `keep` cards in the human's
-// hand; a new meld cut below three cards goes whole, unless it holds the upcard taken.
+// Leaves cards out until the plan leaves at least `keep` cards in the human's hand: first
+// the cheapest card a meld can spare, then entries from the end; a new meld cut below three
+// cards goes whole, unless it holds the upcard taken or the upcard will join it.
 void keepCardsInHand(const GameState& g, PilotPlan& plan, int keep);
 
 }  // namespace ridavez::sim

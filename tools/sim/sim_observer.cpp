@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "human_pilot.h"
+#include "human_wait_check.h"
 #include "model/hands.h"
 #include "model/meld_record.h"
 #include "model/table_invariants.h"
@@ -77,6 +78,7 @@ SimObserver::SimObserver(const SimOptions& options, HumanPilot& pilot, Port& por
       checkRandom_(options.seed ^ 0x5a7e0ULL) {
     pilot_.setOnGiveUp(
         [this](GameState& g) { violation(g, "the human could not finish its turn"); });
+    pilot_.setOnWait([this](GameState& g) { report(g, humanWaitProblem(g)); });
 }
 
 void SimObserver::applyRandomOptions(GameState& g) {
