@@ -120,6 +120,16 @@ int scoreFromSnapshotField(int field) {
     return signedField - kScoreSnapshotBias;
 }
 
+bool scoresFitSnapshot(const GameState& g) {
+    for (int team = 0; team < kTeamCount; ++team) {
+        for (int row = 1; row <= kScoreRows; ++row) {
+            const int score = g.scoreTable(row, team);
+            if (score < kLowestSnapshotScore || score > kHighestSnapshotScore) return false;
+        }
+    }
+    return true;
+}
+
 std::string makeScoreSnapshot(const GameState& g) {
     std::string text;
     for (int team = 0; team < kTeamCount; ++team) {

@@ -35,6 +35,13 @@ int scoreSnapshotField(int score);
 // The score back from its two bytes (high * 256 + low): fields from 32768 up are the 16-bit
 // field's negative numbers, which no score of a game played to at most 9999 comes near.
 int scoreFromSnapshotField(int field);
+// The scores two bytes can bring back: the 16-bit field's range less the bias.
+inline constexpr int kLowestSnapshotScore = -32768 - kScoreSnapshotBias;
+inline constexpr int kHighestSnapshotScore = 32767 - kScoreSnapshotBias;
+struct GameState;
+// Whether every score of the score table fits a snapshot; one beyond it would come back as
+// another number, so a hand holding it is not saved.
+bool scoresFitSnapshot(const GameState& g);
 
 enum PlayRecordRow : int {
     kRowSprite = 1,

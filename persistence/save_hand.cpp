@@ -1,5 +1,6 @@
 #include "persistence/save_hand.h"
 
+#include "model/play_record.h"
 #include "model/port.h"
 #include "model/table_state.h"
 #include "persistence/error_report.h"
@@ -25,6 +26,11 @@ SavedHandDialogRequest dialogRequest(const GameState& g, SavedHandDialogMode mod
 }
 
 bool saveNamed(GameState& g, Port& port) {
+    if (!scoresFitSnapshot(g)) {
+        port.messageBox(kScoresTooLargeText, kSaveLoadFailedTitle, MessageButtons::ok,
+                        MessageIcon::warning);
+        return false;
+    }
     prepareSavedGamesFolder(g);
     const std::string name = port.chooseSavedHand(dialogRequest(g, SavedHandDialogMode::save));
     if (trimmedName(name).empty()) return false;

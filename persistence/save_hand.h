@@ -24,6 +24,8 @@ inline constexpr char kSaveGameHeading[] = "Enter A Name";
 inline constexpr char kLoadGameCaption[] = "Load Game";
 inline constexpr char kLoadGameHeading[] = "Choose A Game";
 inline constexpr char kSaveFailedText[] = "There was a problem saving this game";
+inline constexpr char kScoresTooLargeText[] =
+    "The scores of this game are larger than a saved hand can hold, so I cannot save it.";
 inline constexpr char kSaveLoadFailedTitle[] = "them's the breaks";
 
 // Only a named save tells the player when it fails; the other modes are silent. Gives

@@ -136,6 +136,23 @@ TEST(Snapshots, ScoresRoundTripWithNegativeValues) {
     EXPECT_EQ(h.scoreTable, g.scoreTable);
 }
 
+// A score the two bytes cannot bring back would come back as another number: such a table
+// is known not to fit, so no saved hand is written with it.
+TEST(Snapshots, ScoresBeyondTheTwoBytesAreKnownNotToFit) {
+    for (const auto& [score, fits] :
+         {std::pair{kLowestSnapshotScore, true}, std::pair{kHighestSnapshotScore, true},
+          std::pair{kLowestSnapshotScore - 1, false}, std::pair{kHighestSnapshotScore + 1, false},
+          std::pair{-43155, false}}) {
+        GameState g = makeGame();
+        g.scoreTable(7, 1) = score;
+        EXPECT_EQ(scoresFitSnapshot(g), fits) << score;
+        if (!fits) continue;
+        GameState h = makeGame();
+        restoreScoreSnapshot(h, makeScoreSnapshot(g));
+        EXPECT_EQ(h.scoreTable(7, 1), score);
+    }
+}
+
 TEST(ScoreTable, HistoryAndGameEndMarker) {
     GameState g = makeGame();
     keepScoreHistory(g);

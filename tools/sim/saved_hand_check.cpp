@@ -2,6 +2,7 @@
 
 #include "engine/game_loop.h"
 #include "model/headless_port.h"
+#include "model/play_record.h"
 #include "persistence/save_hand.h"
 
 namespace ridavez::sim {
@@ -39,6 +40,8 @@ DealtTable::DealtTable(const GameState& g)
 
 std::string checkSavedHandReloads(GameState& g, Port& port, const DealtTable& dealt,
                                   const StartUpOptions& program) {
+    // A score beyond what a saved hand's two bytes hold is refused by the save, not lost.
+    if (!scoresFitSnapshot(g)) return {};
     if (!saveHand(g, port, SaveHandMode::temporary)) return "the temporary file was not written";
     GameState fresh;
     HeadlessPort freshPort;
