@@ -193,8 +193,10 @@ TurnOutcome playTurn(GameState& g, Port& port, GameObserver* observer, ResumePoi
         startTurn(g, port);
         if (observer != nullptr) observer->turnStarted(g);
     }
-    TurnOutcome outcome = isHuman(g, g.currentPlayer) ? playHumanTurn(g, port, observer, humanEntry)
-                                                      : playComputerTurn(g, port, observer);
+    g.humanSeatPlaysAsComputer = observer != nullptr && observer->computerPlaysHumanSeat(g);
+    TurnOutcome outcome = playsByHand(g, g.currentPlayer)
+                              ? playHumanTurn(g, port, observer, humanEntry)
+                              : playComputerTurn(g, port, observer);
     if (outcome == TurnOutcome::next) outcome = endTurn(g, port);
     if (observer != nullptr) observer->turnEnded(g);
     return outcome;

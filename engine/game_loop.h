@@ -35,6 +35,9 @@ class GameObserver {
     virtual void gameWon(GameState&, int /*team*/) {}
     // The game as it stands was kept: leaving the program now goes on from here next time.
     virtual void gameKept(const GameState&) {}
+    // The human's seat takes its turns as a computer seat does, so that a match between
+    // play styles measures the players alone.
+    virtual bool computerPlaysHumanSeat(const GameState&) const { return false; }
 };
 
 struct StartUpOptions {
