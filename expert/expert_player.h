@@ -1,0 +1,31 @@
+#pragma once
+
+// The Expert's decisions, by determinized sampling: for each decision it deals the cards the
+// seat cannot see at random (consistent with what the seat knows), plays every candidate
+// forward with the rollout engine's policy on the same sampled tables, and keeps the
+// candidate with the best average for its partnership: the hand's points, and the game
+// itself once a partnership would reach the winning score. It reads only what the seat may
+// know (expert/lean_from_game.h) and draws from its own generator.
+
+#include <string>
+
+namespace ridavez {
+struct GameState;
+}
+
+namespace ridavez::expert {
+
+// The hard cap of one decision: sampling stops here whatever the budget asked.
+inline constexpr double kThinkingCapSeconds = 0.45;
+
+// The computer's own decision takes the pile: whether the Expert agrees (true) or draws.
+bool expertTakesPile(GameState& g, int seat);
+// The slot to throw, among the seat's cards; fallbackSlot is the computer's own choice,
+// kept when the Expert finds nothing better or has no choice to make.
+int expertDiscardSlot(GameState& g, int seat, int fallbackSlot);
+
+// The Expert's advice for the seat's next move in words (for "Ask the Expert"): whether to
+// take the pile or draw before the draw, which card to throw after it.
+std::string expertAdvice(GameState& g, int seat, bool beforeDraw);
+
+}  // namespace ridavez::expert
