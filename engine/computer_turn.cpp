@@ -18,6 +18,7 @@
 #include "engine/melding.h"
 #include "engine/pile_taking.h"
 #include "engine/polling.h"
+#include "expert/expert_player.h"
 #include "model/hands.h"
 #include "model/meld_record.h"
 #include "model/pile_facts.h"
@@ -63,6 +64,27 @@ void layCard(ComputerTurn& t, int slot, int meld) {
     layoutMeld(t.g, t.port, meld, kMeldPlace);
 }
 
+bool expertPlays(const ComputerTurn& t) {
+    return t.g.expert.teams[static_cast<size_t>(t.team())];
+}
+
+// The window keeps being served while the Expert thinks, under the hourglass.
+expert::KeepAlive keepAlive(ComputerTurn& t) {
+    t.port.setBusyPointer(true);
+    return [&port = t.port] { port.pump(); };
+}
+
+int expertDiscard(ComputerTurn& t, int fallbackSlot) {
+    return expert::expertDiscardSlot(t.g, t.seat, fallbackSlot, keepAlive(t));
+}
+
+// The discard chooser's slot, which the Expert may change for another card of the hand.
+int discardChoice(ComputerTurn& t) {
+    const int slot = chooseDiscard(t.g, t.seat);
+    if (!expertPlays(t) || slot < 1 || slot > t.g.hands.handCapacity) return slot;
+    return expertDiscard(t, slot);
+}
+
 bool handEmpty(const ComputerTurn& t) {
     return handCount(t.g, t.seat) == 0;
 }
@@ -106,9 +128,14 @@ bool drawOrTakePile(ComputerTurn& t) {
     GameState& g = t.g;
     computePileFrozen(g, t.seat);
     PilePlan plan;
-    const bool take = pileFitsHand(g, t.seat) &&
-                      decideTakePile(g, t.port, t.seat, plan) == g.deck.deckSize &&
-                      !g.deck.discardEmpty();
+    bool take = pileFitsHand(g, t.seat) &&
+                decideTakePile(g, t.port, t.seat, plan) == g.deck.deckSize &&
+                !g.deck.discardEmpty();
+    // The Expert may leave a pile the computer would take (it never takes one the computer's
+    // planner found no plan for); with the stockpile empty there is nothing else to do.
+    if (take && expertPlays(t) && g.deck.stockCount > 0) {
+        take = expert::expertTakesPile(g, t.seat, keepAlive(t));
+    }
     sayGoingOutRefused(g, t.port, t.seat);
     if (take) {
         takePile(t, plan);
@@ -239,8 +266,9 @@ bool plannedMelds(ComputerTurn& t, std::string& plan) {
 }
 
 int fixedDiscardSlot(ComputerTurn& t) {
-    if (slotHoldsCard(t.g, t.seat, t.plannedDiscard)) return t.plannedDiscard;
-    return chooseDiscard(t.g, t.seat);
+    if (!slotHoldsCard(t.g, t.seat, t.plannedDiscard)) return discardChoice(t);
+    if (!expertPlays(t) || handCount(t.g, t.seat) < 2) return t.plannedDiscard;
+    return expertDiscard(t, t.plannedDiscard);
 }
 
 bool oneRidavezShort(const ComputerTurn& t) {
@@ -278,7 +306,7 @@ void afterWholePlan(ComputerTurn& t) {
     }
     finishFirstMeldWithWilds(t, ridavezMeld);
     goOutWithThreeIfPossible(t);
-    if (!slotHoldsCard(t.g, t.seat, slot)) slot = chooseDiscard(t.g, t.seat);
+    if (!slotHoldsCard(t.g, t.seat, slot)) slot = discardChoice(t);
     discardAfterWholePlan(t, slot);
 }
 
@@ -286,7 +314,7 @@ void afterWholePlan(ComputerTurn& t) {
 void discardAfterPartialPlay(ComputerTurn& t) {
     finishFirstMeldWithWilds(t, 0);
     for (int round = 0; round < kMaxLayOffRounds && !handEmpty(t); ++round) {
-        const int slot = chooseDiscard(t.g, t.seat);
+        const int slot = discardChoice(t);
         if (slot == 0 || slot > t.g.hands.handCapacity) {
             redrawTable(t.g, t.port, kRedrawBacks, t.seat);
             return;

@@ -62,12 +62,12 @@ void clearRequests(HumanInput& input) {
 }
 
 void seedRandom(GameState& g, Port& port, const StartUpOptions& options) {
-    if (options.seed) {
-        g.random.seed(*options.seed);
-    } else {
-        g.random.seed(static_cast<std::uint64_t>(port.tickCount()) ^
-                      static_cast<std::uint64_t>(port.timer() * 1000.0));
-    }
+    const std::uint64_t seed = options.seed ? *options.seed
+                                            : static_cast<std::uint64_t>(port.tickCount()) ^
+                                                  static_cast<std::uint64_t>(port.timer() * 1000.0);
+    g.random.seed(seed);
+    // The Expert's samples come from a stream of their own, fixed by the same seed.
+    g.expert.seed = seed;
 }
 
 // Sizes the tables for the settings' players and deal, and lays the window out for them.

@@ -15,25 +15,30 @@ namespace {
 
 // Whole-hand rollouts the budget buys per millisecond, measured on one core; a fixed rate
 // keeps a decision the same for the same seed on any machine.
-constexpr int kRolloutsPerMs = 8;
+constexpr int kRolloutsPerMs = 200;
 constexpr int kMinSamples = 4;
 constexpr int kMaxCandidates = kKindCount;
 // What deciding the game is worth against the points of one hand.
 constexpr double kGameValue = 3000.0;
 constexpr std::uint64_t kDecisionMix = 0xd1b54a32d192ed03ULL;
+// How often the window is served while the Expert thinks.
+constexpr double kKeepAliveSeconds = 0.04;
 
 using Clock = std::chrono::steady_clock;
 
 struct Thinking {
     GameState& g;
     int seat;
+    const KeepAlive& keepAlive;
     SeatView view;
     LeanRandom random;
     Clock::time_point began = Clock::now();
+    Clock::time_point served = Clock::now();
 
-    Thinking(GameState& game, int who)
+    Thinking(GameState& game, int who, const KeepAlive& alive)
         : g(game),
           seat(who),
+          keepAlive(alive),
           view(seatViewOf(game, who)),
           random(game.expert.seed ^ (kDecisionMix * ++game.expert.decisions)) {}
     ~Thinking() {
@@ -47,9 +52,14 @@ struct Thinking {
         const int rollouts = g.expert.budgetMs * kRolloutsPerMs;
         return std::max(kMinSamples, rollouts / std::max(1, candidates));
     }
-    bool pastCap() const {
-        const std::chrono::duration<double> spent = Clock::now() - began;
-        return spent.count() > kThinkingCapSeconds;
+    // Serves the window when it is due; true once the thinking cap is reached.
+    bool pastCap() {
+        const Clock::time_point now = Clock::now();
+        if (keepAlive && std::chrono::duration<double>(now - served).count() > kKeepAliveSeconds) {
+            keepAlive();
+            served = Clock::now();
+        }
+        return std::chrono::duration<double>(now - began).count() > kThinkingCapSeconds;
     }
 };
 
@@ -77,15 +87,15 @@ void playOut(LeanTable& t) {
 
 }  // namespace
 
-bool expertTakesPile(GameState& g, int seat) {
-    Thinking thinking(g, seat);
+bool expertTakesPile(GameState& g, int seat, const KeepAlive& keepAlive) {
+    Thinking thinking(g, seat, keepAlive);
     const int team = teamOf(seat);
     const bool makingFirstMeld = !thinking.view.known.teamHasMelded(team);
     double take = 0;
     double draw = 0;
     const int samples = thinking.samplesFor(2);
     LeanTable base;
-    for (int s = 0; s < samples && !(s >= kMinSamples && thinking.pastCap()); ++s) {
+    for (int s = 0; s < samples && !(thinking.pastCap() && s >= kMinSamples); ++s) {
         sampleTable(thinking.view, thinking.random, base);
         if (!pileTakeAllowed(base, seat) || !upcardMeldable(base, seat)) return true;
         LeanTable taken = base;
@@ -103,7 +113,7 @@ bool expertTakesPile(GameState& g, int seat) {
     return take >= draw;
 }
 
-int expertDiscardSlot(GameState& g, int seat, int fallbackSlot) {
+int expertDiscardSlot(GameState& g, int seat, int fallbackSlot, const KeepAlive& keepAlive) {
     if (!slotHoldsCard(g, seat, fallbackSlot) || handCount(g, seat) < 2) return fallbackSlot;
     std::array<int, kKindCount> slotOfKind{};
     std::vector<int> kinds;
@@ -117,12 +127,12 @@ int expertDiscardSlot(GameState& g, int seat, int fallbackSlot) {
     const int fallbackKind = kindOf(handCode(g, seat, fallbackSlot));
     slotOfKind[static_cast<size_t>(fallbackKind)] = fallbackSlot;
     if (kinds.size() < 2) return fallbackSlot;
-    Thinking thinking(g, seat);
+    Thinking thinking(g, seat, keepAlive);
     const int team = teamOf(seat);
     std::array<double, kMaxCandidates> value{};
     const int samples = thinking.samplesFor(static_cast<int>(kinds.size()));
     LeanTable base;
-    for (int s = 0; s < samples && !(s >= kMinSamples && thinking.pastCap()); ++s) {
+    for (int s = 0; s < samples && !(thinking.pastCap() && s >= kMinSamples); ++s) {
         sampleTable(thinking.view, thinking.random, base);
         for (const int kind : kinds) {
             LeanTable t = base;
@@ -138,19 +148,16 @@ int expertDiscardSlot(GameState& g, int seat, int fallbackSlot) {
     return slotOfKind[static_cast<size_t>(best)];
 }
 
-std::string expertAdvice(GameState& g, int seat, bool beforeDraw) {
+std::string expertAdvice(GameState& g, int seat, bool beforeDraw, bool pileTakeable,
+                         int fallbackSlot, const KeepAlive& keepAlive) {
     if (beforeDraw) {
-        LeanTable known = seatViewOf(g, seat).known;
-        if (!pileTakeAllowed(known, seat) || !upcardMeldable(known, seat))
-            return "Draw from the Stockpile: you cannot meld the Upcard.";
-        return expertTakesPile(g, seat) ? "Take the Discard Pile." : "Draw from the Stockpile.";
+        if (!pileTakeable || g.deck.stockCount == 0)
+            return pileTakeable ? "Take the Discard Pile." : "Draw from the Stockpile.";
+        return expertTakesPile(g, seat, keepAlive) ? "Take the Discard Pile."
+                                                   : "Draw from the Stockpile.";
     }
-    int firstSlot = 0;
-    for (int slot = 1; slot <= g.hands.handCapacity && firstSlot == 0; ++slot) {
-        if (slotHoldsCard(g, seat, slot)) firstSlot = slot;
-    }
-    if (firstSlot == 0) return "You have no card left to discard.";
-    const int slot = expertDiscardSlot(g, seat, firstSlot);
+    if (!slotHoldsCard(g, seat, fallbackSlot)) return "Meld what you can: keep your cards.";
+    const int slot = expertDiscardSlot(g, seat, fallbackSlot, keepAlive);
     return "Discard " + cardDescription(handCode(g, seat, slot), g.settings.acesWild != 0) + ".";
 }
 

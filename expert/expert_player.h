@@ -7,6 +7,7 @@
 // itself once a partnership would reach the winning score. It reads only what the seat may
 // know (expert/lean_from_game.h) and draws from its own generator.
 
+#include <functional>
 #include <string>
 
 namespace ridavez {
@@ -15,17 +16,22 @@ struct GameState;
 
 namespace ridavez::expert {
 
+// Called now and then while the Expert thinks, so the window stays responsive.
+using KeepAlive = std::function<void()>;
+
 // The hard cap of one decision: sampling stops here whatever the budget asked.
 inline constexpr double kThinkingCapSeconds = 0.45;
 
 // The computer's own decision takes the pile: whether the Expert agrees (true) or draws.
-bool expertTakesPile(GameState& g, int seat);
+bool expertTakesPile(GameState& g, int seat, const KeepAlive& keepAlive = {});
 // The slot to throw, among the seat's cards; fallbackSlot is the computer's own choice,
 // kept when the Expert finds nothing better or has no choice to make.
-int expertDiscardSlot(GameState& g, int seat, int fallbackSlot);
+int expertDiscardSlot(GameState& g, int seat, int fallbackSlot, const KeepAlive& keepAlive = {});
 
 // The Expert's advice for the seat's next move in words (for "Ask the Expert"): whether to
-// take the pile or draw before the draw, which card to throw after it.
-std::string expertAdvice(GameState& g, int seat, bool beforeDraw);
+// take the pile or draw before the draw (pileTakeable: the computer's own planner finds a
+// way to take it), which card to throw after it (fallbackSlot: the computer's choice).
+std::string expertAdvice(GameState& g, int seat, bool beforeDraw, bool pileTakeable,
+                         int fallbackSlot, const KeepAlive& keepAlive = {});
 
 }  // namespace ridavez::expert

@@ -239,7 +239,7 @@ using EffectTable = std::array<EffectRange, kEffectCount>;
 // The Expert: our own computer level above the three play styles, which looks ahead by
 // playing the hand out on tables dealt from what the seat knows. It draws from a generator
 // of its own, so choosing it never changes a deal.
-inline constexpr int kExpertDefaultBudgetMs = 150;
+inline constexpr int kExpertDefaultBudgetMs = 100;
 struct ExpertChoice {
     // The partnerships whose computer seats the Expert plays.
     std::array<bool, kTeamCount> teams{};
