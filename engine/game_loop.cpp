@@ -18,6 +18,7 @@
 #include "model/table_state.h"
 #include "persistence/data_folder.h"
 #include "persistence/error_report.h"
+#include "persistence/expert_choice_file.h"
 #include "persistence/game_history.h"
 #include "persistence/save_hand.h"
 #include "persistence/settings_file.h"
@@ -135,6 +136,7 @@ ResumePoint startUp(GameState& g, Port& port, const StartUpOptions& options) {
     g.orientationDeclined = g.screenSizeForced;
     const ScreenSize screen = screenSizeInTwips(forced, port.screenSize(), kTwipsPerPixel);
     readSettings(g, port);
+    loadExpertChoice(g);
     computeScale(g.layout, screen.width, screen.height, kTwipsPerPixel, kTwipsPerPixel);
     touchTabletFirstStart(g, port, options.touchScreen);
     // The splash (not when the program restarted itself), then the menu.

@@ -43,7 +43,7 @@ class TableTaker : public sim::SimObserver {
 GameState tableAtTurn(std::uint64_t seed, int turn, int players) {
     sim::SimOptions options;
     options.seed = seed;
-    options.hands = 1;
+    options.hands = 5;
     options.tournament = true;
     options.overrides["--players"] = players;
     GameState g;

@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "persistence/expert_choice_file.h"
+#include "shell/card_options.h"
 #include "shell/qt/card_options_dialog.h"
 #include "tests/settings_dialogs/dialog_fixture.h"
 
@@ -168,6 +170,38 @@ void CardDialogTest::closeBoxDiscardsChanges() {
     dialog.close();
     QCOMPARE(game.g.settings.drawTwo, 0);
     QCOMPARE(game.g.settings.winningScore, 5000);
+}
+
+// The fourth play style: Continue keeps it in the Expert's own file, the set-up file keeps
+// its format with the boldest of the three styles, and the dialog shows it checked again.
+// Choosing a written style afterwards turns the Expert off.
+void CardDialogTest::expertChosenIsKeptBesideTheSetupFile() {
+    DialogGame game;
+    {
+        FormCanE dialog(game.g, game.port);
+        dialog.show();
+        QAbstractButton* expert = dialog.playStyleGroup()->button(kExpertPlayStyleChoice);
+        QVERIFY(expert != nullptr);
+        QCOMPARE(expert->text(), QStringLiteral("Expert"));
+        QTest::mouseClick(expert, Qt::LeftButton);
+        QTest::mouseClick(dialog.continueButton(), Qt::LeftButton);
+    }
+    QVERIFY(readExpertChoice(expertChoicePath(game.g)));
+    QVERIFY(expertChosen(game.g));
+    QCOMPARE(game.g.settings.playStyle, kExpertFallbackPlayStyle);
+    Settings reread;
+    readSettings(reread, setupFilePath(game.g), game.port);
+    QCOMPARE(reread.playStyle, kExpertFallbackPlayStyle);
+    {
+        FormCanE dialog(game.g, game.port);
+        dialog.show();
+        QCOMPARE(dialog.playStyleGroup()->checkedId(), kExpertPlayStyleChoice);
+        QTest::mouseClick(dialog.playStyleGroup()->button(1), Qt::LeftButton);
+        QTest::mouseClick(dialog.continueButton(), Qt::LeftButton);
+    }
+    QVERIFY(!readExpertChoice(expertChoicePath(game.g)));
+    QVERIFY(!expertChosen(game.g));
+    QCOMPARE(game.g.settings.playStyle, 1);
 }
 
 }  // namespace ridavez
