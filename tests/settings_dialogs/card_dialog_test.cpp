@@ -1,6 +1,10 @@
 #include "tests/settings_dialogs/card_dialog_test.h"
 
 #include <QButtonGroup>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,12 +26,30 @@ namespace {
 constexpr int kVoiceSet = 2;
 // Without a voice set the error beep stays silent.
 constexpr int kPartSound = 1;
+constexpr int kShotWidth = 1366;
+constexpr int kShotHeight = 768;
+constexpr int kShotSettleMs = 200;
 
 // Typed over the whole text, the way a paste reaches the box: one change.
 void typeInto(QLineEdit* box, const QString& text) {
     box->setFocus();
     box->selectAll();
     box->insert(text);
+}
+
+// RIDAVEZ_SHELL_SHOTS=DIR: the dialog with the Expert chosen, on a 1366 x 768 table, as the
+// screen shows it (run under xvfb-run for a real display).
+void saveShotWithExpertChosen() {
+    const QString shots = qEnvironmentVariable("RIDAVEZ_SHELL_SHOTS");
+    if (shots.isEmpty()) return;
+    DialogGame game(kShotWidth, kShotHeight);
+    saveExpertChoice(game.g, true);
+    FormCanE dialog(game.g, game.port);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::qWait(kShotSettleMs);
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+    QVERIFY(screen.save(QDir(shots).filePath(QStringLiteral("card_options_expert.png"))));
 }
 
 }  // namespace
@@ -188,6 +210,7 @@ void CardDialogTest::expertChosenIsKeptBesideTheSetupFile() {
     }
     QVERIFY(readExpertChoice(expertChoicePath(game.g)));
     QVERIFY(expertChosen(game.g));
+    saveShotWithExpertChosen();
     QCOMPARE(game.g.settings.playStyle, kExpertFallbackPlayStyle);
     Settings reread;
     readSettings(reread, setupFilePath(game.g), game.port);
