@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <new>
 
+#include "engine/ask_expert.h"
 #include "engine/auto_meld.h"
 #include "engine/computer_turn.h"
 #include "engine/hand_loading.h"
@@ -257,6 +258,7 @@ int runProgram(GameState& g, Port& port, const StartUpOptions& options, GameObse
     // A card in flight watches for a turned screen between its frames, as every wait does.
     setMovementWaitCheck(checkOrientation);
     setReviewCommandAction(ReviewCommand::autoMeld, requestAutoMeld);
+    setReviewCommandAction(ReviewCommand::askExpert, askTheExpert);
     startKeepingGames(options.keepGames, observer);
     try {
         ResumePoint entry = startUp(g, port, options);

@@ -92,6 +92,7 @@ const std::vector<ReviewMenuEntry>& reviewMenuEntries() {
         {ReviewCommand::statistics, "Statistics", false},
         {ReviewCommand::suggestMeld, "Suggest a Meld", true},
         {ReviewCommand::autoMeld, "Auto Meld Cards", false},
+        {ReviewCommand::askExpert, "Ask the Expert", false},
         {ReviewCommand::undo, kUndoItem, false},
         {ReviewCommand::noSort, "Do NOT Sort Cards", true},
         {ReviewCommand::sortLeftToRight, "Sort Cards Left to Right", false},

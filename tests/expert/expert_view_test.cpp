@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/ask_expert.h"
 #include "engine/game_loop.h"
 #include "expert/expert_player.h"
 #include "expert/lean_from_game.h"
@@ -24,11 +25,12 @@ namespace fs = std::filesystem;
 // Plays a tournament game and keeps a copy of the table at the start of the given turn.
 class TableTaker : public sim::SimObserver {
   public:
-    TableTaker(const sim::SimOptions& options, sim::HumanPilot& pilot, Port& port, int turn)
-        : SimObserver(options, pilot, port), turn_(turn) {}
+    TableTaker(const sim::SimOptions& options, sim::HumanPilot& pilot, Port& port, int turn,
+               bool humanSeat)
+        : SimObserver(options, pilot, port), turn_(turn), humanSeat_(humanSeat) {}
     void turnStarted(GameState& g) override {
         SimObserver::turnStarted(g);
-        if (++turns_ == turn_) {
+        if (++turns_ >= turn_ && !taken && (!humanSeat_ || isHuman(g, g.currentPlayer))) {
             taken = g;
             g.input.quitRequested = true;
         }
@@ -37,10 +39,11 @@ class TableTaker : public sim::SimObserver {
 
   private:
     int turn_;
+    bool humanSeat_;
     int turns_ = 0;
 };
 
-GameState tableAtTurn(std::uint64_t seed, int turn, int players) {
+GameState tableAtTurn(std::uint64_t seed, int turn, int players, bool humanSeat = false) {
     sim::SimOptions options;
     options.seed = seed;
     options.hands = 5;
@@ -49,7 +52,7 @@ GameState tableAtTurn(std::uint64_t seed, int turn, int players) {
     GameState g;
     HeadlessPort port;
     sim::HumanPilot pilot(g, port, sim::PilotKind::computer, seed);
-    TableTaker taker(options, pilot, port, turn);
+    TableTaker taker(options, pilot, port, turn, humanSeat);
     port.setOnPump([&] { pilot.onPump(); });
     taker.hearPort(port, g);
     const fs::path folder = fs::temp_directory_path() / ("ridavez-view-" + std::to_string(seed));
@@ -126,6 +129,43 @@ TEST(ExpertView, ThinkingLeavesTheGamesGeneratorAlone) {
     expertDiscardSlot(g, g.currentPlayer, first);
     EXPECT_EQ(g.random, before);
     EXPECT_GE(g.expert.decisionSeconds.size(), 1U);
+}
+
+// "Ask the Expert" on the human's move: advice in a box, before the draw and after it, and
+// the table exactly as it was; outside the human's move, a word that it must wait.
+TEST(AskTheExpert, AdvisesTheHumansMoveAndChangesNothing) {
+    GameState g = tableAtTurn(12, 10, 4, true);
+    ASSERT_TRUE(isHuman(g, g.currentPlayer));
+    g.expert.budgetMs = 5;
+    for (const int phase : {kHumanDrawPhase, kHumanMeldPhase}) {
+        g.turn.humanTurnPhase = phase;
+        const GameState before = g;
+        HeadlessPort port;
+        askTheExpert(g, port);
+        ASSERT_EQ(port.messages().size(), 1U);
+        EXPECT_EQ(port.messages()[0].title, kAskExpertTitle);
+        EXPECT_EQ(port.messages()[0].text.rfind("The Expert says:", 0), 0U)
+            << port.messages()[0].text;
+        const std::string advice = port.messages()[0].text;
+        if (phase == kHumanDrawPhase) {
+            EXPECT_TRUE(advice.find("Stockpile") != std::string::npos ||
+                        advice.find("Discard Pile") != std::string::npos);
+        } else {
+            EXPECT_NE(advice.find("Discard "), std::string::npos);
+        }
+        EXPECT_EQ(g.hands, before.hands);
+        EXPECT_EQ(g.deck, before.deck);
+        EXPECT_EQ(g.meldRecords, before.meldRecords);
+        EXPECT_EQ(g.turn, before.turn);
+        EXPECT_EQ(g.teams, before.teams);
+        EXPECT_EQ(g.random, before.random);
+        EXPECT_EQ(g.expert.decisions, before.expert.decisions);
+    }
+    g.turn.humanTurnPhase = kHumanNotWaiting;
+    HeadlessPort port;
+    askTheExpert(g, port);
+    ASSERT_EQ(port.messages().size(), 1U);
+    EXPECT_EQ(port.messages()[0].text, kAskExpertNotNowText);
 }
 
 }  // namespace

@@ -269,6 +269,7 @@ void InputTest::aRightClickOnTheTableOpensTheReviewMenu() {
                                "Statistics",
                                "Suggest a Meld",
                                "Auto Meld Cards",
+                               "Ask the Expert",
                                "Undo",
                                "Do NOT Sort Cards",
                                "Sort Cards Left to Right",
