@@ -35,6 +35,8 @@ constexpr int kMaxLayOffRounds = 40;
 // Planning passes in one turn: the first, the one after the pile's cards made the first
 // meld, and one to spare.
 constexpr int kMaxPlanningPasses = 3;
+// A hand this small melds what it can: holding back would only risk its going out.
+constexpr int kHoldBackFromCards = 4;
 
 struct ComputerTurn {
     GameState& g;
@@ -76,6 +78,20 @@ expert::KeepAlive keepAlive(ComputerTurn& t) {
 
 int expertDiscard(ComputerTurn& t, int fallbackSlot) {
     return expert::expertDiscardSlot(t.g, t.seat, fallbackSlot, keepAlive(t));
+}
+
+// The Expert may hold back what the plan would lay when nothing obliges the seat to meld
+// now: the partnership has melded, the pile was not taken, and no partner was asked about
+// going out this turn (a leave asked for and not used costs points).
+bool expertHoldsBack(ComputerTurn& t, const AdjustedPlan& adjusted) {
+    if (!expertPlays(t) || adjusted.action == MeldPlanAction::dropped) return false;
+    if (t.g.turn.goOutQuestionSettled == kTrue || t.g.turn.partnerGrantedGoOut == kTrue)
+        return false;
+    if (t.context.pileTaken() || t.g.teams.teamHasMelded[static_cast<size_t>(t.team())] == 0)
+        return false;
+    if (t.g.turn.lastStockRedThree == kTrue || handCount(t.g, t.seat) < kHoldBackFromCards)
+        return false;
+    return !expert::expertMeldsNow(t.g, t.seat, keepAlive(t));
 }
 
 // The discard chooser's slot, which the Expert may change for another card of the hand.
@@ -344,8 +360,12 @@ PassEnd planAndMeld(ComputerTurn& t) {
     if (!plan.empty() && t.context.pileTaken() && !t.extraPlan.empty()) {
         plan = checkForFirstMeldPoints(t.g, t.seat, t.extraPlan, plan, t.context);
     }
-    const AdjustedPlan adjusted =
+    AdjustedPlan adjusted =
         plan.empty() ? AdjustedPlan{} : adjustMeldPlan(t.g, t.port, t.seat, plan, t.context);
+    if (expertHoldsBack(t, adjusted)) {
+        adjusted = AdjustedPlan{};
+        plan.clear();
+    }
     if (adjusted.action == MeldPlanAction::meldWhole) {
         computerMeldPlan(t.g, t.port, t.seat, adjusted.plan, adjusted.untilFirstMeldComplete);
         t.moved();

@@ -113,6 +113,29 @@ bool expertTakesPile(GameState& g, int seat, const KeepAlive& keepAlive) {
     return take >= draw;
 }
 
+bool expertMeldsNow(GameState& g, int seat, const KeepAlive& keepAlive) {
+    Thinking thinking(g, seat, keepAlive);
+    const int team = teamOf(seat);
+    double meld = 0;
+    double hold = 0;
+    const int samples = thinking.samplesFor(2);
+    LeanTable base;
+    for (int s = 0; s < samples && !(thinking.pastCap() && s >= kMinSamples); ++s) {
+        sampleTable(thinking.view, thinking.random, base);
+        LeanTable melded = base;
+        finishLeanTurn(melded, false);
+        playOut(melded);
+        meld += valueFor(melded, team);
+        LeanTable held = base;
+        const int kind = policyDiscard(held, seat);
+        if (kind >= 0 && held.hands[static_cast<size_t>(seat)].cards > 1)
+            discardLean(held, seat, kind);
+        playOut(held);
+        hold += valueFor(held, team);
+    }
+    return meld >= hold;
+}
+
 int expertDiscardSlot(GameState& g, int seat, int fallbackSlot, const KeepAlive& keepAlive) {
     if (!slotHoldsCard(g, seat, fallbackSlot) || handCount(g, seat) < 2) return fallbackSlot;
     std::array<int, kKindCount> slotOfKind{};

@@ -24,6 +24,9 @@ inline constexpr double kThinkingCapSeconds = 0.45;
 
 // The computer's own decision takes the pile: whether the Expert agrees (true) or draws.
 bool expertTakesPile(GameState& g, int seat, const KeepAlive& keepAlive = {});
+// After the draw, with the partnership's first meld made and nothing owed to the pile:
+// whether to lay what can be laid this turn (true) or hold it all back for a later turn.
+bool expertMeldsNow(GameState& g, int seat, const KeepAlive& keepAlive = {});
 // The slot to throw, among the seat's cards; fallbackSlot is the computer's own choice,
 // kept when the Expert finds nothing better or has no choice to make.
 int expertDiscardSlot(GameState& g, int seat, int fallbackSlot, const KeepAlive& keepAlive = {});
