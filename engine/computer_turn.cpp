@@ -46,6 +46,8 @@ struct ComputerTurn {
     TurnPlanContext context;
     std::string extraPlan;
     int plannedDiscard = 0;
+    // The planner's last plan takes every card but the discard.
+    bool planGoesOut = false;
 
     int team() const { return teamOf(seat); }
     void moved() const {
@@ -82,9 +84,11 @@ int expertDiscard(ComputerTurn& t, int fallbackSlot) {
 
 // The Expert may hold back what the plan would lay when nothing obliges the seat to meld
 // now: the partnership has melded, the pile was not taken, and no partner was asked about
-// going out this turn (a leave asked for and not used costs points).
+// going out this turn (a leave asked for and not used costs points). A plan that goes out
+// is laid: whether to go out now is still the computer's own decision.
 bool expertHoldsBack(ComputerTurn& t, const AdjustedPlan& adjusted) {
-    if (!expertPlays(t) || adjusted.action == MeldPlanAction::dropped) return false;
+    if (!expertPlays(t) || adjusted.action == MeldPlanAction::dropped || t.planGoesOut)
+        return false;
     if (t.g.turn.goOutQuestionSettled == kTrue || t.g.turn.partnerGrantedGoOut == kTrue)
         return false;
     if (t.context.pileTaken() || t.g.teams.teamHasMelded[static_cast<size_t>(t.team())] == 0)
@@ -275,6 +279,7 @@ bool plannedMelds(ComputerTurn& t, std::string& plan) {
         int discardValue = 0;
         const int score = planMeldsWithRestarts(t.g, t.port, t.seat, cardsLeft, t.plannedDiscard,
                                                 discardValue, plan);
+        t.planGoesOut = cardsLeft == 0;
         const PlanVerdict verdict = judgePlan(t, plan, score, cardsLeft, discardValue);
         if (verdict != PlanVerdict::planAgain) return verdict == PlanVerdict::meld;
     }
