@@ -46,8 +46,6 @@ struct ComputerTurn {
     TurnPlanContext context;
     std::string extraPlan;
     int plannedDiscard = 0;
-    // The planner's last plan takes every card but the discard.
-    bool planGoesOut = false;
 
     int team() const { return teamOf(seat); }
     void moved() const {
@@ -85,17 +83,18 @@ int expertDiscard(ComputerTurn& t, int fallbackSlot) {
 // The Expert may hold back what the plan would lay when nothing obliges the seat to meld
 // now: the partnership has melded, the pile was not taken, and no partner was asked about
 // going out this turn (a leave asked for and not used costs points). A plan that goes out
-// is laid: whether to go out now is still the computer's own decision.
+// may be held back too: going out now is one of the choices the Expert plays out.
 bool expertHoldsBack(ComputerTurn& t, const AdjustedPlan& adjusted) {
-    if (!expertPlays(t) || adjusted.action == MeldPlanAction::dropped || t.planGoesOut)
-        return false;
+    if (!expertPlays(t) || adjusted.action == MeldPlanAction::dropped) return false;
     if (t.g.turn.goOutQuestionSettled == kTrue || t.g.turn.partnerGrantedGoOut == kTrue)
         return false;
     if (t.context.pileTaken() || t.g.teams.teamHasMelded[static_cast<size_t>(t.team())] == 0)
         return false;
     if (t.g.turn.lastStockRedThree == kTrue || handCount(t.g, t.seat) < kHoldBackFromCards)
         return false;
-    return !expert::expertMeldsNow(t.g, t.seat, keepAlive(t));
+    if (expert::expertMeldsNow(t.g, t.seat, keepAlive(t))) return false;
+    if (t.observer != nullptr) t.observer->expertHeldBack(t.g);
+    return true;
 }
 
 // The discard chooser's slot, which the Expert may change for another card of the hand.
@@ -279,7 +278,6 @@ bool plannedMelds(ComputerTurn& t, std::string& plan) {
         int discardValue = 0;
         const int score = planMeldsWithRestarts(t.g, t.port, t.seat, cardsLeft, t.plannedDiscard,
                                                 discardValue, plan);
-        t.planGoesOut = cardsLeft == 0;
         const PlanVerdict verdict = judgePlan(t, plan, score, cardsLeft, discardValue);
         if (verdict != PlanVerdict::planAgain) return verdict == PlanVerdict::meld;
     }

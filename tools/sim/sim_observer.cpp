@@ -222,6 +222,10 @@ void SimObserver::afterMove(GameState& g) {
     pileTakeChecks_.afterMove(g);
 }
 
+void SimObserver::expertHeldBack(GameState&) {
+    goingOutPlans_.expertHeldBack();
+}
+
 void SimObserver::goingOutPlanned(GameState& g, const std::string& plan, int discardSlot) {
     goingOutPlans_.planMade(g, plan, discardSlot);
 }
