@@ -337,12 +337,12 @@ void countPermission(GameState& g, int player) {
 }  // namespace
 
 bool goOutQuestionPending(const GameState& g, int player) {
-    return !isHuman(g, player) && isHumansPartnership(g, player) && g.playerCount > kTwoPlayers &&
-           g.settings.mustAskPartner != kFalse && nothingShownYet(g);
+    return !playsByHand(g, player) && isHumansPartnership(g, player) &&
+           g.playerCount > kTwoPlayers && g.settings.mustAskPartner != kFalse && nothingShownYet(g);
 }
 
 bool sayGoingOut(GameState& g, Port& port, int player) {
-    if (isHuman(g, player)) return true;
+    if (playsByHand(g, player)) return true;
     // Said once this turn. The human's No binds for the rest of it, even where a later
     // check hands the seat leave again (the empty stockpile's shortcut comes before the bar).
     if (!nothingShownYet(g)) return g.turn.humanPartnerSaidNo != kTrue;
@@ -418,7 +418,8 @@ int goOutCheck(GameState& g, Port&, int player, const std::string& plan, int mod
     // The plan's new groups are melds on the table by the time the seat goes out.
     if (g.meldCount == 0 && planView.groups.empty()) return kCannotGoOut;
 
-    if (isHuman(g, player) && g.turn.mayGoOutThisTurn != kFalse && g.playerCount > kTwoPlayers) {
+    if (playsByHand(g, player) && g.turn.mayGoOutThisTurn != kFalse &&
+        g.playerCount > kTwoPlayers) {
         const int left = static_cast<int>(planView.slots.size()) + hand.wildsOutsidePlan;
         if ((hand.cards != left && mode == kModeMeldAll) ||
             (hand.cards - left > 1 && mode == kModeKeepDiscard)) {
@@ -435,7 +436,7 @@ int goOutCheck(GameState& g, Port&, int player, const std::string& plan, int mod
     if (points < target && pointsWithSpareWilds(g, player, planView, points) < target)
         return kNotNow;
 
-    if (!isHuman(g, player) && !partnerLets(g, player, readyAnswer)) return refuse(g, player);
+    if (!playsByHand(g, player) && !partnerLets(g, player, readyAnswer)) return refuse(g, player);
     return grant(g, player);
 }
 

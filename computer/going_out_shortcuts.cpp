@@ -45,7 +45,7 @@ int meldBlackThreesToGoOut(GameState& g, Port& port, int player, std::vector<int
     for (int slot : threes)
         leaveTrace(g, player, slot);
     const int result = goOutCheck(g, port, player, "", kModeKeepDiscard, readyAnswer);
-    if (isHuman(g, player)) g.turn.goOutPermission = permissionBefore;
+    if (playsByHand(g, player)) g.turn.goOutPermission = permissionBefore;
     if (result != kGoesOut) {
         putBack(g, player, threes);
         return kFalse;

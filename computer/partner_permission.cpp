@@ -134,7 +134,7 @@ int wildRoom(const GameState& g, int player, RecordFactsCache* facts) {
 }
 
 int goOutNowAttractive(const GameState& g, int player) {
-    if (isHuman(g, player) || g.settings.mustAskPartner != kFalse) return kFalse;
+    if (playsByHand(g, player) || g.settings.mustAskPartner != kFalse) return kFalse;
     const int neighbour = player == 1 ? 2 : player - 1;
     const int opponents = teamOf(neighbour);
     for (int meld : meldsOfTeam(g, opponents)) {

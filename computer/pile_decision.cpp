@@ -199,7 +199,7 @@ PileTakeVerdict pilePlannerVerdict(GameState& g, Port& port, int seat, PilePlan&
         return taken != 0 ? PileTakeVerdict::allowed : PileTakeVerdict::cannotMeldUpcard;
     }
     if (taken != 0 && plan.pointsGained >= target) {
-        if (!isHuman(g, seat) && exactTargetNeedsTooMuch(g, seat, plan, taken))
+        if (!playsByHand(g, seat) && exactTargetNeedsTooMuch(g, seat, plan, taken))
             return PileTakeVerdict::firstMeldShort;
         return PileTakeVerdict::allowed;
     }

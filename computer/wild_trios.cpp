@@ -17,7 +17,7 @@ namespace {
 constexpr size_t kTriosLooked = 6;
 
 bool trimmingApplies(const GameState& g, int player, const std::string& plan) {
-    return !isHuman(g, player) && !plan.empty() && g.deck.stockCount > 0 &&
+    return !playsByHand(g, player) && !plan.empty() && g.deck.stockCount > 0 &&
            !holdsGoOutPermission(g, player) && g.teams.refusedPlayer[0] == 0 &&
            g.teams.refusedPlayer[1] == 0;
 }

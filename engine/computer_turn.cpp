@@ -18,6 +18,7 @@
 #include "engine/melding.h"
 #include "engine/pile_taking.h"
 #include "engine/polling.h"
+#include "expert/expert_player.h"
 #include "model/hands.h"
 #include "model/meld_record.h"
 #include "model/pile_facts.h"
@@ -34,6 +35,8 @@ constexpr int kMaxLayOffRounds = 40;
 // Planning passes in one turn: the first, the one after the pile's cards made the first
 // meld, and one to spare.
 constexpr int kMaxPlanningPasses = 3;
+// A hand this small melds what it can: holding back would only risk its going out.
+constexpr int kHoldBackFromCards = 4;
 
 struct ComputerTurn {
     GameState& g;
@@ -61,6 +64,44 @@ void layCard(ComputerTurn& t, int slot, int meld) {
     computerLayCard(t.g, t.port, t.seat, slot, meld);
     normaliseMeld(t.g, meld);
     layoutMeld(t.g, t.port, meld, kMeldPlace);
+}
+
+bool expertPlays(const ComputerTurn& t) {
+    return t.g.expert.teams[static_cast<size_t>(t.team())];
+}
+
+// The window keeps being served while the Expert thinks, under the hourglass.
+expert::KeepAlive keepAlive(ComputerTurn& t) {
+    t.port.setBusyPointer(true);
+    return [&port = t.port] { port.pump(); };
+}
+
+int expertDiscard(ComputerTurn& t, int fallbackSlot) {
+    return expert::expertDiscardSlot(t.g, t.seat, fallbackSlot, keepAlive(t));
+}
+
+// The Expert may hold back what the plan would lay when nothing obliges the seat to meld
+// now: the partnership has melded, the pile was not taken, and no partner was asked about
+// going out this turn (a leave asked for and not used costs points). A plan that goes out
+// may be held back too: going out now is one of the choices the Expert plays out.
+bool expertHoldsBack(ComputerTurn& t, const AdjustedPlan& adjusted) {
+    if (!expertPlays(t) || adjusted.action == MeldPlanAction::dropped) return false;
+    if (t.g.turn.goOutQuestionSettled == kTrue || t.g.turn.partnerGrantedGoOut == kTrue)
+        return false;
+    if (t.context.pileTaken() || t.g.teams.teamHasMelded[static_cast<size_t>(t.team())] == 0)
+        return false;
+    if (t.g.turn.lastStockRedThree == kTrue || handCount(t.g, t.seat) < kHoldBackFromCards)
+        return false;
+    if (expert::expertMeldsNow(t.g, t.seat, keepAlive(t))) return false;
+    if (t.observer != nullptr) t.observer->expertHeldBack(t.g);
+    return true;
+}
+
+// The discard chooser's slot, which the Expert may change for another card of the hand.
+int discardChoice(ComputerTurn& t) {
+    const int slot = chooseDiscard(t.g, t.seat);
+    if (!expertPlays(t) || slot < 1 || slot > t.g.hands.handCapacity) return slot;
+    return expertDiscard(t, slot);
 }
 
 bool handEmpty(const ComputerTurn& t) {
@@ -106,9 +147,14 @@ bool drawOrTakePile(ComputerTurn& t) {
     GameState& g = t.g;
     computePileFrozen(g, t.seat);
     PilePlan plan;
-    const bool take = pileFitsHand(g, t.seat) &&
-                      decideTakePile(g, t.port, t.seat, plan) == g.deck.deckSize &&
-                      !g.deck.discardEmpty();
+    bool take = pileFitsHand(g, t.seat) &&
+                decideTakePile(g, t.port, t.seat, plan) == g.deck.deckSize &&
+                !g.deck.discardEmpty();
+    // The Expert may leave a pile the computer would take (it never takes one the computer's
+    // planner found no plan for); with the stockpile empty there is nothing else to do.
+    if (take && expertPlays(t) && g.deck.stockCount > 0) {
+        take = expert::expertTakesPile(g, t.seat, keepAlive(t));
+    }
     sayGoingOutRefused(g, t.port, t.seat);
     if (take) {
         takePile(t, plan);
@@ -239,8 +285,9 @@ bool plannedMelds(ComputerTurn& t, std::string& plan) {
 }
 
 int fixedDiscardSlot(ComputerTurn& t) {
-    if (slotHoldsCard(t.g, t.seat, t.plannedDiscard)) return t.plannedDiscard;
-    return chooseDiscard(t.g, t.seat);
+    if (!slotHoldsCard(t.g, t.seat, t.plannedDiscard)) return discardChoice(t);
+    if (!expertPlays(t) || handCount(t.g, t.seat) < 2) return t.plannedDiscard;
+    return expertDiscard(t, t.plannedDiscard);
 }
 
 bool oneRidavezShort(const ComputerTurn& t) {
@@ -278,7 +325,7 @@ void afterWholePlan(ComputerTurn& t) {
     }
     finishFirstMeldWithWilds(t, ridavezMeld);
     goOutWithThreeIfPossible(t);
-    if (!slotHoldsCard(t.g, t.seat, slot)) slot = chooseDiscard(t.g, t.seat);
+    if (!slotHoldsCard(t.g, t.seat, slot)) slot = discardChoice(t);
     discardAfterWholePlan(t, slot);
 }
 
@@ -286,7 +333,7 @@ void afterWholePlan(ComputerTurn& t) {
 void discardAfterPartialPlay(ComputerTurn& t) {
     finishFirstMeldWithWilds(t, 0);
     for (int round = 0; round < kMaxLayOffRounds && !handEmpty(t); ++round) {
-        const int slot = chooseDiscard(t.g, t.seat);
+        const int slot = discardChoice(t);
         if (slot == 0 || slot > t.g.hands.handCapacity) {
             redrawTable(t.g, t.port, kRedrawBacks, t.seat);
             return;
@@ -316,8 +363,12 @@ PassEnd planAndMeld(ComputerTurn& t) {
     if (!plan.empty() && t.context.pileTaken() && !t.extraPlan.empty()) {
         plan = checkForFirstMeldPoints(t.g, t.seat, t.extraPlan, plan, t.context);
     }
-    const AdjustedPlan adjusted =
+    AdjustedPlan adjusted =
         plan.empty() ? AdjustedPlan{} : adjustMeldPlan(t.g, t.port, t.seat, plan, t.context);
+    if (expertHoldsBack(t, adjusted)) {
+        adjusted = AdjustedPlan{};
+        plan.clear();
+    }
     if (adjusted.action == MeldPlanAction::meldWhole) {
         computerMeldPlan(t.g, t.port, t.seat, adjusted.plan, adjusted.untilFirstMeldComplete);
         t.moved();

@@ -134,7 +134,7 @@ void discardCard(GameState& g, Port& port, int seat, int slot) {
 
     const int sprite = cardSpriteIndex(g, code);
     const Point pile = g.layout.discardPile;
-    if (isHuman(g, seat)) {
+    if (playsByHand(g, seat)) {
         port.moveSprite(sprite, pile.left, pile.top);
         port.showSprite(sprite, true);
     } else {
@@ -146,7 +146,7 @@ void discardCard(GameState& g, Port& port, int seat, int slot) {
     port.raiseSprite(sprite);
     if (isWild(code)) showPileFrozenToBoth(port);
     logMove(g, sprite, kPlaceDiscardPile, d.discardTop, seat, slot, 0, 0);
-    if (!isHuman(g, seat)) {
+    if (!playsByHand(g, seat)) {
         redrawTable(g, port, kRedrawBacks, seat);
         return;
     }

@@ -57,7 +57,7 @@ void drawOneCard(GameState& g, Port& port, int seat) {
     --d.stockCount;
     updatePileCounters(g, port);
     g.teams.pileTakes[teamOf(seat)] = 0;
-    if (isHuman(g, seat))
+    if (playsByHand(g, seat))
         showHumanDraw(g, port, slot, code);
     else
         showComputerDraw(g, port, seat, slot);
@@ -117,7 +117,7 @@ void lastStockCardNotice(GameState& g, Port& port, int seat) {
                        "     to take the last Upcard", "        card to meld.",
                        "           Play stops when a Stockpile", "          card is needed."}));
     }
-    if (!isHuman(g, seat)) port.showSprite(stockpileSprite(g), false);
+    if (!playsByHand(g, seat)) port.showSprite(stockpileSprite(g), false);
 }
 
 bool lastRedThreeLetsSeatMeld(const GameState& g) {

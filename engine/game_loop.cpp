@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <new>
 
+#include "engine/ask_expert.h"
 #include "engine/auto_meld.h"
 #include "engine/computer_turn.h"
 #include "engine/hand_loading.h"
@@ -18,6 +19,7 @@
 #include "model/table_state.h"
 #include "persistence/data_folder.h"
 #include "persistence/error_report.h"
+#include "persistence/expert_choice_file.h"
 #include "persistence/game_history.h"
 #include "persistence/save_hand.h"
 #include "persistence/settings_file.h"
@@ -62,12 +64,12 @@ void clearRequests(HumanInput& input) {
 }
 
 void seedRandom(GameState& g, Port& port, const StartUpOptions& options) {
-    if (options.seed) {
-        g.random.seed(*options.seed);
-    } else {
-        g.random.seed(static_cast<std::uint64_t>(port.tickCount()) ^
-                      static_cast<std::uint64_t>(port.timer() * 1000.0));
-    }
+    const std::uint64_t seed = options.seed ? *options.seed
+                                            : static_cast<std::uint64_t>(port.tickCount()) ^
+                                                  static_cast<std::uint64_t>(port.timer() * 1000.0);
+    g.random.seed(seed);
+    // The Expert's samples come from a stream of their own, fixed by the same seed.
+    g.expert.seed = seed;
 }
 
 // Sizes the tables for the settings' players and deal, and lays the window out for them.
@@ -135,6 +137,7 @@ ResumePoint startUp(GameState& g, Port& port, const StartUpOptions& options) {
     g.orientationDeclined = g.screenSizeForced;
     const ScreenSize screen = screenSizeInTwips(forced, port.screenSize(), kTwipsPerPixel);
     readSettings(g, port);
+    loadExpertChoice(g);
     computeScale(g.layout, screen.width, screen.height, kTwipsPerPixel, kTwipsPerPixel);
     touchTabletFirstStart(g, port, options.touchScreen);
     // The splash (not when the program restarted itself), then the menu.
@@ -193,8 +196,10 @@ TurnOutcome playTurn(GameState& g, Port& port, GameObserver* observer, ResumePoi
         startTurn(g, port);
         if (observer != nullptr) observer->turnStarted(g);
     }
-    TurnOutcome outcome = isHuman(g, g.currentPlayer) ? playHumanTurn(g, port, observer, humanEntry)
-                                                      : playComputerTurn(g, port, observer);
+    g.humanSeatPlaysAsComputer = observer != nullptr && observer->computerPlaysHumanSeat(g);
+    TurnOutcome outcome = playsByHand(g, g.currentPlayer)
+                              ? playHumanTurn(g, port, observer, humanEntry)
+                              : playComputerTurn(g, port, observer);
     if (outcome == TurnOutcome::next) outcome = endTurn(g, port);
     if (observer != nullptr) observer->turnEnded(g);
     return outcome;
@@ -253,6 +258,7 @@ int runProgram(GameState& g, Port& port, const StartUpOptions& options, GameObse
     // A card in flight watches for a turned screen between its frames, as every wait does.
     setMovementWaitCheck(checkOrientation);
     setReviewCommandAction(ReviewCommand::autoMeld, requestAutoMeld);
+    setReviewCommandAction(ReviewCommand::askExpert, askTheExpert);
     startKeepingGames(options.keepGames, observer);
     try {
         ResumePoint entry = startUp(g, port, options);

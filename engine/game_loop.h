@@ -35,6 +35,12 @@ class GameObserver {
     virtual void gameWon(GameState&, int /*team*/) {}
     // The game as it stands was kept: leaving the program now goes on from here next time.
     virtual void gameKept(const GameState&) {}
+    // The Expert held back the plan the planner made for this turn, a plan that went out
+    // among them: the seat lays it, or a better one, in a later turn.
+    virtual void expertHeldBack(GameState&) {}
+    // The human's seat takes its turns as a computer seat does, so that a match between
+    // play styles measures the players alone.
+    virtual bool computerPlaysHumanSeat(const GameState&) const { return false; }
 };
 
 struct StartUpOptions {

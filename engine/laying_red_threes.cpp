@@ -20,7 +20,7 @@ void layOne(GameState& g, Port& port, int seat, int slot) {
     const int sprite = cardSpriteIndex(g, code);
     const int team = teamOf(seat);
     int& count = g.teams.redThreeCount[team];
-    if (!isHuman(g, seat)) {
+    if (!playsByHand(g, seat)) {
         const Point from = handPoint(g, seat);
         port.moveSprite(sprite, from.left, from.top);
         port.showSprite(sprite, true);
@@ -44,7 +44,8 @@ int layDownRedThrees(GameState& g, Port& port, int seat) {
         layOne(g, port, seat, slot);
         ++laid;
     }
-    if (laid > 0) redrawTable(g, port, isHuman(g, seat) ? kRedrawHumanHand : kRedrawBacks, seat);
+    if (laid > 0)
+        redrawTable(g, port, playsByHand(g, seat) ? kRedrawHumanHand : kRedrawBacks, seat);
     return laid;
 }
 

@@ -91,7 +91,7 @@ bool humanPlannerAllows(GameState& g, Port& port, int seat) {
 }
 
 void moveTakenCard(GameState& g, Port& port, int seat, int slot, int position, int sprite) {
-    if (isHuman(g, seat)) {
+    if (playsByHand(g, seat)) {
         const Point place = handPosition(g, port, slot, kSlotResizing);
         moveCard(g, port, sprite, place.left, place.top, humanMoveSteps(g.settings.cardSpeed));
         logMove(g, sprite, seat, slot, kPlaceDiscardPile, position, g.input.pickedCardLeft,
@@ -156,7 +156,7 @@ void forgiveUnmeldedUpcard(GameState& g, Port& port) {
 }  // namespace
 
 bool tryTakeDiscardPile(GameState& g, Port& port, int seat) {
-    const bool human = isHuman(g, seat);
+    const bool human = playsByHand(g, seat);
     if (g.turn.blackThreeOnPile == kTrue) {
         if (human)
             refuseBlackThree(g, port);
@@ -190,7 +190,7 @@ void takeDiscardPile(GameState& g, Port& port, int seat) {
     ++g.teams.pileTakes[team];
     g.teams.pileTakes[1 - team] = 0;
     const CardCode upcard = d.deckArray[d.discardTop];
-    const bool human = isHuman(g, seat);
+    const bool human = playsByHand(g, seat);
     if (human) {
         g.turn.pickedUpUpcard = cardSpriteIndex(g, upcard);
         g.turn.upcardTakenCode = upcard;

@@ -236,9 +236,28 @@ struct EffectRange {
 };
 using EffectTable = std::array<EffectRange, kEffectCount>;
 
+// The Expert: our own computer level above the three play styles, which looks ahead by
+// playing the hand out on tables dealt from what the seat knows. It draws from a generator
+// of its own, so choosing it never changes a deal.
+inline constexpr int kExpertDefaultBudgetMs = 100;
+struct ExpertChoice {
+    // The partnerships whose computer seats the Expert plays.
+    std::array<bool, kTeamCount> teams{};
+    std::uint64_t seed = 1;
+    // Decisions taken so far in this program: each one seeds its own samples from it.
+    std::uint64_t decisions = 0;
+    // The thinking time one decision aims at; the hard cap is the Expert's own.
+    int budgetMs = kExpertDefaultBudgetMs;
+    // Wall-clock seconds of each decision, for the simulator's report.
+    std::vector<double> decisionSeconds;
+};
+
 struct GameState {
     Settings settings;
     Random random;
+    ExpertChoice expert;
+    // The human's seat takes this turn as a computer seat does (a match between players).
+    bool humanSeatPlaysAsComputer = false;
     CueTable cueTable{};
     EffectTable effectTable{};
 
@@ -299,6 +318,10 @@ constexpr int nextSeat(int seat, int playerCount) {
 }
 inline bool isHuman(const GameState& g, int seat) {
     return seat == g.playerCount;
+}
+// The seat's moves come from the table's input: the human's, unless the computer plays it.
+inline bool playsByHand(const GameState& g, int seat) {
+    return isHuman(g, seat) && !g.humanSeatPlaysAsComputer;
 }
 
 // Sizes every table for a new game from the settings (playerCount, cardsDealt, packs).

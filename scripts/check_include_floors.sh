@@ -4,7 +4,7 @@
 #
 #   floor 0  model/
 #   floor 1  persistence/  sound/
-#   floor 2  table/  computer/
+#   floor 2  table/  computer/  expert/
 #   floor 3  review/  shell/
 #   floor 4  engine/
 #   floor 5  app/  tools/  bench/
@@ -18,7 +18,7 @@ root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 declare -A floor=(
     [model]=0
     [persistence]=1 [sound]=1
-    [table]=2 [computer]=2
+    [table]=2 [computer]=2 [expert]=2
     [review]=3 [shell]=3
     [engine]=4
     [app]=5 [tools]=5 [bench]=5

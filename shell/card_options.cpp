@@ -5,6 +5,7 @@
 
 #include "model/port.h"
 #include "model/table_state.h"
+#include "persistence/expert_choice_file.h"
 #include "persistence/settings_file.h"
 #include "shell/command_line.h"
 #include "table/hand_display.h"
@@ -69,7 +70,7 @@ void storeChoice(Settings& s, const CardOptionsChoice& c) {
     s.cardsDealt = c.cardsDealt;
     s.winningScore = c.winningScore;
     s.ridavezsToGoOut = c.ridavezsToGoOut;
-    s.playStyle = c.playStyle;
+    s.playStyle = c.expert ? kExpertFallbackPlayStyle : c.playStyle;
     s.acesWild = c.acesWild;
     s.showPileCounts = c.showPileCounts;
     s.showFirstMeldTarget = c.showFirstMeldTarget;
@@ -189,6 +190,10 @@ CardOptionsChoice choiceFromSettings(const Settings& s) {
                              s.cardSize,        s.ridavezSign};
 }
 
+int playStyleShown(const GameState& g) {
+    return expertChosen(g) ? kExpertPlayStyleChoice : g.settings.playStyle;
+}
+
 CardOptionsOutcome continueCardOptions(GameState& g, Port& port, const CardOptionsChoice& c) {
     Settings& s = g.settings;
     const GameStateCode stateBefore = g.gameState;
@@ -211,6 +216,7 @@ CardOptionsOutcome continueCardOptions(GameState& g, Port& port, const CardOptio
     }
     s.ridavezSign = c.ridavezSign;
     saveFile(g, port);
+    if (c.expert != expertChosen(g)) saveExpertChoice(g, c.expert);
     correctCardsDealt(g, port);
     if (!restart) return CardOptionsOutcome::closed;
     if (!port.restartProgram(kNewGameMarker)) {

@@ -72,9 +72,18 @@ struct CardOptionsChoice {
     int pileCountsForFirstMeld = 0;
     int cardSize = 0;
     int ridavezSign = 0;
+    // The Expert level, our own choice beside the three styles: kept in its own file, with
+    // the boldest style in the set-up file for the decisions it leaves to the computer.
+    bool expert = false;
 };
 
+// The play-style choice's entry for the Expert.
+inline constexpr int kExpertPlayStyleChoice = 3;
+inline constexpr int kExpertFallbackPlayStyle = 2;
+
 CardOptionsChoice choiceFromSettings(const Settings& settings);
+// The play-style entry to show checked: the Expert's when it is chosen.
+int playStyleShown(const GameState& g);
 
 enum class CardOptionsOutcome {
     keepOpen,  // a new-game question was answered No: nothing stored

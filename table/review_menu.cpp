@@ -93,6 +93,7 @@ const std::vector<ReviewMenuEntry>& reviewMenuEntries() {
         {ReviewCommand::suggestMeld, "Suggest a Meld", true},
         {ReviewCommand::autoMeld, "Auto Meld Cards", false},
         {ReviewCommand::undo, kUndoItem, false},
+        {ReviewCommand::askExpert, "Ask the Expert", false},
         {ReviewCommand::noSort, "Do NOT Sort Cards", true},
         {ReviewCommand::sortLeftToRight, "Sort Cards Left to Right", false},
         {ReviewCommand::sortBySuit, "Sort Cards by SUIT", false},

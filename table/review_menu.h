@@ -26,6 +26,7 @@ enum class ReviewCommand {
     statistics,
     suggestMeld,
     autoMeld,
+    askExpert,
     undo,
     noSort,
     sortLeftToRight,

@@ -31,6 +31,8 @@ constexpr int kCheckHeight = 300;
 constexpr int kPlayStyleTop = 1860;
 constexpr int kOptionPitch = 330;
 constexpr int kOptionHeight = 300;
+// Four play styles share the room of three above the card size heading.
+constexpr int kPlayStylePitch = 270;
 constexpr int kGroupHeadingTop = 2940;
 constexpr int kGroupHeadingHeight = 450;
 constexpr int kGroupWidth = 2640;
@@ -101,10 +103,13 @@ struct OptionRow {
     const FontSpec* font;  // nullptr: the dialog's own
 };
 
-constexpr std::array<OptionRow, 3> kPlayStyles{{
+constexpr std::array<OptionRow, 4> kPlayStyles{{
     {0, "Play very conservatively", "You don't like taking risks do you?", nullptr},
     {1, "Play sensibly", "Come on, where's the excitement?", nullptr},
     {2, "Play like a cowboy", "Lots of risks will be taken on this setting", nullptr},
+    {kExpertPlayStyleChoice, "Expert",
+     "The computer players think ahead: they play each choice out many times before making it",
+     nullptr},
 }};
 const std::array<OptionRow, 3> kCardSizes{{
     {1, "EXTRA LARGE", "", &kLargeOptionFont},
@@ -135,7 +140,7 @@ FormCanE::FormCanE(GameState& g, Port& port, QWidget* parent)
     frame_ = makeOptionsFrame();
     buildNumbers();
     buildChecks();
-    playStyle_ = buildOptions(Rect{}, nullptr, nullptr, kRightColumn, kPlayStyleTop);
+    playStyle_ = buildPlayStyles();
     cardSize_ = buildOptions(Rect{kRightColumn, kGroupHeadingTop, kGroupWidth, kGroupHeadingHeight},
                              kCardSizeHeading, kCardSizeTip, kRightColumn,
                              kGroupHeadingTop + kGroupHeadingHeight);
@@ -143,7 +148,7 @@ FormCanE::FormCanE(GameState& g, Port& port, QWidget* parent)
                          kSignHeading, kSignTip, kSignLeft, kGroupHeadingTop + kGroupHeadingHeight);
     const Settings& s = g_.settings;
     for (auto [group, value] :
-         {std::pair{playStyle_, s.playStyle}, std::pair{cardSize_, s.cardSize},
+         {std::pair{playStyle_, playStyleShown(g_)}, std::pair{cardSize_, s.cardSize},
           std::pair{sign_, s.ridavezSign}}) {
         if (QAbstractButton* button = group->button(value)) button->setChecked(true);
     }
@@ -196,15 +201,26 @@ void FormCanE::buildChecks() {
     }
 }
 
+QButtonGroup* FormCanE::buildPlayStyles() {
+    auto* group = new QButtonGroup(this);
+    for (int i = 0; i < static_cast<int>(kPlayStyles.size()); ++i) {
+        auto* button = new QRadioButton(text(kPlayStyles[i].caption), frame_.redPanel);
+        button->setToolTip(text(kPlayStyles[i].toolTip));
+        setTextColour(button, Qt::white);
+        place(button,
+              Rect{kRightColumn, kPlayStyleTop + i * kPlayStylePitch, kRightWidth, kPlayStylePitch},
+              defaultFont());
+        group->addButton(button, kPlayStyles[i].value);
+    }
+    return group;
+}
+
 QButtonGroup* FormCanE::buildOptions(const Rect& heading, const char* headingText,
                                      const char* headingTip, int left, int top) {
-    const std::array<OptionRow, 3>& rows =
-        headingText == nullptr ? kPlayStyles : (left == kSignLeft ? kSigns : kCardSizes);
-    const int width = headingText == nullptr ? kRightWidth : kGroupWidth;
-    if (headingText != nullptr) {
-        QLabel* label = makeLabel(frame_.redPanel, text(headingText), heading);
-        label->setToolTip(text(headingTip));
-    }
+    const std::array<OptionRow, 3>& rows = left == kSignLeft ? kSigns : kCardSizes;
+    const int width = kGroupWidth;
+    QLabel* label = makeLabel(frame_.redPanel, text(headingText), heading);
+    label->setToolTip(text(headingTip));
     auto* group = new QButtonGroup(this);
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         auto* button = new QRadioButton(text(rows[i].caption), frame_.redPanel);
@@ -281,7 +297,9 @@ CardOptionsChoice FormCanE::choice() const {
     c.cardsDealt = number(CardOptionNumber::cardsDealt);
     c.ridavezsToGoOut = number(CardOptionNumber::ridavezs);
     c.winningScore = number(CardOptionNumber::winningScore);
-    c.playStyle = playStyle_->checkedId() < 0 ? 0 : playStyle_->checkedId();
+    const int style = playStyle_->checkedId() < 0 ? 0 : playStyle_->checkedId();
+    c.expert = style == kExpertPlayStyleChoice;
+    c.playStyle = c.expert ? kExpertFallbackPlayStyle : style;
     c.acesWild = checks_[0]->isChecked() ? kFlagOn : 0;
     c.showPileCounts = checks_[1]->isChecked() ? kFlagOn : 0;
     c.showFirstMeldTarget = checks_[2]->isChecked() ? kFlagOn : 0;

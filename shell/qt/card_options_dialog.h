@@ -44,6 +44,7 @@ class FormCanE : public SettingsDialog {
     static int index(CardOptionNumber number) { return static_cast<int>(number); }
     void buildNumbers();
     void buildChecks();
+    QButtonGroup* buildPlayStyles();
     QButtonGroup* buildOptions(const Rect& heading, const char* headingText, const char* headingTip,
                                int left, int top);
     void numberTyped(CardOptionNumber number);

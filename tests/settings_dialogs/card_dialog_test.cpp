@@ -1,6 +1,10 @@
 #include "tests/settings_dialogs/card_dialog_test.h"
 
 #include <QButtonGroup>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +12,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "persistence/expert_choice_file.h"
+#include "shell/card_options.h"
 #include "shell/qt/card_options_dialog.h"
 #include "tests/settings_dialogs/dialog_fixture.h"
 
@@ -20,12 +26,30 @@ namespace {
 constexpr int kVoiceSet = 2;
 // Without a voice set the error beep stays silent.
 constexpr int kPartSound = 1;
+constexpr int kShotWidth = 1366;
+constexpr int kShotHeight = 768;
+constexpr int kShotSettleMs = 200;
 
 // Typed over the whole text, the way a paste reaches the box: one change.
 void typeInto(QLineEdit* box, const QString& text) {
     box->setFocus();
     box->selectAll();
     box->insert(text);
+}
+
+// RIDAVEZ_SHELL_SHOTS=DIR: the dialog with the Expert chosen, on a 1366 x 768 table, as the
+// screen shows it (run under xvfb-run for a real display).
+void saveShotWithExpertChosen() {
+    const QString shots = qEnvironmentVariable("RIDAVEZ_SHELL_SHOTS");
+    if (shots.isEmpty()) return;
+    DialogGame game(kShotWidth, kShotHeight);
+    saveExpertChoice(game.g, true);
+    FormCanE dialog(game.g, game.port);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::qWait(kShotSettleMs);
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+    QVERIFY(screen.save(QDir(shots).filePath(QStringLiteral("card_options_expert.png"))));
 }
 
 }  // namespace
@@ -168,6 +192,39 @@ void CardDialogTest::closeBoxDiscardsChanges() {
     dialog.close();
     QCOMPARE(game.g.settings.drawTwo, 0);
     QCOMPARE(game.g.settings.winningScore, 5000);
+}
+
+// The fourth play style: Continue keeps it in the Expert's own file, the set-up file keeps
+// its format with the boldest of the three styles, and the dialog shows it checked again.
+// Choosing a written style afterwards turns the Expert off.
+void CardDialogTest::expertChosenIsKeptBesideTheSetupFile() {
+    DialogGame game;
+    {
+        FormCanE dialog(game.g, game.port);
+        dialog.show();
+        QAbstractButton* expert = dialog.playStyleGroup()->button(kExpertPlayStyleChoice);
+        QVERIFY(expert != nullptr);
+        QCOMPARE(expert->text(), QStringLiteral("Expert"));
+        QTest::mouseClick(expert, Qt::LeftButton);
+        QTest::mouseClick(dialog.continueButton(), Qt::LeftButton);
+    }
+    QVERIFY(readExpertChoice(expertChoicePath(game.g)));
+    QVERIFY(expertChosen(game.g));
+    saveShotWithExpertChosen();
+    QCOMPARE(game.g.settings.playStyle, kExpertFallbackPlayStyle);
+    Settings reread;
+    readSettings(reread, setupFilePath(game.g), game.port);
+    QCOMPARE(reread.playStyle, kExpertFallbackPlayStyle);
+    {
+        FormCanE dialog(game.g, game.port);
+        dialog.show();
+        QCOMPARE(dialog.playStyleGroup()->checkedId(), kExpertPlayStyleChoice);
+        QTest::mouseClick(dialog.playStyleGroup()->button(1), Qt::LeftButton);
+        QTest::mouseClick(dialog.continueButton(), Qt::LeftButton);
+    }
+    QVERIFY(!readExpertChoice(expertChoicePath(game.g)));
+    QVERIFY(!expertChosen(game.g));
+    QCOMPARE(game.g.settings.playStyle, 1);
 }
 
 }  // namespace ridavez

@@ -17,6 +17,7 @@ class CardDialogTest : public QObject {
     void winningScoreRefused_data();
     void winningScoreRefused();
     void closeBoxDiscardsChanges();
+    void expertChosenIsKeptBesideTheSetupFile();
 };
 
 }  // namespace ridavez

@@ -270,6 +270,7 @@ void InputTest::aRightClickOnTheTableOpensTheReviewMenu() {
                                "Suggest a Meld",
                                "Auto Meld Cards",
                                "Undo",
+                               "Ask the Expert",
                                "Do NOT Sort Cards",
                                "Sort Cards Left to Right",
                                "Sort Cards by SUIT",

@@ -24,7 +24,8 @@ const char* const kRefusalNames[kGoOutRefusalKinds] = {
     "the plan does not make the ridavezs",
     "the plan does not make the first meld",
     "the pile's buried cards do not count towards the first meld",
-    "no discard follows a red three as the last stockpile card"};
+    "no discard follows a red three as the last stockpile card",
+    "the Expert held it back for a later turn"};
 
 // A meld of the partnership as the plan leaves it.
 struct Shape {
@@ -161,6 +162,11 @@ void GoingOutPlanCheck::planMade(const GameState& g, const std::string& plan, in
         made.reasons.push_back(GoOutRefusal::noDiscardAfterRedThree);
     plans_.push_back(made);
     ++counts_.planned;
+}
+
+void GoingOutPlanCheck::expertHeldBack() {
+    for (Plan& plan : plans_)
+        plan.reasons.push_back(GoOutRefusal::expertHeldBack);
 }
 
 std::string GoingOutPlanCheck::turnEnded(const GameState& g) {

@@ -4,7 +4,8 @@
 // gone out, or a rule of the game refused it, and the watch can say which (the partner
 // said No, the turn was barred, the plan does not make the ridavezs or the first meld, the
 // pile's buried cards do not count towards a first meld made after taking it, the red
-// three ended the stockpile so no discard follows). A plan that ends any other way was
+// three ended the stockpile so no discard follows, the Expert held it back for a later turn).
+// A plan that ends any other way was
 // refused by the seat's own checks disagreeing with its planner.
 
 #include <array>
@@ -25,8 +26,9 @@ enum class GoOutRefusal : int {
     firstMeldShort,
     buriedPileCardsUncounted,
     noDiscardAfterRedThree,
+    expertHeldBack,
 };
-inline constexpr int kGoOutRefusalKinds = 6;
+inline constexpr int kGoOutRefusalKinds = 7;
 
 struct GoingOutPlanCounts {
     long long planned = 0;
@@ -39,6 +41,8 @@ class GoingOutPlanCheck {
   public:
     void turnStarted(const GameState& g);
     void planMade(const GameState& g, const std::string& plan, int discardSlot);
+    // The Expert chose to lay none of this turn's plans now.
+    void expertHeldBack();
     // The problem found, "" when there is none.
     std::string turnEnded(const GameState& g);
 

@@ -39,6 +39,10 @@ void printTiming(const SimTotals& totals, double seconds) {
     std::fprintf(stderr, "computer turn time: median %.3f ms, 99th percentile %.3f ms\n",
                  1000.0 * percentile(totals.turnSeconds, 0.5),
                  1000.0 * percentile(totals.turnSeconds, 0.99));
+    if (!totals.expertSeconds.empty())
+        std::fprintf(stderr, "expert decisions: %zu, median %.1f ms, 99th percentile %.1f ms\n",
+                     totals.expertSeconds.size(), 1000.0 * percentile(totals.expertSeconds, 0.5),
+                     1000.0 * percentile(totals.expertSeconds, 0.99));
 }
 
 void printBox(const ShownMessage& box) {
@@ -105,7 +109,8 @@ int main(int argc, char* argv[]) {
     }
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - began;
 
-    const SimTotals& totals = observer.totals();
+    SimTotals totals = observer.totals();
+    totals.expertSeconds = g.expert.decisionSeconds;
     std::fputs(summaryText(totals, pilot.handsGivenUp()).c_str(), stdout);
     printTiming(totals, spent.count());
     std::fputs(observer.goingOutPlans().report(totals.hands).c_str(), stderr);

@@ -19,6 +19,8 @@ constexpr int kMaxTurnsPerHand = 1000;
 constexpr int kMaxPicksPerTurn = 2000;
 // The hand is saved at one of its first turns; most hands last longer.
 constexpr int kSaveTurnRange = 24;
+// Mixed into the run's seed with the hand's number for a tournament's deals.
+constexpr std::uint64_t kDealSeedMix = 0x9e3779b97f4a7c15ULL;
 
 // The two "This gives N points for this hand." figures of a hand report, in team order.
 std::vector<int> reportedScores(const std::string& report) {
@@ -68,6 +70,24 @@ std::string violationKind(const std::string& what) {
     return kind;
 }
 
+// FNV-1a over the numbers of the dealt table.
+constexpr std::uint64_t kPrintPrime = 0x100000001b3ULL;
+void mixInto(std::uint64_t& print, int value) {
+    print = (print ^ static_cast<std::uint64_t>(static_cast<unsigned>(value))) * kPrintPrime;
+}
+
+std::uint64_t dealFingerprint(const GameState& g, std::uint64_t print) {
+    for (int position = 1; position <= g.deck.deckSize; ++position)
+        mixInto(print, g.deck.deckArray[position]);
+    mixInto(print, g.deck.stockCount);
+    mixInto(print, g.deck.discardTop);
+    for (int seat = 1; seat <= g.playerCount; ++seat) {
+        for (int slot = 1; slot <= g.hands.handCapacity; ++slot)
+            mixInto(print, slotHoldsCard(g, seat, slot) ? handCode(g, seat, slot) : 0);
+    }
+    return print;
+}
+
 }  // namespace
 
 SimObserver::SimObserver(const SimOptions& options, HumanPilot& pilot, Port& port)
@@ -94,6 +114,9 @@ void SimObserver::applyRandomOptions(GameState& g) {
     s.acesWild = optionRandom_.below(2);
     s.drawTwo = optionRandom_.below(2);
     s.mustAskPartner = -optionRandom_.below(2);
+    // The human's partnership asks leave through the knock button, which a seat played as
+    // a computer seat never presses: a tournament plays without the question.
+    if (options_.tournament) s.mustAskPartner = kFalse;
     s.twoNaturalsAlways = -optionRandom_.below(2);
     s.exactSevenRidavez = -optionRandom_.below(2);
     s.red3LastCardMeldOut = -optionRandom_.below(2);
@@ -106,7 +129,14 @@ void SimObserver::beforeHand(GameState& g) {
     if (!handsBegun_) fileSettings_ = g.settings;
     handsBegun_ = true;
     applyOverrides(options_.overrides, g.settings);
+    if (options_.expertEverywhere) g.expert.teams = {true, true};
+    if (options_.expertBudgetMs > 0) g.expert.budgetMs = options_.expertBudgetMs;
     if (options_.randomOptions) applyRandomOptions(g);
+    // The deal is drawn from the generator at the hand's start: seeded by the hand's number
+    // alone, the two runs of a tournament deal alike whatever the players drew in between.
+    if (options_.tournament)
+        g.random.seed(options_.seed ^
+                      (kDealSeedMix * static_cast<std::uint64_t>(totals_.hands + 1)));
     scoresBefore_[0] = g.scoreTable(1, 0);
     scoresBefore_[1] = g.scoreTable(1, 1);
     turnsThisHand_ = 0;
@@ -117,9 +147,17 @@ void SimObserver::beforeHand(GameState& g) {
 
 void SimObserver::turnStarted(GameState& g) {
     if (options_.saveLoadCheck) checkSavedHand(g);
+    totals_.tournament = options_.tournament;
+    if (options_.tournament && turnsThisHand_ == 0)
+        totals_.dealPrint = dealFingerprint(g, totals_.dealPrint);
     turnStarted_ = std::chrono::steady_clock::now();
     // Every decision of the turn is the seat on turn's own, so its partnership's style holds.
-    if (options_.styles) g.settings.playStyle = (*options_.styles)[teamOf(g.currentPlayer)];
+    if (options_.styles) {
+        const int style = (*options_.styles)[teamOf(g.currentPlayer)];
+        const bool expert = style == kExpertStyle;
+        g.settings.playStyle = expert ? kExpertFallbackStyle : style;
+        g.expert.teams[teamOf(g.currentPlayer)] = expert;
+    }
     rules_.turnBegins(g);
     report(g, computerChecks_.turnStarted(g));
     pileTakeChecks_.turnStarted(g);
@@ -159,7 +197,7 @@ void SimObserver::checkSavedHand(GameState& g) {
 
 void SimObserver::turnEnded(GameState& g) {
     ++totals_.turns;
-    if (!isHuman(g, g.currentPlayer)) {
+    if (!isHuman(g, g.currentPlayer) || options_.tournament) {
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - turnStarted_;
         totals_.turnSeconds.push_back(spent.count());
     }
@@ -184,6 +222,10 @@ void SimObserver::afterMove(GameState& g) {
     pileTakeChecks_.afterMove(g);
 }
 
+void SimObserver::expertHeldBack(GameState&) {
+    goingOutPlans_.expertHeldBack();
+}
+
 void SimObserver::goingOutPlanned(GameState& g, const std::string& plan, int discardSlot) {
     goingOutPlans_.planMade(g, plan, discardSlot);
 }
@@ -199,7 +241,7 @@ void SimObserver::handScored(GameState& g, int scoreTeam0, int scoreTeam1) {
     }
     const std::string broken = rules_.handScored(g, gained[0], gained[1]);
     if (!broken.empty()) violation(g, broken);
-    if (totals_.hands >= options_.hands) {
+    if (options_.games == 0 && totals_.hands >= options_.hands) {
         // The game ends at its next poll, once the end-of-hand box is closed.
         g.input.quitRequested = true;
     }
@@ -210,6 +252,11 @@ void SimObserver::gameWon(GameState& g, int team) {
     ++totals_.gamesWon[team];
     fileSettings_.gamesWon = g.settings.gamesWon;
     saveFile(fileSettings_, setupFilePath(g), false, port_);
+    if (options_.games > 0 && totals_.games >= options_.games) g.input.quitRequested = true;
+}
+
+bool SimObserver::computerPlaysHumanSeat(const GameState&) const {
+    return options_.tournament;
 }
 
 void SimObserver::violation(GameState& g, const std::string& what) {

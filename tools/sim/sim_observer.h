@@ -4,6 +4,7 @@
 // hands, turns and games, and asks the game to end after the hands wanted.
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -32,6 +33,12 @@ struct SimTotals {
     int gamesWon[2] = {0, 0};
     // Hands saved at a random turn and dealt again in a fresh program (--save-load-check).
     int savedHandsReloaded = 0;
+    // A tournament's fingerprint of every deal (the hands and the deck before the first
+    // turn), the same for two runs that differ only in who plays.
+    std::uint64_t dealPrint = 0;
+    bool tournament = false;
+    // Wall-clock seconds of each of the Expert's decisions.
+    std::vector<double> expertSeconds;
     int violations = 0;
     std::string firstViolation;
     // Violations by their first line with the numbers left out, for --keep-going.
@@ -49,9 +56,11 @@ class SimObserver : public GameObserver {
     void turnEnded(GameState& g) override;
     void afterMove(GameState& g) override;
     void goingOutPlanned(GameState& g, const std::string& plan, int discardSlot) override;
+    void expertHeldBack(GameState& g) override;
     void handScored(GameState& g, int scoreTeam0, int scoreTeam1) override;
     // Saves the tally of games won, but not the run's rule settings, into the set-up file.
     void gameWon(GameState& g, int team) override;
+    bool computerPlaysHumanSeat(const GameState& g) const override;
 
     // Listens to the port: what the table shows, and the pilot's answer to every box, from
     // which the rule watch learns of leave given and refused. `shown` hears every box and

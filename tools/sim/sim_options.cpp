@@ -81,18 +81,29 @@ std::string parseRuleOption(const RuleOption& option, std::optional<std::string>
     return {};
 }
 
+bool parseStyle(const std::string& text, int& style) {
+    if (text == "expert") {
+        style = kExpertStyle;
+        return true;
+    }
+    return parseNumber(text, style) && style >= 0 && style <= 2;
+}
+
 // "--styles A,B": the play style of partnership 0 (odd seats), then of partnership 1.
 std::string parseStyles(const std::string& value, SimOptions& out) {
     const size_t comma = value.find(',');
     std::array<int, 2> styles{};
-    const char* usage = "--styles takes two play styles 0..2, as in 0,2";
-    if (comma == std::string::npos || !parseNumber(value.substr(0, comma), styles[0]) ||
-        !parseNumber(value.substr(comma + 1), styles[1]))
+    const char* usage = "--styles takes two play styles 0..2 or expert, as in expert,2";
+    if (comma == std::string::npos || !parseStyle(value.substr(0, comma), styles[0]) ||
+        !parseStyle(value.substr(comma + 1), styles[1]))
         return usage;
-    for (const int style : styles) {
-        if (style < 0 || style > 2) return usage;
-    }
     out.styles = styles;
+    return {};
+}
+
+std::string parseCount(const std::string& name, const std::string& value, int minimum, int& out) {
+    if (!parseNumber(value, out) || out < minimum)
+        return name + " takes a number of at least " + std::to_string(minimum);
     return {};
 }
 
@@ -122,8 +133,12 @@ std::string parseOwnOption(const std::string& name, std::optional<std::string> v
         out.showVersion = true;
         return {};
     }
+    if (name == "--tournament") {
+        out.tournament = true;
+        return {};
+    }
     if (name != "--hands" && name != "--seed" && name != "--human" && name != "--styles" &&
-        name != "--history")
+        name != "--history" && name != "--games" && name != "--expert-ms")
         return "unknown option " + name;
     if (!value) {
         if (i + 1 >= args.size()) return name + " needs a value";
@@ -148,12 +163,22 @@ std::string parseOwnOption(const std::string& name, std::optional<std::string> v
         out.historyFile = *value;
         return {};
     }
+    if (name == "--games") return parseCount(name, *value, 1, out.games);
+    if (name == "--expert-ms") return parseCount(name, *value, 1, out.expertBudgetMs);
     if (name == "--hands") {
         if (!parseNumber(*value, out.hands) || out.hands < 1)
             return "--hands takes a number above 0";
         return {};
     }
     if (!parseNumber(*value, out.seed)) return "--seed takes a whole number";
+    return {};
+}
+
+std::string checkCombination(const SimOptions& options) {
+    const auto mustAsk = options.overrides.find("--must-ask");
+    if (options.tournament && mustAsk != options.overrides.end() && mustAsk->second != 0)
+        return "--tournament plays without --must-ask: the human's seat asks leave only "
+               "through the knock button";
     return {};
 }
 
@@ -165,12 +190,18 @@ ParseResult parseSimOptions(const std::vector<std::string>& args) {
         std::string name;
         std::optional<std::string> value;
         splitOption(args[i], name, value);
-        if (const RuleOption* rule = findRuleOption(name)) {
+        if (name == "--play-style" &&
+            (value == "expert" || (!value && i + 1 < args.size() && args[i + 1] == "expert"))) {
+            if (!value) ++i;
+            result.options.expertEverywhere = true;
+            result.options.overrides["--play-style"] = kExpertFallbackStyle;
+        } else if (const RuleOption* rule = findRuleOption(name)) {
             result.error = parseRuleOption(*rule, value, args, i, result.options);
         } else {
             result.error = parseOwnOption(name, value, args, i, result.options);
         }
     }
+    if (result.error.empty()) result.error = checkCombination(result.options);
     return result;
 }
 
@@ -225,8 +256,14 @@ std::string simUsage() {
     text += helpLine("", "computer seats' own decisions) or automeld (default auto)");
     text += helpLine("--random-options", "random rule options for every game (default off)");
     text += helpLine("--styles A,B",
-                     "play style of partnership 0 and of partnership 1, each 0..2, set");
-    text += helpLine("", "at every turn (default: --play-style for both)");
+                     "play style of partnership 0 and of partnership 1, each 0..2 or");
+    text += helpLine("", "expert, set at every turn (default: --play-style for both)");
+    text += helpLine("--tournament",
+                     "every seat, the human's too, plays as the computer seats do, and");
+    text += helpLine("", "every hand is dealt from the seed and its number alone (default off)");
+    text += helpLine("--games N", "stop once N games are won (default: --hands ends the run)");
+    text += helpLine("--expert-ms M",
+                     "the Expert's thinking per decision in milliseconds (default 100)");
     text += helpLine("--save-load-check",
                      "save each hand at a random turn and deal it again in a fresh");
     text += helpLine("", "program (default off)");
@@ -241,6 +278,7 @@ std::string simUsage() {
         "alone is on; =0 sets it off, =1 on):\n";
     for (const RuleOption& option : kRuleOptions)
         text += ruleHelp(option);
+    text += helpLine("--play-style expert", "the Expert plays every computer seat");
     text +=
         "\nThe run keeps its set-up file and saved hands in a fresh folder of its own\n"
         "under the temporary folder, removed when it ends.\n";

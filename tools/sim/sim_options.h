@@ -18,13 +18,29 @@ namespace ridavez::sim {
 // computer: every decision by the computer seats' own procedures.
 enum class PilotKind { autopilot, monkey, computer, autoMeld };
 
+// In --styles and --play-style: the Expert, which falls back on the boldest play style
+// wherever it leaves a decision to the computer seats' own procedures.
+inline constexpr int kExpertStyle = 3;
+inline constexpr int kExpertFallbackStyle = 2;
+
 struct SimOptions {
     int hands = 100;
+    // The run ends after this many games are won (0: only the hand count ends it).
+    int games = 0;
+    // Every seat, the human's included, takes its turns as a computer seat does, and every
+    // hand is dealt from the run's seed and the hand's number alone, so two runs with the
+    // partnerships' styles swapped play the same deals.
+    bool tournament = false;
+    // Milliseconds the Expert may think over one decision (0: its own cap).
+    int expertBudgetMs = 0;
     std::uint64_t seed = 1;
     PilotKind human = PilotKind::autopilot;
     bool randomOptions = false;
-    // A play style per partnership (team 0, team 1), set at each turn over the settings.
+    // A play style per partnership (team 0, team 1), set at each turn over the settings;
+    // kExpertStyle for the Expert.
     std::optional<std::array<int, 2>> styles;
+    // --play-style expert: the Expert plays every computer seat.
+    bool expertEverywhere = false;
     // At a random turn of every hand the hand is saved and dealt again in a fresh program.
     bool saveLoadCheck = false;
     // Every message box and rule message goes to standard error as it is shown.

@@ -15,6 +15,17 @@ std::string summaryText(const SimTotals& totals, int handsGivenUp) {
          << totals.gamesWon[1] << "\n"
          << "hands given up by the human: " << handsGivenUp << "\n"
          << "violations: " << totals.violations << "\n";
+    if (totals.tournament) {
+        const int games = totals.gamesWon[0] + totals.gamesWon[1];
+        for (int team = 0; team < 2; ++team) {
+            text << "partnership " << team << ": " << totals.gamesWon[team] << " of " << games
+                 << " games won, "
+                 << (totals.hands > 0 ? static_cast<double>(totals.points[team]) / totals.hands
+                                      : 0.0)
+                 << " points a hand\n";
+        }
+        text << "deals: " << std::hex << totals.dealPrint << std::dec << "\n";
+    }
     if (totals.savedHandsReloaded > 0)
         text << "saved hands dealt again: " << totals.savedHandsReloaded << "\n";
     return text.str();
