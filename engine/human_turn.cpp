@@ -1,10 +1,13 @@
 #include "engine/human_turn.h"
 
+#include <optional>
+
 #include "engine/auto_meld.h"
 #include "engine/drawing.h"
 #include "engine/game_loop.h"
 #include "engine/going_out.h"
 #include "engine/human_meld_pick.h"
+#include "engine/human_turn_coach.h"
 #include "engine/keyboard_meld.h"
 #include "engine/melding.h"
 #include "engine/pile_taking.h"
@@ -25,6 +28,8 @@ namespace ridavez {
 
 namespace {
 
+HumanTurnCoach* activeCoach = nullptr;
+
 void notifyMove(GameState& g, GameObserver* observer) {
     if (observer != nullptr) observer->afterMove(g);
 }
@@ -39,6 +44,7 @@ bool serveAutoMeld(GameState& g, Port& port) {
     if (!g.input.autoMeldRequested) return false;
     g.input.autoMeldRequested = false;
     if (!autoMeldAllowedNow(g)) return false;
+    if (activeCoach != nullptr && !activeCoach->allowAutoMeld(g, port)) return false;
     g.input.engineBusy = 1;
     autoMeld(g, port);
     return true;
@@ -50,34 +56,56 @@ void keepWait(const GameState& g) {
                                                          : ResumePoint::humanMeld);
 }
 
-// Polls until the human picks a card; the knock button and Auto Meld are served while
-// waiting.
-int waitForPick(GameState& g, Port& port) {
-    if (g.input.pickedCard == 0) keepWait(g);
-    while (g.input.pickedCard == 0) {
-        if (g.input.knockRequested) {
-            g.input.knockRequested = false;
-            askPartnerToGoOut(g, port);
-            keepWait(g);
-        }
-        if (serveAutoMeld(g, port)) return kAutoMeldLaidCards;
-        if (g.input.keyMeldRequested) {
-            return serveKeyboardMeld(g, port) ? kAutoMeldLaidCards : kServedWithoutPick;
-        }
-        if (g.input.undoRequested) {
-            serveUndo(g, port);
-            return kServedWithoutPick;
-        }
-        pollOnce(g, port);
-    }
-    g.input.engineBusy = 1;
-    return g.input.pickedCard;
-}
-
 void finishPick(GameState& g) {
     g.input.pickedCard = 0;
     g.input.heldByPointer = false;
     g.input.engineBusy = 0;
+}
+
+void serveKnock(GameState& g, Port& port) {
+    g.input.knockRequested = false;
+    if (activeCoach != nullptr && !activeCoach->allowKnock(g, port)) return;
+    askPartnerToGoOut(g, port);
+    keepWait(g);
+    if (activeCoach != nullptr) activeCoach->waitingForMove(g, port);
+}
+
+// The keys' M (meld) and Undo; a coach sends them back as it does Auto Meld, since they
+// move cards without the step's pick. Gives what waitForPick gives, nothing when none
+// was asked for.
+std::optional<int> serveKeyCommands(GameState& g, Port& port) {
+    const bool asked = g.input.keyMeldRequested || g.input.undoRequested;
+    if (asked && activeCoach != nullptr && !activeCoach->allowAutoMeld(g, port)) {
+        g.input.keyMeldRequested = false;
+        g.input.undoRequested = false;
+        return std::nullopt;
+    }
+    if (g.input.keyMeldRequested)
+        return serveKeyboardMeld(g, port) ? kAutoMeldLaidCards : kServedWithoutPick;
+    if (g.input.undoRequested) {
+        serveUndo(g, port);
+        return kServedWithoutPick;
+    }
+    return std::nullopt;
+}
+
+// Polls until the human picks a card; the knock button and Auto Meld are served while
+// waiting. A coach may refuse the pick, and the wait goes on.
+int waitForPick(GameState& g, Port& port) {
+    if (g.input.pickedCard == 0) keepWait(g);
+    for (;;) {
+        if (activeCoach != nullptr) activeCoach->waitingForMove(g, port);
+        while (g.input.pickedCard == 0) {
+            if (g.input.knockRequested) serveKnock(g, port);
+            if (serveAutoMeld(g, port)) return kAutoMeldLaidCards;
+            if (const std::optional<int> served = serveKeyCommands(g, port)) return *served;
+            pollOnce(g, port);
+        }
+        g.input.engineBusy = 1;
+        if (activeCoach == nullptr || activeCoach->allowPick(g, port, g.input.pickedCard))
+            return g.input.pickedCard;
+        finishPick(g);
+    }
 }
 
 int upcardSprite(const GameState& g) {
@@ -198,6 +226,14 @@ TurnOutcome resumeHumanTurn(GameState& g, Port& port, GameObserver* observer,
 }
 
 }  // namespace
+
+void setHumanTurnCoach(HumanTurnCoach* coach) {
+    activeCoach = coach;
+}
+
+HumanTurnCoach* humanTurnCoach() {
+    return activeCoach;
+}
 
 int humanSlotOfSprite(const GameState& g, int sprite) {
     const int human = g.playerCount;

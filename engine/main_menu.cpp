@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/first_meld_progress.h"
+#include "engine/lesson.h"
 #include "engine/pile_counters.h"
 #include "engine/polling.h"
 #include "model/port.h"
@@ -73,6 +74,9 @@ bool carryOut(GameState& g, Port& port, MainMenuCommand command, bool continuing
         case MainMenuCommand::statistics:
             port.setBusyPointer(false);
             port.showStatistics(g.historyFile.string());
+            break;
+        case MainMenuCommand::learnToPlay:
+            playLessonFromMenu(g, port, continuing);
             break;
         case MainMenuCommand::quit:
             if (quitFromMenu(g, port)) throw ProgramQuit{};

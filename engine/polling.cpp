@@ -43,6 +43,10 @@ bool requestPending(const GameState& g) {
 
 void pollOnce(GameState& g, Port& port) {
     serveRequests(g, port);
+    if (g.input.mainMenuRequested != kFalse && g.input.lessonRunning) {
+        g.input.mainMenuRequested = kFalse;
+        throw LessonLeft{};
+    }
     if (g.input.mainMenuRequested != kFalse) visitMainMenu(g, port);
     // Within the human's turn the wait for a pick serves Undo between moves; outside it
     // Undo only hears that the turn is over.

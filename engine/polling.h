@@ -16,6 +16,8 @@ inline constexpr int kPollSleepMs = 10;
 struct HandAbandoned {};
 // Thrown by a polling point when the program is to end; caught where the loop starts.
 struct ProgramQuit {};
+// The player left the guided hand for the main menu.
+struct LessonLeft {};
 // Thrown when the program is to end after a failure its own procedure has reported.
 struct ProgramFailed {};
 

@@ -78,7 +78,8 @@ void startKeepingGames(bool enabled, GameObserver* observer) {
 
 void keepGame(const GameState& g, ResumePoint point) {
     Keeper& k = keeper();
-    if (!k.enabled) return;
+    // The guided hand is never the game to go on with: the player's own stays kept.
+    if (!k.enabled || g.input.lessonRunning) return;
     k.kept = g;
     k.point = point;
     if (k.observer != nullptr) k.observer->gameKept(*k.kept);

@@ -172,7 +172,8 @@ enum class MainMenuCommand {
     preferences,
     help,
     quit,
-    statistics
+    statistics,
+    learnToPlay
 };
 
 struct HumanInput {
@@ -205,6 +206,9 @@ struct HumanInput {
     bool endOfHandDismissed = false;
     // The window was closed or Quit chosen: the loop unwinds from wherever it waits.
     bool quitRequested = false;
+    // The guided hand is on the table: a request for the menu ends it, Escape asks for the
+    // menu, and nothing is written to the player's files.
+    bool lessonRunning = false;
     // The main menu's chosen command, waiting for the loop to carry it out.
     MainMenuCommand menuCommand = MainMenuCommand::none;
 

@@ -163,6 +163,8 @@ SettingsReadResult readSettings(GameState& g, Port& port) {
 }
 
 bool saveFile(const GameState& g, Port& port) {
+    // The guided hand plays on rules of its own, which must never become the player's.
+    if (g.input.lessonRunning) return true;
     return saveFile(g.settings, setupFilePath(g), false, port);
 }
 

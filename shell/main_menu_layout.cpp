@@ -9,6 +9,15 @@ namespace {
 // How high above the pointer the caption floats, in design twips.
 constexpr int kCaptionLift = 100;
 
+// The column of buttons keeps its first and last place; the others share the room between
+// them evenly, so the column still fits a 16:9 screen with every command in it.
+constexpr int kFirstButtonTop = 300;
+constexpr int kLastButtonTop = 6000;
+
+constexpr int buttonTop(int index) {
+    return kFirstButtonTop + (kLastButtonTop - kFirstButtonTop) * index / (kMenuButtonCount - 1);
+}
+
 int scaled(double factor, int twips) {
     return static_cast<int>(std::lround(factor * twips));
 }
@@ -82,13 +91,14 @@ const std::array<MenuHotspot, kMenuHotspotCount>& menuHotspots() {
 
 const std::array<MenuButton, kMenuButtonCount>& menuButtons() {
     static const std::array<MenuButton, kMenuButtonCount> buttons{{
-        {MainMenuCommand::start, "&Start Game", 300},
-        {MainMenuCommand::cardOptions, "&Choose Options", 1250},
-        {MainMenuCommand::rulesOptions, "R&ules Options", 2200},
-        {MainMenuCommand::preferences, "&Preferences", 3150},
-        {MainMenuCommand::help, "&Help", 4100},
-        {MainMenuCommand::statistics, "S&tatistics", 5050},
-        {MainMenuCommand::quit, "&Quit the game", 6000},
+        {MainMenuCommand::start, "&Start Game", kFirstButtonTop},
+        {MainMenuCommand::learnToPlay, "&Learn to Play", buttonTop(1)},
+        {MainMenuCommand::cardOptions, "&Choose Options", buttonTop(2)},
+        {MainMenuCommand::rulesOptions, "R&ules Options", buttonTop(3)},
+        {MainMenuCommand::preferences, "&Preferences", buttonTop(4)},
+        {MainMenuCommand::help, "&Help", buttonTop(5)},
+        {MainMenuCommand::statistics, "S&tatistics", buttonTop(6)},
+        {MainMenuCommand::quit, "&Quit the game", kLastButtonTop},
     }};
     return buttons;
 }

@@ -99,6 +99,10 @@ bool CardInput::pickByFunctionKey(int position) {
 }
 
 bool CardInput::keyReleased(int key) {
+    if (key == kKeyEscape && g_.input.lessonRunning) {
+        g_.input.mainMenuRequested = kTrue;
+        return true;
+    }
     if (g_.input.pickedCard != 0 || g_.input.tableLocked != kFalse) return false;
     if (key >= kKeyF1 && key < kKeyF1 + kFunctionKeyCount)
         return pickByFunctionKey(key - kKeyF1 + 1);
