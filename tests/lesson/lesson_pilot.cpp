@@ -68,7 +68,6 @@ bool LessonPilot::waiting() const {
 }
 
 void LessonPilot::onPump() {
-    if (g_.gameState == GameStateCode::endOfHandBox) g_.input.endOfHandDismissed = true;
     if (!waiting()) return;
     if (checkingWrong_) noteWrongMoveAnswer();
     const std::size_t at = coach_.stepReached(g_);

@@ -25,6 +25,7 @@ class LessonPilot {
     LessonPilot(GameState& g, HeadlessPort& port, const LessonCoach& coach, bool wrongFirst)
         : g_(g), port_(port), coach_(coach), wrongFirst_(wrongFirst) {}
 
+    // Only while the coach is on duty: it lives as long as the lesson's turns.
     void onPump();
     const std::vector<WrongMove>& wrongMoves() const { return wrongMoves_; }
     // The steps reached, in order (each once).

@@ -47,7 +47,8 @@ class Walk {
                 pilot = std::make_unique<LessonPilot>(g, port, *coach, wrongFirst_);
                 if (leaveAt_) pilot->leaveAtStep(*leaveAt_);
             }
-            if (pilot != nullptr) pilot->onPump();
+            if (coach != nullptr) pilot->onPump();
+            if (g.gameState == GameStateCode::endOfHandBox) g.input.endOfHandDismissed = true;
         });
     }
     void leaveAt(std::size_t step) { leaveAt_ = step; }
