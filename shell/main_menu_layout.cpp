@@ -85,6 +85,11 @@ const std::array<MenuHotspot, kMenuHotspotCount>& menuHotspots() {
          {2250, 3180, 2190, 2205},
          {kMenuHighlightFile, 0, 171, 146, 147},
          "Statistics"},
+        {9,
+         MainMenuCommand::learnToPlay,
+         {420, 3330, 1710, 1440},
+         {kMenuHighlightFile, 146, 171, 114, 96},
+         "Learn to Play"},
     }};
     return hotspots;
 }

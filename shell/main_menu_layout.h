@@ -18,7 +18,7 @@ inline constexpr int kMenuPaintingWidth = 9660;  // twips
 inline constexpr int kMenuPaintingHeight = 6780;
 inline constexpr char kMenuPaintingFile[] = "menu.png";
 inline constexpr char kMenuHighlightFile[] = "9.crd";
-inline constexpr int kMenuHotspotCount = 8;
+inline constexpr int kMenuHotspotCount = 9;
 inline constexpr int kMenuButtonCount = 8;
 // The start command owns the first two hotspots; both light up together.
 inline constexpr int kStartHotspots = 2;

@@ -1,8 +1,8 @@
 // The guided hand in the real program on a real (virtual) X display: "Learn to Play" is
-// chosen on the main menu with the mouse, every step is made with the mouse as the table
-// asks (one wrong move first, which the table sends back with its hint), the score is
-// shown explained, and the menu comes back. With RIDAVEZ_LESSON_SHOTS=FOLDER the screen
-// is saved at two steps and with the score.
+// chosen on the main menu with the mouse (the primer on the painting, or its button), every step is
+// made with the mouse as the table asks (one wrong move first, which the table sends back with its
+// hint), the score is shown explained, and the menu comes back. With RIDAVEZ_LESSON_SHOTS=FOLDER
+// the screen is saved at two steps and with the score.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -46,6 +46,9 @@ constexpr int kDragSteps = 8;
 // frozen pile about to be taken.
 constexpr std::size_t kFirstMeldStep = 1;
 constexpr std::size_t kFrozenPileStep = 4;
+// The primer's place in the menu's hotspot table.
+constexpr int kLessonHotspot = 8;
+constexpr int kQuitHotspot = 5;
 // The step at which a wrong card is dropped on the discard pile first.
 constexpr std::size_t kWrongMoveStep = kFirstMeldStep;
 
@@ -76,6 +79,7 @@ class LearnToPlayTest : public QObject {
     QString shots_;
     QTimer timer_;
     bool busy_ = false;
+    bool buttonsMode_ = false;
     bool started_ = false;
     bool scoreSeen_ = false;
     bool menuBack_ = false;
@@ -90,7 +94,6 @@ class LearnToPlayTest : public QObject {
 bool LearnToPlayTest::answerBox() {
     auto* score = table_->window().findChild<EndOfHandBox*>();
     if (score != nullptr && score->isVisible() && !scoreSeen_) {
-        QTest::qWait(300);
         report_ = score->label()->text();
         apptest::saveScreen(shots_, QStringLiteral("lesson-score.png"));
         scoreSeen_ = true;
@@ -170,7 +173,6 @@ void LearnToPlayTest::move(const LessonCoach& coach) {
     if (step == nullptr) return;
     stepsSeen_.insert(at);
     if ((at == kFirstMeldStep || at == kFrozenPileStep) && shotsTaken_.insert(at).second) {
-        QTest::qWait(300);
         apptest::saveScreen(shots_, QStringLiteral("lesson-step-%1.png").arg(at));
     }
     const Point pile = g.layout.discardPile;
@@ -210,10 +212,24 @@ void LearnToPlayTest::step() {
         const HumanInput& in = g.input;
         if (!started_ && menu.isVisible()) {
             started_ = true;
-            QTest::mouseClick(menu.button(MainMenuCommand::learnToPlay), Qt::LeftButton);
+            if (buttonsMode_) {
+                QTest::mouseClick(menu.button(MainMenuCommand::learnToPlay), Qt::LeftButton);
+            } else {
+                // The primer on the painting.
+                const QPoint centre = menu.hotspotRect(kLessonHotspot).center();
+                QTest::mouseMove(&menu, centre);
+                QTest::mouseClick(&menu, Qt::LeftButton, {}, centre);
+            }
         } else if (started_ && scoreSeen_ && menu.isVisible() && !menuBack_) {
             menuBack_ = true;
-            QTimer::singleShot(kStepMs * 5, &menu, [&menu] { menu.close(); });
+            // Quit, and yes, really: the program ends as a player ends it.
+            if (buttonsMode_) {
+                QTest::mouseClick(menu.button(MainMenuCommand::quit), Qt::LeftButton);
+            } else {
+                const QPoint centre = menu.hotspotRect(kQuitHotspot).center();
+                QTest::mouseMove(&menu, centre);
+                QTest::mouseClick(&menu, Qt::LeftButton, {}, centre);
+            }
         } else if (coach != nullptr && g.turn.humanTurnPhase != kHumanNotWaiting &&
                    in.pickedCard == 0 && in.tableLocked == kFalse && in.engineBusy == 0) {
             move(*coach);
@@ -227,7 +243,8 @@ void LearnToPlayTest::theLessonIsPlayedWithTheMouseToItsScore() {
     QVERIFY(appData.isValid());
     qputenv("APPDATA", appData.path().toLocal8Bit());
     Settings settings = apptest::quickSettings(kCardSpeed);
-    settings.showMenuButtons = 1;
+    buttonsMode_ = qEnvironmentVariableIntValue("RIDAVEZ_MENU_BUTTONS") != 0;
+    settings.showMenuButtons = buttonsMode_ ? 1 : 0;
     apptest::writeSetupFile(appData.path(), settings);
     const std::filesystem::path setupFile = apptest::setupFileUnder(appData.path());
     const auto setupWritten = std::filesystem::last_write_time(setupFile);

@@ -17,6 +17,8 @@ const std::array<MenuHotspot, kMenuPictureHotspots>& menuHotspots() {
         {MenuCommand::RulesOptions, {133, 61, 71, 89}, {579, 0, 71, 89}},
         // The score pad and its pencil on the table: the statistics.
         {MenuCommand::Statistics, {150, 212, 146, 147}, {0, 171, 146, 147}},
+        // The little primer open on the felt's left: Learn to Play.
+        {MenuCommand::LearnToPlay, {28, 222, 114, 96}, {146, 171, 114, 96}},
     }};
     return hotspots;
 }

@@ -13,7 +13,16 @@ namespace ridavez {
 inline constexpr int kMenuPaintingWidth = 644;   // 9660 twips
 inline constexpr int kMenuPaintingHeight = 452;  // 6780 twips
 
-enum class MenuCommand { Start, Preferences, CardOptions, Help, Quit, RulesOptions, Statistics };
+enum class MenuCommand {
+    Start,
+    Preferences,
+    CardOptions,
+    Help,
+    Quit,
+    RulesOptions,
+    Statistics,
+    LearnToPlay
+};
 
 struct MenuHotspot {
     MenuCommand command;
@@ -21,8 +30,8 @@ struct MenuHotspot {
     PixelRect highlight;   // cell of the highlight sheet
 };
 
-// Hotspots 0, 1, 3, 4, 5, 6, 7, 8 in that order (the start command owns two).
-inline constexpr int kMenuPictureHotspots = 8;
+// Hotspots 0, 1, 3, 4, 5, 6, 7, 8, 9 in that order (the start command owns two).
+inline constexpr int kMenuPictureHotspots = 9;
 const std::array<MenuHotspot, kMenuPictureHotspots>& menuHotspots();
 
 int highlightSheetWidth();

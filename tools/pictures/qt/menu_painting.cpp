@@ -218,6 +218,48 @@ void drawScorePad(QPainter& painter, const Scene&) {
     painter.restore();
 }
 
+void drawPrimerPage(QPainter& painter, const QRectF& page, bool left) {
+    painter.setPen(QPen(QColor(150, 130, 100), 0.6));
+    painter.setBrush(QColor(250, 245, 228));
+    painter.drawRect(page);
+    painter.setPen(QPen(QColor(150, 150, 160), 0.6));
+    const double inset = 6;
+    const int firstLine = left ? 4 : 0;
+    for (int line = firstLine; line < 7; ++line) {
+        const double y = page.top() + 8 + line * 6.5;
+        painter.drawLine(QPointF(page.left() + inset, y), QPointF(page.right() - inset, y));
+    }
+}
+
+// The primer the lesson comes from: an open book with a red cover, its title on the left
+// page over a small card, on the felt left of the score pad and above a 16:9 screen's edge.
+void drawPrimer(QPainter& painter, const Scene& scene) {
+    painter.save();
+    painter.translate(85, 270);
+    painter.rotate(7);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 80));
+    painter.drawRoundedRect(QRectF(-49, -29, 102, 66), 3, 3);
+    painter.setBrush(QColor(150, 28, 34));
+    painter.drawRoundedRect(QRectF(-52, -33, 104, 66), 3, 3);
+    drawPrimerPage(painter, QRectF(-48, -30, 48, 60), true);
+    drawPrimerPage(painter, QRectF(0, -30, 48, 60), false);
+    painter.setPen(QPen(QColor(120, 100, 70), 0.8));
+    painter.drawLine(QPointF(0, -30), QPointF(0, 30));
+    QFont title(QStringLiteral("Liberation Serif"));
+    title.setPixelSize(8);
+    title.setBold(true);
+    painter.setFont(title);
+    painter.setPen(QColor(120, 20, 24));
+    painter.drawText(QRectF(-48, -29, 48, 22), Qt::AlignCenter, QStringLiteral("Learn\nto Play"));
+    painter.restore();
+    painter.save();
+    painter.translate(109, 276);
+    painter.rotate(7);
+    drawCard(painter, scene.deck.face(1, 4), QRectF(-12, -16, 24, 34));
+    painter.restore();
+}
+
 void drawVignette(QPainter& painter) {
     QRadialGradient shade(QPointF(322, 230), 420);
     shade.setColorAt(0.55, QColor(0, 0, 0, 0));
@@ -514,7 +556,7 @@ struct MenuObject {
 };
 
 // Back to front.
-constexpr std::array<MenuObject, 8> kObjects = {{
+constexpr std::array<MenuObject, 9> kObjects = {{
     {MenuCommand::Preferences, drawBrushJar},
     {MenuCommand::RulesOptions, drawRulesFrame},
     {MenuCommand::Help, drawLamp},
@@ -523,6 +565,7 @@ constexpr std::array<MenuObject, 8> kObjects = {{
     {MenuCommand::Start, drawCardBox},
     {MenuCommand::Start, drawFan},
     {MenuCommand::Statistics, drawScorePad},
+    {MenuCommand::LearnToPlay, drawPrimer},
 }};
 
 // Device pixels per pixel of the plain painting: the layers are drawn `sample` times
