@@ -146,6 +146,36 @@ TEST_F(GoingOutPlanTurn, WithTheStockpileEmptyTheComputerPartnerIsAskedBeforeGoi
     EXPECT_EQ(g.turn.partnerGrantedGoOut, kTrue);
 }
 
+// Two players, exact sevens, two ridavezs to go out and one made (the eights). Seat 1 holds
+// four wild cards and a six it drew: its planner goes out with the wild cards on the sixes
+// and the nines and the six as its discard. The six it keeps for the discard must not
+// count as a card the sixes still expect, or the last wild card finds no meld.
+TEST_F(ComputerTurnTest, AGoingOutPlanLaysEveryWildCardWhileItsDiscardMatchesAMeld) {
+    layOut(2, 19);
+    const int seat = 1;
+    const int team = teamOf(seat);
+    g.currentPlayer = seat;
+    g.settings.exactSevenRidavez = kTrue;
+    g.settings.twoNaturalsAlways = kTrue;
+    g.settings.ridavezsToGoOut = 2;
+    g.teams.firstMeldTarget = {90, 50};
+    setPiles(std::vector<CardCode>(33, 441), {1220, 1211, 1110});
+    const int left = g.layout.meldArea[team].left;
+    addMeld(g, team, {630, 621, 620, 611, 610}, left + 600);
+    addMeld(g, team, {1750, 841, 840, 831, 830, 821, 820}, left + 1200);
+    addMeld(g, team, {941, 940, 931, 930, 920}, left + 1800);
+    addMeld(g, 1 - team, {741, 731, 730, 721, 720, 710}, g.layout.meldArea[1 - team].left + 600);
+    teamRidavezStatus(g, seat);
+    giveHand(g, 2, {1751, 911, 1716, 910, 1736});
+    giveHand(g, seat, {1745, 640, 0, 0, 0, 1746, 1725, 0, 0, 0, 0, 0, 0, 0, 0, 1726});
+
+    planMeldAndDiscard(g, port, seat, TurnPlanContext{}, "");
+
+    EXPECT_EQ(handCount(g, seat), 0);
+    for (int meld = 1; meld <= g.meldCount; ++meld)
+        EXPECT_EQ(meldIsValid(g, meld, false), 1) << g.meldRecords[meld];
+}
+
 // Seat 2, the human's partner, holds kings, and the pile's upcard is a king: melding them
 // all would take its last card, and it may go out only with the human's leave. The human
 // says No. The seat then keeps a card: it melds the upcard in a legal meld and keeps the
