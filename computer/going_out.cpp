@@ -245,8 +245,9 @@ bool ridavezsWithinReach(const GameState& g, int player, const PlanView& plan, c
         }
         if (group.naturals <= kNaturalsForRidavez) continue;
         if (needed < 2) return true;
+        // The group of seven is used up as a ridavez; the smaller groups already offered
+        // are still there to grow into the next one.
         --needed;
-        growing.largest = 0;
     }
     for (const ExtendedMeld& m : melds) {
         if (m.shape.cards < kRidavezSize) offerGrowing(growing, m.shape);

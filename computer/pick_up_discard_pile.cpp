@@ -84,7 +84,9 @@ void layNewUpcardMeld(PileTrial& trial, const std::vector<int>& slots) {
     for (size_t i = 0; i < slots.size(); ++i) {
         const CardCode code = handCode(trial.g, trial.player, slots[i]);
         layCardInTrial(trial, slots[i], meld);
-        if (i >= kNaturalsForMeld) offerSpare(trial, slots[i], code);
+        // The upcard is never given back: the rules ask that it be melded.
+        if (i >= kNaturalsForMeld && slots[i] != trial.upcardSlot)
+            offerSpare(trial, slots[i], code);
     }
     trial.out.upcardPlan = slotListText(slots);
     trial.out.upcardMeldPlan = kPlanGroupMark + trial.out.upcardPlan;

@@ -77,6 +77,13 @@ void addSpareWilds(const GameState& g, int player, std::string& plan);
 int redirectWild(const GameState& g, int player, const std::string& plan, int part, int slot,
                  int meld);
 
+// A wild card the plan lays as a ";" entry for which neither findMeldForCard nor
+// redirectWild names a meld: they count the hand's natural cards of a meld's rank as
+// joining it, the card kept to discard among them, while the planner placed the wild card
+// without it. It goes onto the partnership meld with the most cards below seven that can
+// take it, else onto meldTakingAnotherWild's; 0 when none can.
+int meldForUnplacedWild(const GameState& g, int player);
+
 // After the pile was taken for the partnership's first meld: the plan to meld, the
 // planner's plan or one rebuilt from the pile plan's first-meld cards (extraPlan).
 std::string checkForFirstMeldPoints(const GameState& g, int player, const std::string& extraPlan,

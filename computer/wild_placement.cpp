@@ -100,4 +100,18 @@ int redirectWild(const GameState& g, int player, const std::string& plan, int pa
     return best != 0 ? best : meld;
 }
 
+int meldForUnplacedWild(const GameState& g, int player) {
+    int best = 0;
+    int bestCards = 0;
+    for (const int candidate : meldsOfTeam(g, teamOf(player))) {
+        const MeldFacts facts = meldFactsOf(g.meldRecords[candidate]);
+        if (facts.wilds >= kMaxWildsInMeld || facts.cards >= kRidavezSize) continue;
+        if (facts.cards > bestCards) {
+            best = candidate;
+            bestCards = facts.cards;
+        }
+    }
+    return best != 0 ? best : meldTakingAnotherWild(g, player);
+}
+
 }  // namespace ridavez

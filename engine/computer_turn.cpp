@@ -142,19 +142,45 @@ void takePile(ComputerTurn& t, const PilePlan& plan) {
     t.moved();
 }
 
+// The cards the seat keeps once the pile is in its hand and the pile plan is melded (the
+// pile's red threes go to the table).
+int cardsLeftAfterPilePlan(const GameState& g, int seat, const PilePlan& plan) {
+    int pileCards = 0;
+    for (int position = g.deck.discardTop; position <= g.deck.deckSize; ++position) {
+        if (!isRedThree(g.deck.deckArray[position])) ++pileCards;
+    }
+    return handCount(g, seat) + pileCards - planSlotCount(plan.upcardMeldPlan) -
+           planSlotCount(plan.extraMeldPlan);
+}
+
+bool decidesToTakePile(ComputerTurn& t, PilePlan& plan) {
+    return pileFitsHand(t.g, t.seat) &&
+           decideTakePile(t.g, t.port, t.seat, plan) == t.g.deck.deckSize &&
+           !t.g.deck.discardEmpty();
+}
+
+// A pile plan that leaves no card beyond a discard goes out, and the human partner must
+// be asked before the pile's cards are melded: its No would strand the upcard or a meld of
+// two in mid-plan. After a No the seat decides again, knowing it: the trial gives back the
+// cards it can spare, or the seat draws. Gives whether the seat still takes the pile.
+bool askedBeforeTakingPile(ComputerTurn& t, PilePlan& plan) {
+    if (cardsLeftAfterPilePlan(t.g, t.seat, plan) >= kCardsToKeep) return true;
+    if (!goOutQuestionPending(t.g, t.seat) || sayGoingOut(t.g, t.port, t.seat)) return true;
+    return decidesToTakePile(t, plan) && cardsLeftAfterPilePlan(t.g, t.seat, plan) >= kCardsToKeep;
+}
+
 // Phases 2 to 4: the pile or the stockpile. Gives false when the hand ends instead.
 bool drawOrTakePile(ComputerTurn& t) {
     GameState& g = t.g;
     computePileFrozen(g, t.seat);
     PilePlan plan;
-    bool take = pileFitsHand(g, t.seat) &&
-                decideTakePile(g, t.port, t.seat, plan) == g.deck.deckSize &&
-                !g.deck.discardEmpty();
+    bool take = decidesToTakePile(t, plan);
     // The Expert may leave a pile the computer would take (it never takes one the computer's
     // planner found no plan for); with the stockpile empty there is nothing else to do.
     if (take && expertPlays(t) && g.deck.stockCount > 0) {
         take = expert::expertTakesPile(g, t.seat, keepAlive(t));
     }
+    if (take) take = askedBeforeTakingPile(t, plan);
     sayGoingOutRefused(g, t.port, t.seat);
     if (take) {
         takePile(t, plan);

@@ -482,8 +482,10 @@ void computerMeldPlan(GameState& g, Port& port, int seat, const std::string& pla
         for (int slot : section.slots) {
             if (!slotHoldsCard(g, seat, slot)) continue;
             int meld = findMeldForCard(g, seat, slot, team);
-            if (isWild(handCode(g, seat, slot)))
+            if (isWild(handCode(g, seat, slot))) {
                 meld = redirectWild(g, seat, plan, part, slot, meld);
+                if (meld == 0) meld = meldForUnplacedWild(g, seat);
+            }
             if (meld == 0) continue;
             computerLayCard(g, port, seat, slot, meld);
             filled = meld;

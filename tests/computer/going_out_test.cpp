@@ -302,6 +302,17 @@ TEST(GoOutCheck, Results) {
                        c(9, kHearts)});
          },
          1, ",01020304050607", kModeKeepDiscard, kGoesOut},
+        {"a ridavez group after a larger growing group leaves that group in reach",
+         [](GameState& g) {
+             g.settings.ridavezsToGoOut = 2;
+             addMeld(g, 0, {c(13, 1), c(13, 2), c(13, 3)});
+             teamRidavezStatus(g, 1);
+             giveHand(
+                 g, 1,
+                 {c(5, 1), c(5, 2), c(5, 3), c(5, 4), c(5, 1, 1), c(5, 2, 1), c(6, 1), c(6, 2),
+                  c(6, 3), c(6, 4), c(6, 1, 1), c(6, 2, 1), c(6, 3, 1), kJoker, c(9, kHearts)});
+         },
+         1, ",010203040506,07080910111213;14", kModeKeepDiscard, kGoesOut},
         {"first-meld points short",
          [](GameState& g) {
              g.teams.firstMeldTarget[0] = 120;

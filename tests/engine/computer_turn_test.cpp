@@ -146,5 +146,102 @@ TEST_F(GoingOutPlanTurn, WithTheStockpileEmptyTheComputerPartnerIsAskedBeforeGoi
     EXPECT_EQ(g.turn.partnerGrantedGoOut, kTrue);
 }
 
+// Two players, exact sevens, two ridavezs to go out and one made (the eights). Seat 1 holds
+// four wild cards and a six it drew: its planner goes out with the wild cards on the sixes
+// and the nines and the six as its discard. The six it keeps for the discard must not
+// count as a card the sixes still expect, or the last wild card finds no meld.
+TEST_F(ComputerTurnTest, AGoingOutPlanLaysEveryWildCardWhileItsDiscardMatchesAMeld) {
+    layOut(2, 19);
+    const int seat = 1;
+    const int team = teamOf(seat);
+    g.currentPlayer = seat;
+    g.settings.exactSevenRidavez = kTrue;
+    g.settings.twoNaturalsAlways = kTrue;
+    g.settings.ridavezsToGoOut = 2;
+    g.teams.firstMeldTarget = {90, 50};
+    setPiles(std::vector<CardCode>(33, 441), {1220, 1211, 1110});
+    const int left = g.layout.meldArea[team].left;
+    addMeld(g, team, {630, 621, 620, 611, 610}, left + 600);
+    addMeld(g, team, {1750, 841, 840, 831, 830, 821, 820}, left + 1200);
+    addMeld(g, team, {941, 940, 931, 930, 920}, left + 1800);
+    addMeld(g, 1 - team, {741, 731, 730, 721, 720, 710}, g.layout.meldArea[1 - team].left + 600);
+    teamRidavezStatus(g, seat);
+    giveHand(g, 2, {1751, 911, 1716, 910, 1736});
+    giveHand(g, seat, {1745, 640, 0, 0, 0, 1746, 1725, 0, 0, 0, 0, 0, 0, 0, 0, 1726});
+
+    planMeldAndDiscard(g, port, seat, TurnPlanContext{}, "");
+
+    EXPECT_EQ(handCount(g, seat), 0);
+    for (int meld = 1; meld <= g.meldCount; ++meld)
+        EXPECT_EQ(meldIsValid(g, meld, false), 1) << g.meldRecords[meld];
+}
+
+// Seat 2, the human's partner, holds kings, and the pile's upcard is a king: melding them
+// all would take its last card, and it may go out only with the human's leave. The human
+// says No. The seat then keeps a card: it melds the upcard in a legal meld and keeps the
+// kings it can spare, or, with none to spare, leaves the pile and draws.
+class HumanPartnerSaysNoToThePile : public ComputerTurnTest {
+  protected:
+    static constexpr int kSeat = 2;
+    static constexpr CardCode kUpcard = 1331;
+
+    void SetUp() override {
+        ComputerTurnTest::SetUp();
+        g.currentPlayer = kSeat;
+        g.settings.mustAskPartner = kTrue;
+        g.teams.firstMeldTarget = {50, 50};
+        setPiles(std::vector<CardCode>(40, 441), {kUpcard});
+        addMeld(g, team, {1211, 1221, 1231, 1241, 1212, 1222, 1232},
+                g.layout.meldArea[team].left + 600);
+        teamRidavezStatus(g, kSeat);
+        giveHand(g, 1, {711, 721, 731, 741, 811});
+        giveHand(g, 3, {712, 722, 732, 742, 812});
+        giveHand(g, human, {911, 921, 1011, 1021, 1111});
+        giveHand(g, kSeat, {});
+        port.setDefaultAnswer([](const ShownMessage& box) {
+            return box.buttons == MessageButtons::yesNo ? MessageAnswer::no : MessageAnswer::ok;
+        });
+    }
+
+    bool upcardOnTheTable() const {
+        for (int meld = 1; meld <= g.meldCount; ++meld) {
+            for (const MeldEntry& entry : meldEntries(g.meldRecords[meld])) {
+                if (entry.code == kUpcard) return true;
+            }
+        }
+        return false;
+    }
+
+    const int team = teamOf(kSeat);
+};
+
+TEST_F(HumanPartnerSaysNoToThePile, TheSeatKeepsACardAndMeldsTheUpcardLegally) {
+    struct Case {
+        const char* name;
+        std::vector<CardCode> hand;
+        bool takesPile;
+    };
+    const std::vector<Case> cases = {
+        {"two kings: no card to spare", {1311, 1321}, false},
+        {"two kings and a card to discard", {1311, 1321, 941}, false},
+        {"four kings: one to spare", {1311, 1321, 1341, 1312}, false},
+        {"five kings: two to spare", {1311, 1321, 1341, 1312, 1322}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        for (size_t i = 0; i < c.hand.size(); ++i)
+            setHandCard(g, kSeat, static_cast<int>(i) + 1, c.hand[i]);
+
+        playComputerTurn(g, port, nullptr);
+
+        for (int meld = 1; meld <= g.meldCount; ++meld)
+            EXPECT_EQ(meldIsValid(g, meld, false), 1) << g.meldRecords[meld];
+        EXPECT_GE(handCount(g, kSeat), 1);
+        EXPECT_EQ(upcardOnTheTable(), c.takesPile);
+        EXPECT_FALSE(handHolds(kSeat, kUpcard));
+    }
+}
+
 }  // namespace
 }  // namespace ridavez
