@@ -51,6 +51,34 @@ QImage drawScoreCardText(const ScoreCardDrawing& card, const QFont& font, qreal 
     return box;
 }
 
+namespace {
+
+// The score card picture's decorated frame lies 10 to 13 of its 237 × 411 pixels inside
+// the edge; the writing stops inside it, so no rule runs over the frame.
+constexpr double kFrameInsetX = 14.0 / 237.0;
+constexpr double kFrameInsetY = 14.0 / 411.0;
+
+QRectF insideTheFrame(QSize panel) {
+    const double x = kFrameInsetX * panel.width();
+    const double y = kFrameInsetY * panel.height();
+    return QRectF(x, y, panel.width() - 2 * x, panel.height() - 2 * y);
+}
+
+// The writing is ANDed onto the card, and Qt's raster operations make every pixel they
+// touch opaque: a cleared corner under the text box would turn black. Whatever was clear
+// before the writing is made clear again.
+void keepClearCorners(QImage& drawn, const QImage& before) {
+    for (int y = 0; y < drawn.height(); ++y) {
+        const auto* was = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+        auto* now = reinterpret_cast<QRgb*>(drawn.scanLine(y));
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (qAlpha(was[x]) == 0) now[x] = 0;
+        }
+    }
+}
+
+}  // namespace
+
 QImage drawScoreCard(const QImage& picture, QSize panel, const ScoreCardDrawing& card,
                      const QFont& font, qreal density) {
     if (picture.isNull() || panel.isEmpty()) return {};
@@ -63,10 +91,14 @@ QImage drawScoreCard(const QImage& picture, QSize panel, const ScoreCardDrawing&
                                  : withClearCorners(picture.scaled(panel, Qt::IgnoreAspectRatio,
                                                                    Qt::FastTransformation));
     drawn.setDevicePixelRatio(density);
+    const QImage before = drawn;
     QPainter painter(&drawn);
     // Dark text on light paper: AND keeps the darker of the two in every channel.
     painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    painter.setClipRect(insideTheFrame(panel));
     painter.drawImage(QPoint(card.textLeft, card.textTop), drawScoreCardText(card, font, density));
+    painter.end();
+    keepClearCorners(drawn, before);
     return drawn;
 }
 
