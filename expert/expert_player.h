@@ -7,20 +7,15 @@
 // itself once a partnership would reach the winning score. It reads only what the seat may
 // know (expert/lean_from_game.h) and draws from its own generator.
 
-#include <functional>
 #include <string>
+
+#include "expert/thinking.h"
 
 namespace ridavez {
 struct GameState;
 }
 
 namespace ridavez::expert {
-
-// Called now and then while the Expert thinks, so the window stays responsive.
-using KeepAlive = std::function<void()>;
-
-// The hard cap of one decision: sampling stops here whatever the budget asked.
-inline constexpr double kThinkingCapSeconds = 0.45;
 
 // The computer's own decision takes the pile: whether the Expert agrees (true) or draws.
 bool expertTakesPile(GameState& g, int seat, const KeepAlive& keepAlive = {});
