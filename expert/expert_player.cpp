@@ -100,17 +100,4 @@ int expertDiscardSlot(GameState& g, int seat, int fallbackSlot, const KeepAlive&
     return slotOfKind[static_cast<size_t>(best)];
 }
 
-std::string expertAdvice(GameState& g, int seat, bool beforeDraw, bool pileTakeable,
-                         int fallbackSlot, const KeepAlive& keepAlive) {
-    if (beforeDraw) {
-        if (!pileTakeable || g.deck.stockCount == 0)
-            return pileTakeable ? "Take the Discard Pile." : "Draw from the Stockpile.";
-        return expertTakesPile(g, seat, keepAlive) ? "Take the Discard Pile."
-                                                   : "Draw from the Stockpile.";
-    }
-    if (!slotHoldsCard(g, seat, fallbackSlot)) return "Meld what you can: keep your cards.";
-    const int slot = expertDiscardSlot(g, seat, fallbackSlot, keepAlive);
-    return "Discard " + cardDescription(handCode(g, seat, slot), g.settings.acesWild != 0) + ".";
-}
-
 }  // namespace ridavez::expert

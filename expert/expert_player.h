@@ -7,8 +7,6 @@
 // itself once a partnership would reach the winning score. It reads only what the seat may
 // know (expert/lean_from_game.h) and draws from its own generator.
 
-#include <string>
-
 #include "expert/thinking.h"
 
 namespace ridavez {
@@ -25,11 +23,5 @@ bool expertMeldsNow(GameState& g, int seat, const KeepAlive& keepAlive = {});
 // The slot to throw, among the seat's cards; fallbackSlot is the computer's own choice,
 // kept when the Expert finds nothing better or has no choice to make.
 int expertDiscardSlot(GameState& g, int seat, int fallbackSlot, const KeepAlive& keepAlive = {});
-
-// The Expert's advice for the seat's next move in words (for "Ask the Expert"): whether to
-// take the pile or draw before the draw (pileTakeable: the computer's own planner finds a
-// way to take it), which card to throw after it (fallbackSlot: the computer's choice).
-std::string expertAdvice(GameState& g, int seat, bool beforeDraw, bool pileTakeable,
-                         int fallbackSlot, const KeepAlive& keepAlive = {});
 
 }  // namespace ridavez::expert

@@ -43,12 +43,11 @@ std::string hintCardName(CardCode code, bool acesWild) {
     return rankName(rankOf(code)) + " of " + suitName(suitOf(code));
 }
 
-std::string suggestionText(const GameState& g, const MeldSuggestion& suggestion) {
-    if (suggestion.plan.empty()) return kNoSuggestionText;
+std::string planMeldsText(const GameState& g, const std::string& plan) {
     std::string text;
     std::vector<int> additions;
     bool firstGroup = true;
-    for (const PlanPart& part : parsePlan(suggestion.plan)) {
+    for (const PlanPart& part : parsePlan(plan)) {
         if (part.mark == kPlanGroupMark) {
             appendNewMelds(g, part, firstGroup, text);
             firstGroup = false;
@@ -57,6 +56,12 @@ std::string suggestionText(const GameState& g, const MeldSuggestion& suggestion)
         }
     }
     appendAdditions(g, additions, text);
+    return text;
+}
+
+std::string suggestionText(const GameState& g, const MeldSuggestion& suggestion) {
+    if (suggestion.plan.empty()) return kNoSuggestionText;
+    std::string text = planMeldsText(g, suggestion.plan);
     if (suggestion.discardSlot != 0)
         text += std::string(2, kLf) + "You may want to discard the " +
                 humanCardName(g, suggestion.discardSlot);

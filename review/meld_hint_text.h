@@ -27,6 +27,11 @@ struct MeldSuggestion {
 // wild) as the Ace of its suit.
 std::string hintCardName(CardCode code, bool acesWild);
 
+// The melds of the plan in the box's words: the new melds ("I suggest you make a meld
+// from:" ...), then the cards to add to melds already on the table; "" for an empty plan.
+// It starts with the two line feeds before the additions when the plan makes no new meld.
+std::string planMeldsText(const GameState& g, const std::string& plan);
+
 // The box's text for the human's hand as it stands; line breaks are single LF characters.
 std::string suggestionText(const GameState& g, const MeldSuggestion& suggestion);
 

@@ -1,0 +1,125 @@
+#include "engine/expert_advice.h"
+
+#include "computer/discard_choice.h"
+#include "computer/pile_decision.h"
+#include "engine/melding.h"
+#include "engine/pile_taking.h"
+#include "expert/discard_reason.h"
+#include "expert/expert_player.h"
+#include "expert/lean_from_game.h"
+#include "expert/pile_reason.h"
+#include "model/hands.h"
+#include "model/headless_port.h"
+#include "model/pile_facts.h"
+#include "model/port.h"
+#include "model/table_state.h"
+#include "review/suggest_meld.h"
+
+namespace ridavez {
+
+namespace {
+
+// Whether the computer's own rules and planner would let the seat take the pile; tried on
+// a copy of the table, quietly, so no refusal is shown and nothing moves.
+bool pileTakeable(const GameState& g, int seat) {
+    GameState trial = g;
+    HeadlessPort quiet;
+    trial.humanSeatPlaysAsComputer = true;
+    computePileFrozen(trial, seat);
+    if (trial.deck.discardEmpty() || !pileFitsHand(trial, seat) ||
+        !tryTakeDiscardPile(trial, quiet, seat))
+        return false;
+    PilePlan plan;
+    return decideTakePile(trial, quiet, seat, plan) == trial.deck.deckSize;
+}
+
+// Take the pile or draw: the Expert weighs only a pile the computer's planner would take,
+// and with the stockpile spent there is nothing to weigh.
+void advisePile(GameState& thinking, int seat, const expert::KeepAlive& keepAlive,
+                ExpertAdvice& advice) {
+    const bool takeable = pileTakeable(thinking, seat);
+    advice.takePile = takeable && (thinking.deck.stockCount == 0 ||
+                                   expert::expertTakesPile(thinking, seat, keepAlive));
+    advice.pileReason = advice.takePile ? expert::takeReason(thinking, seat)
+                                        : expert::drawReason(thinking, seat, takeable);
+}
+
+// The melds to lay: the plan the computer's planner makes for the human's seat.
+std::string advisedPlan(GameState& g, Port& port) {
+    return planSuggestion(g, port).plan;
+}
+
+// Holding back is the Expert's to weigh only where nothing obliges the seat to meld now:
+// its partnership has melded, no pile waits to be melded and no leave to go out was asked.
+bool mayHoldBack(const GameState& g, int seat) {
+    return g.teams.teamHasMelded[static_cast<size_t>(teamOf(seat))] != 0 &&
+           g.turn.pickedUpUpcard == 0 && g.turn.goOutQuestionSettled != kTrue &&
+           g.turn.lastStockRedThree != kTrue;
+}
+
+bool adviseHoldingBack(GameState& thinking, int seat, const expert::KeepAlive& keepAlive) {
+    return mayHoldBack(thinking, seat) && !expert::expertMeldsNow(thinking, seat, keepAlive);
+}
+
+// The table once the plan is laid, for what comes after it: going out and the discard.
+GameState tableAfterPlan(const GameState& thinking, int seat, const std::string& plan) {
+    GameState after = thinking;
+    if (plan.empty()) return after;
+    HeadlessPort quiet;
+    after.humanSeatPlaysAsComputer = true;
+    computerMeldPlan(after, quiet, seat, plan);
+    return after;
+}
+
+// Whether the plan goes out, and what the rules of asking the partner say about it.
+GoingOutAdvice adviseGoingOut(const GameState& g, const GameState& after, int seat) {
+    if (handCount(after, seat) > 1 || !expert::mayGoOut(expert::leanTableOf(after), seat))
+        return GoingOutAdvice::none;
+    if (g.playerCount <= 2) return GoingOutAdvice::noAsking;
+    if (g.turn.goOutPermission == seat) return GoingOutAdvice::granted;
+    if (g.turn.goOutPermission == kPermissionRefused || g.turn.goOutBarredThisTurn == kTrue)
+        return GoingOutAdvice::barred;
+    if (g.settings.mustAskPartner == 0) return GoingOutAdvice::noAsking;
+    return g.turn.laidCardBeforeAsking == kTrue ? GoingOutAdvice::barred : GoingOutAdvice::askFirst;
+}
+
+// The card to throw from the hand the plan leaves, and why.
+void adviseDiscard(GameState& after, int seat, const expert::KeepAlive& keepAlive,
+                   ExpertAdvice& advice) {
+    if (handCount(after, seat) == 0) return;
+    const int slot = expert::expertDiscardSlot(after, seat, chooseDiscard(after, seat), keepAlive);
+    if (!slotHoldsCard(after, seat, slot)) return;
+    advice.discard = handCode(after, seat, slot);
+    advice.discardReason = expert::discardReason(after, seat, slot);
+    advice.keepReason = expert::keepReason(after, seat, slot);
+}
+
+void adviseAfterDraw(GameState& g, GameState& thinking, Port& port,
+                     const expert::KeepAlive& keepAlive, ExpertAdvice& advice) {
+    const int seat = g.playerCount;
+    advice.plan = advisedPlan(g, port);
+    advice.holdBack = !advice.plan.empty() && adviseHoldingBack(thinking, seat, keepAlive);
+    GameState after = tableAfterPlan(thinking, seat, advice.holdBack ? "" : advice.plan);
+    if (!advice.holdBack) advice.goingOut = adviseGoingOut(g, after, seat);
+    adviseDiscard(after, seat, keepAlive, advice);
+}
+
+}  // namespace
+
+bool expertAdviceForHuman(GameState& g, Port& port, ExpertAdvice& advice) {
+    const int seat = g.playerCount;
+    const int phase = g.turn.humanTurnPhase;
+    if (g.currentPlayer != seat || phase == kHumanNotWaiting) return false;
+    advice = ExpertAdvice{};
+    advice.beforeDraw = phase == kHumanDrawPhase;
+    // The Expert thinks on a copy: its counters, and the table, stay as they were.
+    GameState thinking = g;
+    const expert::KeepAlive keepAlive = [&port] { port.pump(); };
+    if (advice.beforeDraw)
+        advisePile(thinking, seat, keepAlive, advice);
+    else
+        adviseAfterDraw(g, thinking, port, keepAlive, advice);
+    return true;
+}
+
+}  // namespace ridavez
