@@ -19,6 +19,8 @@ namespace ridavez {
 
 namespace {
 
+constexpr char kLastCardReason[] = "it is your last card, and it takes you out";
+
 // Whether the computer's own rules and planner would let the seat take the pile; tried on
 // a copy of the table, quietly, so no refusal is shown and nothing moves.
 bool pileTakeable(const GameState& g, int seat) {
@@ -73,8 +75,8 @@ GameState tableAfterPlan(const GameState& thinking, int seat, const std::string&
 
 // Whether the plan goes out, and what the rules of asking the partner say about it.
 GoingOutAdvice adviseGoingOut(const GameState& g, const GameState& after, int seat) {
-    if (handCount(after, seat) > 1 || !expert::mayGoOut(expert::leanTableOf(after), seat))
-        return GoingOutAdvice::none;
+    if (handCount(after, seat) > 1) return GoingOutAdvice::none;
+    if (!expert::mayGoOut(expert::leanTableOf(after), seat)) return GoingOutAdvice::shortOfRidavezs;
     if (g.playerCount <= 2) return GoingOutAdvice::noAsking;
     if (g.turn.goOutPermission == seat) return GoingOutAdvice::granted;
     if (g.turn.goOutPermission == kPermissionRefused || g.turn.goOutBarredThisTurn == kTrue)
@@ -90,6 +92,10 @@ void adviseDiscard(GameState& after, int seat, const expert::KeepAlive& keepAliv
     const int slot = expert::expertDiscardSlot(after, seat, chooseDiscard(after, seat), keepAlive);
     if (!slotHoldsCard(after, seat, slot)) return;
     advice.discard = handCode(after, seat, slot);
+    if (goesOut(advice.goingOut)) {
+        advice.discardReason = kLastCardReason;
+        return;
+    }
     advice.discardReason = expert::discardReason(after, seat, slot);
     advice.keepReason = expert::keepReason(after, seat, slot);
 }
@@ -101,6 +107,8 @@ void adviseAfterDraw(GameState& g, GameState& thinking, Port& port,
     advice.holdBack = !advice.plan.empty() && adviseHoldingBack(thinking, seat, keepAlive);
     GameState after = tableAfterPlan(thinking, seat, advice.holdBack ? "" : advice.plan);
     if (!advice.holdBack) advice.goingOut = adviseGoingOut(g, after, seat);
+    // A plan that would empty a hand that may not go out is held back, the discard with it.
+    if (keepsCards(advice.goingOut)) after = thinking;
     adviseDiscard(after, seat, keepAlive, advice);
 }
 

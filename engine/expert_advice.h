@@ -17,12 +17,23 @@ class Port;
 
 // What the advice says about going out with the plan.
 enum class GoingOutAdvice {
-    none,      // the plan keeps cards in the hand
-    askFirst,  // the rules want the partner asked, and there is still time to ask
-    noAsking,  // the seat may go out without asking
-    granted,   // the partner has already given leave
-    barred,    // the plan would empty the hand, but the seat may not go out this turn
+    none,             // the plan keeps cards in the hand
+    askFirst,         // the rules want the partner asked, and there is still time to ask
+    noAsking,         // the seat may go out without asking
+    granted,          // the partner has already given leave
+    barred,           // the plan would empty the hand, but the seat may not go out this turn
+    shortOfRidavezs,  // the same, for want of the partnership's ridavezs
 };
+
+// Advice that goes out with the plan.
+constexpr bool goesOut(GoingOutAdvice a) {
+    return a == GoingOutAdvice::askFirst || a == GoingOutAdvice::noAsking ||
+           a == GoingOutAdvice::granted;
+}
+// Advice that holds the plan back so that a card stays in the hand.
+constexpr bool keepsCards(GoingOutAdvice a) {
+    return a == GoingOutAdvice::barred || a == GoingOutAdvice::shortOfRidavezs;
+}
 
 struct ExpertAdvice {
     bool beforeDraw = false;

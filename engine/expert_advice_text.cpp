@@ -50,7 +50,11 @@ std::string goingOutText(const GameState& g, const ExpertAdvice& advice) {
         case GoingOutAdvice::granted:
             return "You can go out this turn: your partner has given you leave.";
         case GoingOutAdvice::barred:
-            return "You may not go out this turn, so keep a card in your hand.";
+            return "You may not go out this turn, so hold these melds back and keep your "
+                   "cards.";
+        case GoingOutAdvice::shortOfRidavezs:
+            return "Your side has not the ridavezs to go out yet, so hold these melds back "
+                   "and keep your cards.";
         case GoingOutAdvice::none:
             break;
     }

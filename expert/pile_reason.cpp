@@ -67,7 +67,10 @@ std::string frozenReason(const PileFacts& f) {
 std::string takeReason(const GameState& g, int seat) {
     const PileFacts f = pileFacts(g, seat);
     if (f.known.pileCount == 0) return {};
-    return pileSize(f.known) + " and " + whatTakesIt(f);
+    const std::string size = pileSize(f.known);
+    // After the pile's wild cards, set off by a comma, the rest of the list takes one too.
+    const bool listed = size.find(',') != std::string::npos;
+    return size + (listed ? ", and " : " and ") + whatTakesIt(f);
 }
 
 std::string drawReason(const GameState& g, int seat, bool pileTakeable) {

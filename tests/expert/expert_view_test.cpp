@@ -8,14 +8,17 @@
 #include <optional>
 
 #include "engine/ask_expert.h"
+#include "engine/expert_advice_text.h"
 #include "engine/game_loop.h"
 #include "expert/expert_player.h"
 #include "expert/lean_from_game.h"
 #include "human_pilot.h"
 #include "model/hands.h"
 #include "model/headless_port.h"
+#include "model/meld_record.h"
 #include "model/table_state.h"
 #include "sim_observer.h"
+#include "test_game.h"
 
 namespace ridavez::expert {
 namespace {
@@ -131,41 +134,157 @@ TEST(ExpertView, ThinkingLeavesTheGamesGeneratorAlone) {
     EXPECT_GE(g.expert.decisionSeconds.size(), 1U);
 }
 
+// Asks the Expert and checks that the game is exactly as it was: the hands, the piles, the
+// melds, the turn, the generator and the Expert's own counter. Gives the box's text.
+std::string askedLeavingAllAsItWas(GameState& g) {
+    const GameState before = g;
+    HeadlessPort port;
+    askTheExpert(g, port);
+    EXPECT_EQ(g.hands, before.hands);
+    EXPECT_EQ(g.deck, before.deck);
+    EXPECT_EQ(g.meldRecords, before.meldRecords);
+    EXPECT_EQ(g.meldCount, before.meldCount);
+    EXPECT_EQ(g.turn, before.turn);
+    EXPECT_EQ(g.teams, before.teams);
+    EXPECT_EQ(g.random, before.random);
+    EXPECT_EQ(g.expert.decisions, before.expert.decisions);
+    EXPECT_EQ(port.messages().size(), 1U);
+    if (port.messages().empty()) return {};
+    EXPECT_EQ(port.messages()[0].title, kAskExpertTitle);
+    return port.messages()[0].text;
+}
+
 // "Ask the Expert" on the human's move: advice in a box, before the draw and after it, and
-// the table exactly as it was; outside the human's move, a word that it must wait.
+// the table exactly as it was; outside the human's move, a word that it must wait. The
+// tables reach the melds laid, the melds held back and a hand with nothing to meld.
 TEST(AskTheExpert, AdvisesTheHumansMoveAndChangesNothing) {
-    GameState g = tableAtTurn(12, 10, 4, true);
-    ASSERT_TRUE(isHuman(g, g.currentPlayer));
-    g.expert.budgetMs = 5;
-    for (const int phase : {kHumanDrawPhase, kHumanMeldPhase}) {
-        g.turn.humanTurnPhase = phase;
-        const GameState before = g;
-        HeadlessPort port;
-        askTheExpert(g, port);
-        ASSERT_EQ(port.messages().size(), 1U);
-        EXPECT_EQ(port.messages()[0].title, kAskExpertTitle);
-        EXPECT_EQ(port.messages()[0].text.rfind("The Expert says:", 0), 0U)
-            << port.messages()[0].text;
-        const std::string advice = port.messages()[0].text;
-        if (phase == kHumanDrawPhase) {
-            EXPECT_TRUE(advice.find("Stockpile") != std::string::npos ||
-                        advice.find("Discard Pile") != std::string::npos);
-        } else {
-            EXPECT_NE(advice.find("Discard "), std::string::npos);
+    struct Table {
+        std::uint64_t seed;
+        int turn;
+        int players;
+    };
+    for (const Table table : {Table{12, 10, 4}, Table{1, 7, 4}, Table{3, 9, 2}}) {
+        GameState g = tableAtTurn(table.seed, table.turn, table.players, true);
+        ASSERT_TRUE(isHuman(g, g.currentPlayer));
+        g.expert.budgetMs = 5;
+        for (const int phase : {kHumanDrawPhase, kHumanMeldPhase}) {
+            g.turn.humanTurnPhase = phase;
+            const std::string advice = askedLeavingAllAsItWas(g);
+            EXPECT_EQ(advice.rfind(std::string(kExpertSaysLine) + "\n\n", 0), 0U) << advice;
+            if (phase == kHumanDrawPhase) {
+                EXPECT_TRUE(advice.find("Draw from the Stockpile") != std::string::npos ||
+                            advice.find("Take the Discard Pile") != std::string::npos)
+                    << advice;
+            } else {
+                EXPECT_NE(advice.find("Discard the "), std::string::npos) << advice;
+            }
         }
-        EXPECT_EQ(g.hands, before.hands);
-        EXPECT_EQ(g.deck, before.deck);
-        EXPECT_EQ(g.meldRecords, before.meldRecords);
-        EXPECT_EQ(g.turn, before.turn);
-        EXPECT_EQ(g.teams, before.teams);
-        EXPECT_EQ(g.random, before.random);
-        EXPECT_EQ(g.expert.decisions, before.expert.decisions);
     }
+    GameState g = tableAtTurn(12, 10, 4, true);
     g.turn.humanTurnPhase = kHumanNotWaiting;
     HeadlessPort port;
     askTheExpert(g, port);
     ASSERT_EQ(port.messages().size(), 1U);
     EXPECT_EQ(port.messages()[0].text, kAskExpertNotNowText);
+}
+
+constexpr CardCode card(int rank, int suit, int pack = 0) {
+    return makeCode(rank, suit, pack);
+}
+
+// The human (seat 4, the partnership of seats 2 and 4) on turn, before the first meld of
+// either side; the other seats hold eleven cards and the stockpile is well filled.
+GameState madeUpTable(const std::vector<CardCode>& hand, const std::vector<CardCode>& pile) {
+    GameState g = testing::makeGame(4, 11);
+    g.deck.stockCount = 40;
+    for (int seat = 1; seat < 4; ++seat) {
+        for (int slot = 1; slot <= 11; ++slot)
+            setHandCard(g, seat, slot, card(10 + slot % 3, kSpades, 1));
+    }
+    testing::giveHand(g, 4, {});
+    for (size_t i = 0; i < hand.size(); ++i)
+        setHandCard(g, 4, static_cast<int>(i) + 1, hand[i]);
+    g.deck.discardTop = g.deck.deckSize - static_cast<int>(pile.size()) + 1;
+    for (size_t i = 0; i < pile.size(); ++i)
+        g.deck.deckArray[static_cast<size_t>(g.deck.discardTop) + i] = pile[i];
+    g.teams.firstMeldTarget = {50, 50};
+    g.currentPlayer = 4;
+    g.turn.humanTurnPhase = kHumanMeldPhase;
+    g.expert.budgetMs = 5;
+    return g;
+}
+
+const std::vector<CardCode> kThreeAces = {card(1, kHearts), card(1, kSpades), card(1, kDiamonds)};
+
+std::vector<CardCode> withAces(std::vector<CardCode> cards) {
+    cards.insert(cards.begin(), kThreeAces.begin(), kThreeAces.end());
+    return cards;
+}
+
+// A ridavez of 5s for the human's partnership, so the human may go out.
+void giveRidavez(GameState& g) {
+    std::vector<CardCode> fives;
+    for (int k = 0; k < 7; ++k)
+        fives.push_back(card(5, 1 + k % 4, k / 4));
+    testing::addMeld(g, teamOf(4), fives);
+    teamRidavezStatus(g, 4);
+}
+
+TEST(AskTheExpert, ThePileItsSizeAndWhatTakesIt) {
+    GameState g = madeUpTable(withAces({card(13, kHearts), card(13, kSpades), card(6, kClubs)}),
+                              {card(13, kDiamonds), card(6, kHearts), card(7, kHearts),
+                               card(8, kHearts), card(9, kHearts), card(10, kHearts),
+                               card(6, kDiamonds), card(7, kDiamonds), card(8, kDiamonds)});
+    g.turn.humanTurnPhase = kHumanDrawPhase;
+    EXPECT_EQ(askedLeavingAllAsItWas(g),
+              std::string(kExpertSaysLine) +
+                  "\n\nTake the Discard Pile: the pile holds 9 cards and your pair of Kings "
+                  "takes it.");
+}
+
+TEST(AskTheExpert, TheMeldsTheDiscardAndTheRankToKeep) {
+    GameState g = madeUpTable(withAces({card(9, kHearts), card(9, kSpades), card(4, kClubs)}),
+                              {card(6, kHearts), card(7, kDiamonds)});
+    noteKnownCard(g, 1, 9, kClubs, kNoteAdd);
+    const std::string advice = askedLeavingAllAsItWas(g);
+    EXPECT_NE(advice.find("\n\nI suggest you make a meld from:\nAce of "), std::string::npos)
+        << advice;
+    EXPECT_NE(advice.find("\n\nDiscard the 4 of Clubs: it is the card your hand needs least"),
+              std::string::npos)
+        << advice;
+    EXPECT_NE(advice.find("\nThe next player took a 9 from the pile, so keep your 9s."),
+              std::string::npos)
+        << advice;
+}
+
+TEST(AskTheExpert, GoingOutAndAskingThePartner) {
+    const std::string lastCard =
+        "\n\nDiscard the 4 of Clubs: it is your last card, and it takes you out.";
+    struct Case {
+        int mustAsk;
+        int laidBeforeAsking;
+        std::string says;
+    };
+    const Case cases[] = {
+        {kTrue, kFalse,
+         "You can go out this turn, but ask your partner first with the \"May I go out\" "
+         "button, before you lay a card." +
+             lastCard},
+        {kFalse, kFalse, "You can go out this turn, without asking your partner." + lastCard},
+        {kTrue, kTrue,
+         "You may not go out this turn, so hold these melds back and keep your cards.\n\n"
+         "Discard the "},
+    };
+    for (const Case& one : cases) {
+        GameState g = madeUpTable(
+            {card(12, kHearts), card(12, kSpades), card(12, kDiamonds), card(4, kClubs)},
+            {card(6, kHearts)});
+        giveRidavez(g);
+        g.settings.mustAskPartner = one.mustAsk;
+        g.turn.laidCardBeforeAsking = one.laidBeforeAsking;
+        const std::string advice = askedLeavingAllAsItWas(g);
+        EXPECT_NE(advice.find(one.says), std::string::npos) << advice;
+    }
 }
 
 }  // namespace
