@@ -1,8 +1,9 @@
-// The two hints in the real program on a real (virtual) X display. At the human's first
-// turn the stockpile is drawn with the S key; then "Suggest a Meld" is chosen from the
-// Options button's popup menu with the mouse and its box read, and "Auto Meld Cards" lays
-// the cards. With RIDAVEZ_HINT_SHOTS=FOLDER the screen is saved with the suggestion box
-// and after Auto Meld.
+// The hints in the real program on a real (virtual) X display. At the human's first turn
+// "Ask the Expert" is chosen from the Options button's popup menu with the mouse and its
+// box read, the stockpile is drawn with the S key and the Expert asked again; then
+// "Suggest a Meld" is chosen and its box read, and "Auto Meld Cards" lays the cards. With
+// RIDAVEZ_HINT_SHOTS=FOLDER the screen is saved with the Expert's two boxes, with the
+// suggestion box and after Auto Meld.
 
 #include <QApplication>
 #include <QMessageBox>
@@ -13,6 +14,8 @@
 
 #include "app/table_app.h"
 #include "app_test_support.h"
+#include "engine/ask_expert.h"
+#include "engine/expert_advice_text.h"
 #include "model/hands.h"
 #include "model/settings.h"
 #include "persistence/app_folder.h"
@@ -29,7 +32,16 @@ constexpr int kPlayers = 4;
 constexpr int kStepMs = 100;
 constexpr int kCardSpeed = 18;
 
-enum class Stage { waitingForTurn, drawn, suggesting, autoMelding, done };
+enum class Stage {
+    waitingForTurn,
+    askingBeforeDraw,
+    drawing,
+    drawn,
+    askingAfterDraw,
+    suggesting,
+    autoMelding,
+    done
+};
 
 }  // namespace
 
@@ -52,6 +64,8 @@ class HintsTest : public QObject {
     Stage stage_ = Stage::waitingForTurn;
     bool busy_ = false;
     QString suggestionText_;
+    QString expertBeforeDraw_;
+    QString expertAfterDraw_;
     int cardsBefore_ = 0;
     int meldsBefore_ = 0;
     int cardsAfter_ = 0;
@@ -70,7 +84,12 @@ bool HintsTest::answerBox() {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr) return false;
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        if (box->windowTitle() == QString::fromUtf8(kSuggestionTitle)) {
+        if (box->windowTitle() == QString::fromUtf8(kAskExpertTitle)) {
+            const bool before = stage_ == Stage::askingBeforeDraw;
+            (before ? expertBeforeDraw_ : expertAfterDraw_) = box->text();
+            apptest::saveScreen(shots_, before ? QStringLiteral("ask-the-expert-before-draw.png")
+                                               : QStringLiteral("ask-the-expert-after-draw.png"));
+        } else if (box->windowTitle() == QString::fromUtf8(kSuggestionTitle)) {
             suggestionText_ = box->text();
             apptest::saveScreen(shots_, QStringLiteral("suggest-a-meld.png"));
         } else if (stage_ == Stage::autoMelding) {
@@ -89,10 +108,18 @@ void HintsTest::step() {
     busy_ = true;
     if (stage_ == Stage::waitingForTurn && idle && g.turn.humanTurnPhase == kHumanDrawPhase) {
         QTest::qWait(300);
+        stage_ = Stage::askingBeforeDraw;
+        openMenuAndChoose(QStringLiteral("Ask the Expert"));
+    } else if (stage_ == Stage::askingBeforeDraw && !expertBeforeDraw_.isEmpty()) {
+        stage_ = Stage::drawing;
+    } else if (stage_ == Stage::drawing && idle) {
         QTest::keyClick(&table_->window(), Qt::Key_S);
         stage_ = Stage::drawn;
     } else if (stage_ == Stage::drawn && idle && g.turn.humanTurnPhase == kHumanMeldPhase) {
         QTest::qWait(300);
+        stage_ = Stage::askingAfterDraw;
+        openMenuAndChoose(QStringLiteral("Ask the Expert"));
+    } else if (stage_ == Stage::askingAfterDraw && !expertAfterDraw_.isEmpty()) {
         stage_ = Stage::suggesting;
         openMenuAndChoose(QStringLiteral("Suggest a Meld"));
     } else if (stage_ == Stage::suggesting && !suggestionText_.isEmpty()) {
@@ -137,7 +164,16 @@ void HintsTest::suggestsAndAutoMeldsFromThePopupMenu() {
     boxTimer_.stop();
     table_ = nullptr;
 
-    QVERIFY2(stage_ == Stage::done, "the hints were not both chosen in the human's turn");
+    QVERIFY2(stage_ == Stage::done, "the hints were not all chosen in the human's turn");
+    const QString says = QString::fromUtf8(kExpertSaysLine) + QStringLiteral("\n\n");
+    QVERIFY2(expertBeforeDraw_.startsWith(says + QStringLiteral("Draw from the Stockpile: ")) ||
+                 expertBeforeDraw_.startsWith(says + QStringLiteral("Take the Discard Pile: ")),
+             qPrintable(expertBeforeDraw_));
+    QVERIFY2(
+        expertAfterDraw_.startsWith(says + QStringLiteral("I suggest you make a meld from:\n")),
+        qPrintable(expertAfterDraw_));
+    QVERIFY2(expertAfterDraw_.contains(QStringLiteral("\n\nDiscard the ")),
+             qPrintable(expertAfterDraw_));
     QVERIFY2(suggestionText_.startsWith(QStringLiteral("I suggest you make a meld from:\n")),
              qPrintable(suggestionText_));
     QVERIFY2(suggestionText_.contains(QStringLiteral("This will leave you with ")),
