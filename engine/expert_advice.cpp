@@ -46,7 +46,8 @@ void advisePile(GameState& thinking, int seat, const expert::KeepAlive& keepAliv
                                         : expert::drawReason(thinking, seat, takeable);
 }
 
-// The melds to lay: the plan the computer's planner makes for the human's seat.
+// The melds to lay: the plan the computer's planner makes for the human's seat, as Suggest
+// a Meld shows it. An Expert's own choice of melds takes its place here and only here.
 std::string advisedPlan(GameState& g, Port& port) {
     return planSuggestion(g, port).plan;
 }
@@ -73,7 +74,8 @@ GameState tableAfterPlan(const GameState& thinking, int seat, const std::string&
     return after;
 }
 
-// Whether the plan goes out, and what the rules of asking the partner say about it.
+// Whether the plan goes out, and what the rules of asking the partner say about it. An
+// Expert's own weighing of going out now, or of asking, takes its place here.
 GoingOutAdvice adviseGoingOut(const GameState& g, const GameState& after, int seat) {
     if (handCount(after, seat) > 1) return GoingOutAdvice::none;
     if (!expert::mayGoOut(expert::leanTableOf(after), seat)) return GoingOutAdvice::shortOfRidavezs;

@@ -155,8 +155,9 @@ std::string askedLeavingAllAsItWas(GameState& g) {
 }
 
 // "Ask the Expert" on the human's move: advice in a box, before the draw and after it, and
-// the table exactly as it was; outside the human's move, a word that it must wait. The
-// tables reach the melds laid, the melds held back and a hand with nothing to meld.
+// the table exactly as it was, whatever the cards the human cannot see; outside the human's
+// move, a word that it must wait. The tables reach the melds laid, the melds held back and
+// a hand with nothing to meld.
 TEST(AskTheExpert, AdvisesTheHumansMoveAndChangesNothing) {
     struct Table {
         std::uint64_t seed;
@@ -170,6 +171,8 @@ TEST(AskTheExpert, AdvisesTheHumansMoveAndChangesNothing) {
         for (const int phase : {kHumanDrawPhase, kHumanMeldPhase}) {
             g.turn.humanTurnPhase = phase;
             const std::string advice = askedLeavingAllAsItWas(g);
+            GameState moved = withHiddenCardsMoved(g, g.currentPlayer);
+            EXPECT_EQ(askedLeavingAllAsItWas(moved), advice) << "cards the human cannot see";
             EXPECT_EQ(advice.rfind(std::string(kExpertSaysLine) + "\n\n", 0), 0U) << advice;
             if (phase == kHumanDrawPhase) {
                 EXPECT_TRUE(advice.find("Draw from the Stockpile") != std::string::npos ||
