@@ -67,7 +67,7 @@ void layCard(ComputerTurn& t, int slot, int meld) {
 }
 
 bool expertPlays(const ComputerTurn& t) {
-    return t.g.expert.teams[static_cast<size_t>(t.team())];
+    return t.g.expert.playsSeat(t.seat);
 }
 
 // The window keeps being served while the Expert thinks, under the hourglass.

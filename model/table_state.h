@@ -245,8 +245,9 @@ using EffectTable = std::array<EffectRange, kEffectCount>;
 // of its own, so choosing it never changes a deal.
 inline constexpr int kExpertDefaultBudgetMs = 100;
 struct ExpertChoice {
-    // The partnerships whose computer seats the Expert plays.
-    std::array<bool, kTeamCount> teams{};
+    // The seats (1 .. kMaxSeats, entry 0 unused) the Expert plays whenever a computer plays
+    // them: a partnership may have one seat played by the Expert and the other by a style.
+    std::array<bool, kMaxSeats + 1> seats{};
     std::uint64_t seed = 1;
     // Decisions taken so far in this program: each one seeds its own samples from it.
     std::uint64_t decisions = 0;
@@ -254,6 +255,20 @@ struct ExpertChoice {
     int budgetMs = kExpertDefaultBudgetMs;
     // Wall-clock seconds of each decision, for the simulator's report.
     std::vector<double> decisionSeconds;
+
+    bool playsSeat(int seat) const {
+        return seat >= 1 && seat <= kMaxSeats && seats[static_cast<size_t>(seat)];
+    }
+    void playEverySeat(bool chosen) {
+        seats.fill(chosen);
+        seats[0] = false;
+    }
+    bool playsEverySeat() const {
+        for (int seat = 1; seat <= kMaxSeats; ++seat) {
+            if (!playsSeat(seat)) return false;
+        }
+        return true;
+    }
 };
 
 struct GameState {

@@ -44,16 +44,15 @@ std::filesystem::path expertChoicePath(const GameState& g) {
 }
 
 void loadExpertChoice(GameState& g) {
-    const bool chosen = readExpertChoice(expertChoicePath(g));
-    g.expert.teams = {chosen, chosen};
+    g.expert.playEverySeat(readExpertChoice(expertChoicePath(g)));
 }
 
 bool expertChosen(const GameState& g) {
-    return g.expert.teams[0] && g.expert.teams[1];
+    return g.expert.playsEverySeat();
 }
 
 bool saveExpertChoice(GameState& g, bool chosen) {
-    g.expert.teams = {chosen, chosen};
+    g.expert.playEverySeat(chosen);
     return writeExpertChoice(expertChoicePath(g), chosen);
 }
 

@@ -18,8 +18,8 @@ bool readExpertChoice(const std::filesystem::path& file);
 // Written whole through a temporary file renamed over the old one; false when it failed.
 bool writeExpertChoice(const std::filesystem::path& file, bool chosen);
 
-// The same over the game: the file beside the set-up file, and the choice applied to both
-// partnerships' computer seats (the human's seat is always the human's).
+// The same over the game: the file beside the set-up file, and the choice applied to every
+// computer seat (the human's seat is always the human's).
 std::filesystem::path expertChoicePath(const GameState& g);
 void loadExpertChoice(GameState& g);
 bool expertChosen(const GameState& g);

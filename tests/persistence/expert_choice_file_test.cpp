@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "model/table_state.h"
 #include "persistence/expert_choice_file.h"
 #include "temp_folder.h"
 
@@ -47,6 +48,28 @@ TEST(ExpertChoiceFile, MissingOrDamagedMeansNotExpert) {
     std::filesystem::create_directory(file);
     EXPECT_FALSE(readExpertChoice(file));
     EXPECT_FALSE(writeExpertChoice(file, true));
+}
+
+// The player's choice is every computer seat's, whichever partnership it sits in; a table
+// with one Expert seat (a simulator's match) is not the player's choice.
+TEST(ExpertChoiceFile, ChoiceHoldsForEverySeat) {
+    testing::TempFolder folder;
+    GameState g;
+    g.dataFolder = folder.path();
+    ASSERT_TRUE(saveExpertChoice(g, true));
+    g.expert.playEverySeat(false);
+    loadExpertChoice(g);
+    for (int seat = 1; seat <= kMaxSeats; ++seat)
+        EXPECT_TRUE(g.expert.playsSeat(seat)) << seat;
+    EXPECT_TRUE(expertChosen(g));
+    g.expert.seats[2] = false;
+    EXPECT_TRUE(g.expert.playsSeat(1));
+    EXPECT_FALSE(g.expert.playsSeat(2));
+    EXPECT_FALSE(expertChosen(g));
+    ASSERT_TRUE(saveExpertChoice(g, false));
+    loadExpertChoice(g);
+    for (int seat = 1; seat <= kMaxSeats; ++seat)
+        EXPECT_FALSE(g.expert.playsSeat(seat)) << seat;
 }
 
 }  // namespace

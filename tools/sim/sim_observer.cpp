@@ -129,7 +129,7 @@ void SimObserver::beforeHand(GameState& g) {
     if (!handsBegun_) fileSettings_ = g.settings;
     handsBegun_ = true;
     applyOverrides(options_.overrides, g.settings);
-    if (options_.expertEverywhere) g.expert.teams = {true, true};
+    if (options_.expertEverywhere) g.expert.playEverySeat(true);
     if (options_.expertBudgetMs > 0) g.expert.budgetMs = options_.expertBudgetMs;
     if (options_.randomOptions) applyRandomOptions(g);
     // The deal is drawn from the generator at the hand's start: seeded by the hand's number
@@ -151,17 +151,26 @@ void SimObserver::turnStarted(GameState& g) {
     if (options_.tournament && turnsThisHand_ == 0)
         totals_.dealPrint = dealFingerprint(g, totals_.dealPrint);
     turnStarted_ = std::chrono::steady_clock::now();
-    // Every decision of the turn is the seat on turn's own, so its partnership's style holds.
-    if (options_.styles) {
-        const int style = (*options_.styles)[teamOf(g.currentPlayer)];
-        const bool expert = style == kExpertStyle;
-        g.settings.playStyle = expert ? kExpertFallbackStyle : style;
-        g.expert.teams[teamOf(g.currentPlayer)] = expert;
-    }
+    applyStyleOfSeatOnTurn(g);
     rules_.turnBegins(g);
     report(g, computerChecks_.turnStarted(g));
     pileTakeChecks_.turnStarted(g);
     goingOutPlans_.turnStarted(g);
+}
+
+// Every decision of the turn is the seat on turn's own, so its seat's or its partnership's
+// style holds.
+void SimObserver::applyStyleOfSeatOnTurn(GameState& g) {
+    const int seat = g.currentPlayer;
+    std::optional<int> style;
+    if (seat >= 1 && seat <= static_cast<int>(options_.seatStyles.size()))
+        style = options_.seatStyles[static_cast<size_t>(seat - 1)];
+    else if (options_.styles)
+        style = (*options_.styles)[teamOf(seat)];
+    if (!style || seat < 1 || seat > kMaxSeats) return;
+    const bool expert = *style == kExpertStyle;
+    g.settings.playStyle = expert ? kExpertFallbackStyle : *style;
+    g.expert.seats[static_cast<size_t>(seat)] = expert;
 }
 
 void SimObserver::report(GameState& g, const std::string& problem) {

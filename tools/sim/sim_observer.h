@@ -80,6 +80,7 @@ class SimObserver : public GameObserver {
 
   private:
     void applyRandomOptions(GameState& g);
+    void applyStyleOfSeatOnTurn(GameState& g);
     void report(GameState& g, const std::string& problem);
     void checkSavedHand(GameState& g);
 

@@ -101,6 +101,28 @@ std::string parseStyles(const std::string& value, SimOptions& out) {
     return {};
 }
 
+// "--seat-styles S1,S2,...": the play style of every seat from seat 1 on.
+std::string parseSeatStyles(const std::string& value, SimOptions& out) {
+    const RuleOption& players = *findRuleOption("--players");
+    const std::string usage = "--seat-styles takes a play style 0..2 or expert for each of " +
+                              std::to_string(players.minimum) + " to " +
+                              std::to_string(players.maximum) + " seats, as in 2,expert,2,2";
+    std::vector<int> styles;
+    size_t start = 0;
+    while (true) {
+        const size_t comma = value.find(',', start);
+        int style = 0;
+        if (!parseStyle(value.substr(start, comma - start), style)) return usage;
+        styles.push_back(style);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    const int seats = static_cast<int>(styles.size());
+    if (seats < players.minimum || seats > players.maximum) return usage;
+    out.seatStyles = styles;
+    return {};
+}
+
 std::string parseCount(const std::string& name, const std::string& value, int minimum, int& out) {
     if (!parseNumber(value, out) || out < minimum)
         return name + " takes a number of at least " + std::to_string(minimum);
@@ -137,8 +159,13 @@ std::string parseOwnOption(const std::string& name, std::optional<std::string> v
         out.tournament = true;
         return {};
     }
+    if (name == "--mistakes") {
+        out.mistakes = true;
+        return {};
+    }
     if (name != "--hands" && name != "--seed" && name != "--human" && name != "--styles" &&
-        name != "--history" && name != "--games" && name != "--expert-ms")
+        name != "--seat-styles" && name != "--history" && name != "--games" &&
+        name != "--expert-ms")
         return "unknown option " + name;
     if (!value) {
         if (i + 1 >= args.size()) return name + " needs a value";
@@ -158,6 +185,7 @@ std::string parseOwnOption(const std::string& name, std::optional<std::string> v
         return {};
     }
     if (name == "--styles") return parseStyles(*value, out);
+    if (name == "--seat-styles") return parseSeatStyles(*value, out);
     if (name == "--history") {
         if (value->empty()) return "--history takes a file name";
         out.historyFile = *value;
@@ -174,12 +202,26 @@ std::string parseOwnOption(const std::string& name, std::optional<std::string> v
     return {};
 }
 
+// --seat-styles names every seat, so it fixes the number of players.
+std::string checkSeatStyles(const SimOptions& options) {
+    if (options.seatStyles.empty()) return {};
+    if (options.randomOptions)
+        return "--seat-styles names every seat, and --random-options changes the number of "
+               "players";
+    const int seats = static_cast<int>(options.seatStyles.size());
+    const auto players = options.overrides.find("--players");
+    if (players != options.overrides.end() && players->second != seats)
+        return "--seat-styles names " + std::to_string(seats) + " seats, but --players is " +
+               std::to_string(players->second);
+    return {};
+}
+
 std::string checkCombination(const SimOptions& options) {
     const auto mustAsk = options.overrides.find("--must-ask");
     if (options.tournament && mustAsk != options.overrides.end() && mustAsk->second != 0)
         return "--tournament plays without --must-ask: the human's seat asks leave only "
                "through the knock button";
-    return {};
+    return checkSeatStyles(options);
 }
 
 }  // namespace
@@ -202,6 +244,8 @@ ParseResult parseSimOptions(const std::vector<std::string>& args) {
         }
     }
     if (result.error.empty()) result.error = checkCombination(result.options);
+    if (result.error.empty() && !result.options.seatStyles.empty())
+        result.options.overrides["--players"] = static_cast<int>(result.options.seatStyles.size());
     return result;
 }
 
@@ -255,9 +299,14 @@ std::string simUsage() {
     text += helpLine("", "monkey (random moves, then proper play), computer (the");
     text += helpLine("", "computer seats' own decisions) or automeld (default auto)");
     text += helpLine("--random-options", "random rule options for every game (default off)");
-    text += helpLine("--styles A,B",
-                     "play style of partnership 0 and of partnership 1, each 0..2 or");
+    text +=
+        helpLine("--styles A,B", "play style of partnership 0 and of partnership 1, each 0..2 or");
     text += helpLine("", "expert, set at every turn (default: --play-style for both)");
+    text += helpLine("--seat-styles S1,S2,...", "play style of each seat from seat 1 on, each");
+    text += helpLine("", "0..2 or expert, set at every turn over --styles; one");
+    text += helpLine("", "entry a seat, so it sets --players (default: none)");
+    text += helpLine("--mistakes", "count each partnership's mistakes and dashes to the");
+    text += helpLine("", "exit, per 1000 hands, in the summary (default off)");
     text += helpLine("--tournament",
                      "every seat, the human's too, plays as the computer seats do, and");
     text += helpLine("", "every hand is dealt from the seed and its number alone (default off)");

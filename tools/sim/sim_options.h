@@ -39,6 +39,11 @@ struct SimOptions {
     // A play style per partnership (team 0, team 1), set at each turn over the settings;
     // kExpertStyle for the Expert.
     std::optional<std::array<int, 2>> styles;
+    // A play style per seat (entry 0 for seat 1), set at each turn like styles, which it
+    // overrides; kExpertStyle for the Expert. Its length is the number of players.
+    std::vector<int> seatStyles;
+    // Counts of the partnerships' mistakes and dashes to the exit in the summary.
+    bool mistakes = false;
     // --play-style expert: the Expert plays every computer seat.
     bool expertEverywhere = false;
     // At a random turn of every hand the hand is saved and dealt again in a fresh program.
