@@ -143,6 +143,7 @@ void SimObserver::beforeHand(GameState& g) {
     turnOfHand_ = 0;
     saveTurn_ = 1 + checkRandom_.below(kSaveTurnRange);
     rules_.handBegins(g);
+    if (options_.mistakes) mistakes_.handBegins(g);
 }
 
 void SimObserver::turnStarted(GameState& g) {
@@ -156,6 +157,7 @@ void SimObserver::turnStarted(GameState& g) {
     report(g, computerChecks_.turnStarted(g));
     pileTakeChecks_.turnStarted(g);
     goingOutPlans_.turnStarted(g);
+    if (options_.mistakes) mistakes_.turnStarted(g);
 }
 
 // Every decision of the turn is the seat on turn's own, so its seat's or its partnership's
@@ -218,6 +220,10 @@ void SimObserver::turnEnded(GameState& g) {
     report(g, pileTakeChecks_.turnEnded(g));
     report(g, goingOutPlans_.turnEnded(g));
     afterMove(g);
+    if (options_.mistakes) {
+        mistakes_.turnEnded(g);
+        totals_.mistakes = mistakes_.totals();
+    }
     const std::string broken = rules_.turnEnds(g);
     if (!broken.empty()) violation(g, broken);
 }
@@ -229,6 +235,7 @@ void SimObserver::afterMove(GameState& g) {
     if (pilot_.picksThisTurn() > kMaxPicksPerTurn) violation(g, "the human's turn is stuck");
     report(g, computerChecks_.afterMove(g));
     pileTakeChecks_.afterMove(g);
+    if (options_.mistakes) mistakes_.afterMove(g);
 }
 
 void SimObserver::expertHeldBack(GameState&) {

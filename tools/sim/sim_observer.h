@@ -14,6 +14,7 @@
 #include "computer_turn_checks.h"
 #include "engine/game_loop.h"
 #include "going_out_plan_check.h"
+#include "mistake_counts.h"
 #include "model/headless_port.h"
 #include "model/random.h"
 #include "pile_take_checks.h"
@@ -45,6 +46,8 @@ struct SimTotals {
     std::map<std::string, int> violationKinds;
     // Wall-clock seconds of each computer turn, for the timing report.
     std::vector<double> turnSeconds;
+    // --mistakes: the partnerships' mistakes, counted.
+    std::optional<MistakeTotals> mistakes;
 };
 
 class SimObserver : public GameObserver {
@@ -104,6 +107,7 @@ class SimObserver : public GameObserver {
     ComputerTurnChecks computerChecks_;
     PileTakeChecks pileTakeChecks_;
     GoingOutPlanCheck goingOutPlans_;
+    MistakeCounts mistakes_;
 };
 
 }  // namespace ridavez::sim

@@ -26,6 +26,7 @@ std::string summaryText(const SimTotals& totals, int handsGivenUp) {
         }
         text << "deals: " << std::hex << totals.dealPrint << std::dec << "\n";
     }
+    if (totals.mistakes) text << mistakeReport(*totals.mistakes, totals.hands);
     if (totals.savedHandsReloaded > 0)
         text << "saved hands dealt again: " << totals.savedHandsReloaded << "\n";
     return text.str();
