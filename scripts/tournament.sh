@@ -1,7 +1,8 @@
 #!/bin/bash
 # Plays a simulator tournament both ways round and sums it up: the same deals with the
 # partnerships' players swapped, several seeds side by side, games won by the first side
-# with a Wilson 95% interval, points a hand, and the Expert's decision times of every run.
+# with a Wilson 95% interval, points a hand, each side's mistakes when the runs count them
+# (--mistakes), and the Expert's decision times of every run.
 #
 #   scripts/tournament.sh [-j JOBS] [-o DIR] SIM RUNS GAMES SEED "SIDE" "SWAPPED" [ARG...]
 #
@@ -22,7 +23,7 @@ while getopts "j:o:" flag; do
 done
 shift $((OPTIND - 1))
 if [ $# -lt 6 ]; then
-    sed -n '2,10p' "$0" >&2
+    sed -n '2,12p' "$0" >&2
     exit 2
 fi
 sim=$1 runs=$2 games=$3 seed=$4 side=$5 swapped=$6
@@ -52,6 +53,16 @@ FNR == 1 { ours = (FILENAME ~ /\/a_[0-9]+\.txt$/) ? 0 : 1 }
     points[side] += $(NF - 3) * hands
 }
 /^expert decisions: / { times = times sprintf("  %s\n", $0) }
+# --mistakes: "  what: R0 (N0), R1 (N1)", the counts of partnership 0 and 1.
+/^  .*: [0-9.]+ \([0-9]+\), [0-9.]+ \([0-9]+\)$/ {
+    line = $0
+    sub(/: [0-9.]+ \([0-9]+\), [0-9.]+ \([0-9]+\)$/, "", line)
+    if (!(line in seen)) { seen[line] = 1; order[++kinds] = line }
+    n0 = $(NF - 2); n1 = $NF
+    gsub(/[(),]/, "", n0); gsub(/[(),]/, "", n1)
+    mine[line] += (ours == 0) ? n0 : n1
+    other[line] += (ours == 0) ? n1 : n0
+}
 END {
     n = games["ours"]; w = won["ours"]
     if (n == 0) { print "no games finished"; exit 1 }
@@ -62,5 +73,9 @@ END {
     printf "points a hand over %d hands: measured side %.0f, the other %.0f (margin %+.0f)\n",
         total_hands, points["ours"] / total_hands, points["theirs"] / total_hands,
         (points["ours"] - points["theirs"]) / total_hands
+    if (kinds > 0) print "mistakes per 1000 hands (count), measured side, the other:"
+    for (k = 1; k <= kinds; k++)
+        printf "%s: %.1f (%d), %.1f (%d)\n", order[k], 1000 * mine[order[k]] / total_hands,
+            mine[order[k]], 1000 * other[order[k]] / total_hands, other[order[k]]
     if (times != "") printf "decision times of each run:\n%s", times
 }' "$out"/a_*.txt "$out"/b_*.txt | tee "$out/summary.txt"
