@@ -13,6 +13,7 @@
 #include "computer/plan_adjustments.h"
 #include "computer/plan_text.h"
 #include "engine/drawing.h"
+#include "engine/expert_lay_choice.h"
 #include "engine/game_loop.h"
 #include "engine/going_out.h"
 #include "engine/melding.h"
@@ -66,6 +67,9 @@ void layCard(ComputerTurn& t, int slot, int meld) {
     layoutMeld(t.g, t.port, meld, kMeldPlace);
 }
 
+// How one pass of planning and melding ended.
+enum class PassEnd { wholePlan, partial };
+
 bool expertPlays(const ComputerTurn& t) {
     return t.g.expert.playsSeat(t.seat);
 }
@@ -80,21 +84,49 @@ int expertDiscard(ComputerTurn& t, int fallbackSlot) {
     return expert::expertDiscardSlot(t.g, t.seat, fallbackSlot, keepAlive(t));
 }
 
-// The Expert may hold back what the plan would lay when nothing obliges the seat to meld
-// now: the partnership has melded, the pile was not taken, and no partner was asked about
-// going out this turn (a leave asked for and not used costs points). A plan that goes out
-// may be held back too: going out now is one of the choices the Expert plays out.
-bool expertHoldsBack(ComputerTurn& t, const AdjustedPlan& adjusted) {
-    if (!expertPlays(t) || adjusted.action == MeldPlanAction::dropped) return false;
+// The Expert may choose what to lay when nothing obliges the seat to meld now: the
+// partnership has melded, the pile was not taken, and no partner was asked about going out
+// this turn (a leave asked for and not used costs points).
+bool expertMayChoose(const ComputerTurn& t) {
+    if (!expertPlays(t)) return false;
     if (t.g.turn.goOutQuestionSettled == kTrue || t.g.turn.partnerGrantedGoOut == kTrue)
         return false;
     if (t.context.pileTaken() || t.g.teams.teamHasMelded[static_cast<size_t>(t.team())] == 0)
         return false;
-    if (t.g.turn.lastStockRedThree == kTrue || handCount(t.g, t.seat) < kHoldBackFromCards)
-        return false;
+    return t.g.turn.lastStockRedThree != kTrue && handCount(t.g, t.seat) >= kHoldBackFromCards;
+}
+
+// The Expert lays what the plan would lay or holds it all back. A plan that goes out may be
+// held back too: going out now is one of the choices the Expert plays out.
+bool expertHoldsBack(ComputerTurn& t, const AdjustedPlan& adjusted) {
+    if (adjusted.action == MeldPlanAction::dropped || !expertMayChoose(t)) return false;
     if (expert::expertMeldsNow(t.g, t.seat, keepAlive(t))) return false;
     if (t.observer != nullptr) t.observer->expertHeldBack(t.g);
     return true;
+}
+
+// With no plan, or a plan melded whole that keeps cards besides the discard, the Expert
+// chooses among the plan's parts and laying off.
+bool expertChoosesParts(const ComputerTurn& t, const std::string& plan,
+                        const AdjustedPlan& adjusted) {
+    if (!expertMayChoose(t)) return false;
+    if (plan.empty()) return true;
+    return adjusted.action == MeldPlanAction::meldWhole && !adjusted.untilFirstMeldComplete &&
+           handCount(t.g, t.seat) - planSlotCount(adjusted.plan) >= kCardsToKeep;
+}
+
+// Melds the Expert's choice; a choice that lays nothing ends the pass as a plan held back.
+PassEnd meldExpertChoice(ComputerTurn& t, const AdjustedPlan& adjusted) {
+    const std::string chosen =
+        expertLayPlan(t.g, t.seat, adjusted.plan, t.plannedDiscard, keepAlive(t));
+    if (chosen.empty()) {
+        if (!adjusted.plan.empty() && t.observer != nullptr) t.observer->expertHeldBack(t.g);
+        t.moved();
+        return PassEnd::partial;
+    }
+    computerMeldPlan(t.g, t.port, t.seat, chosen);
+    t.moved();
+    return PassEnd::wholePlan;
 }
 
 // The discard chooser's slot, which the Expert may change for another card of the hand.
@@ -379,9 +411,6 @@ void discardAfterPartialPlay(ComputerTurn& t) {
     }
 }
 
-// How one pass of planning and melding ended.
-enum class PassEnd { wholePlan, partial };
-
 // Steps 5 to 8 and 10's melding: plan, adjust, meld the plan whole or in parts, lay off.
 PassEnd planAndMeld(ComputerTurn& t) {
     std::string plan;
@@ -391,6 +420,7 @@ PassEnd planAndMeld(ComputerTurn& t) {
     }
     AdjustedPlan adjusted =
         plan.empty() ? AdjustedPlan{} : adjustMeldPlan(t.g, t.port, t.seat, plan, t.context);
+    if (expertChoosesParts(t, plan, adjusted)) return meldExpertChoice(t, adjusted);
     if (expertHoldsBack(t, adjusted)) {
         adjusted = AdjustedPlan{};
         plan.clear();

@@ -100,6 +100,16 @@ LeanTable leanTableWithoutHands(const GameState& g) {
     return t;
 }
 
+std::vector<int> leanMeldIndices(const GameState& g) {
+    std::vector<int> index(static_cast<size_t>(g.meldCount) + 1, -1);
+    int lean = 0;
+    for (int meld = 1; meld <= g.meldCount && lean < kLeanMaxMelds; ++meld) {
+        if (leanMeldOf(g.meldRecords[static_cast<size_t>(meld)]).cards() > 0)
+            index[static_cast<size_t>(meld)] = lean++;
+    }
+    return index;
+}
+
 LeanTable leanTableOf(const GameState& g) {
     LeanTable t = leanTableWithoutHands(g);
     for (int seat = 1; seat <= g.playerCount; ++seat) {

@@ -20,6 +20,9 @@ LeanRules leanRulesOf(const GameState& g);
 // Everything but the hands and the stockpile: melds, the pile, red threes, counters.
 LeanTable leanTableWithoutHands(const GameState& g);
 LeanTable leanTableOf(const GameState& g);
+// Each real meld's place among the lean table's melds (indexed by the meld's number, 0
+// unused): -1 for an empty record or one past the lean table's room.
+std::vector<int> leanMeldIndices(const GameState& g);
 
 // What a seat knows: its own hand, the open table, the cards each other seat is known to
 // hold (taken from the pile and not laid since), how many cards each holds; and the cards it

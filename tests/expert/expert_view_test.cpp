@@ -9,6 +9,7 @@
 
 #include "engine/ask_expert.h"
 #include "engine/expert_advice_text.h"
+#include "engine/expert_lay_choice.h"
 #include "engine/game_loop.h"
 #include "expert/expert_player.h"
 #include "expert/lean_from_game.h"
@@ -115,6 +116,8 @@ TEST(ExpertView, CardsTheSeatCannotSeeDoNotChangeItsDecisions) {
             for (int slot = 1; slot <= g.hands.handCapacity && first == 0; ++slot)
                 if (slotHoldsCard(g, seat, slot)) first = slot;
             EXPECT_EQ(expertDiscardSlot(g, seat, first), expertDiscardSlot(moved, seat, first));
+            EXPECT_EQ(expertChosenPlan(g, seat), expertChosenPlan(moved, seat));
+            EXPECT_EQ(expertLayPlan(g, seat, "", 0), expertLayPlan(moved, seat, "", 0));
             ++compared;
         }
     }
