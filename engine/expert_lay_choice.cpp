@@ -108,21 +108,62 @@ std::vector<std::string> partsOfPlan(const GameState& g, int seat, const std::st
     return texts;
 }
 
-// The text with the hand's natural cards that the partnership's melds take once it is
-// laid, while the hand keeps two cards.
-std::string withLayOff(const GameState& g, int seat, const std::string& text, int keptSlot) {
-    const GameState laid = laidOnCopy(g, seat, text);
-    std::string more = text;
+// Laid off: the cards that fit the melds after the text, the last two kept in the hand.
+struct LayOff {
+    const GameState& laid;
+    int seat;
+    int keptSlot;
+    std::string text;
     int left = handCount(laid, seat);
-    for (int slot = 1; slot <= laid.hands.handCapacity && left > kCardsToKeep; ++slot) {
-        if (slot == keptSlot || !slotHoldsCard(laid, seat, slot)) continue;
-        if (isWild(handCode(laid, seat, slot))) continue;
-        if (findMeldForCard(laid, seat, slot, teamOf(seat)) == 0) continue;
-        more += kPlanAddMark;
-        appendSlotText(more, slot);
+
+    bool mayLay(int slot) const {
+        return left > kCardsToKeep && slot != keptSlot && slotHoldsCard(laid, seat, slot);
+    }
+    void lay(int slot) {
+        text += kPlanAddMark;
+        appendSlotText(text, slot);
         --left;
     }
-    return more;
+};
+
+// A meld this close to a ridavez may take the hand's wild cards.
+constexpr int kWildsFromCards = 5;
+
+// The wild cards the partnership's melds of five or six cards can take towards a ridavez.
+int roomForWilds(const GameState& g, int team) {
+    int room = 0;
+    for (int meld = 1; meld <= g.meldCount; ++meld) {
+        const std::string& record = g.meldRecords[static_cast<size_t>(meld)];
+        const int cards = cardCountOf(record);
+        if (!meldBelongsTo(record, team) || cards < kWildsFromCards || cards >= kRidavezSize)
+            continue;
+        int wilds = 0;
+        for (const MeldEntry& entry : meldEntries(record))
+            wilds += entry.isWildCard() ? 1 : 0;
+        room += std::min(kRidavezSize - cards, kMaxWildsInMeld - wilds);
+    }
+    return room;
+}
+
+// The text with the hand's natural cards that the partnership's melds take once it is laid,
+// and with wildsToo its wild cards that bring the melds of five or six cards towards a
+// ridavez, while the hand keeps two cards.
+std::string withLayOff(const GameState& g, int seat, const std::string& text, int keptSlot,
+                       bool wildsToo) {
+    const GameState laid = laidOnCopy(g, seat, text);
+    LayOff off{laid, seat, keptSlot, text};
+    for (int slot = 1; slot <= laid.hands.handCapacity; ++slot) {
+        if (!off.mayLay(slot) || isWild(handCode(laid, seat, slot))) continue;
+        if (findMeldForCard(laid, seat, slot, teamOf(seat)) != 0) off.lay(slot);
+    }
+    if (!wildsToo) return off.text;
+    int room = roomForWilds(laidOnCopy(g, seat, off.text), teamOf(seat));
+    for (int slot = 1; slot <= laid.hands.handCapacity && room > 0; ++slot) {
+        if (!off.mayLay(slot) || !isWild(handCode(laid, seat, slot))) continue;
+        off.lay(slot);
+        --room;
+    }
+    return off.text;
 }
 
 }  // namespace
@@ -140,8 +181,10 @@ std::string expertLayPlan(GameState& g, int seat, const std::string& plan, int k
     const std::vector<std::string> parts = partsOfPlan(g, seat, plan);
     for (const std::string& text : parts)
         offer(text);
-    for (const std::string& text : parts)
-        offer(withLayOff(g, seat, text, keptSlot));
+    for (const bool wildsToo : {false, true}) {
+        for (const std::string& text : parts)
+            offer(withLayOff(g, seat, text, keptSlot, wildsToo));
+    }
     return texts[expert::expertLayChoice(g, seat, candidates, keepAlive)];
 }
 

@@ -3,7 +3,8 @@
 // What a computer seat the Expert plays lays after its draw, as plan texts the engine's own
 // melding carries out: the planner's plan whole, nothing, the plan without one of its new
 // melds (with the additions that go onto it), the plan without its additions, and each of
-// these with the hand's natural cards that fit the partnership's melds laid off. Each is
+// these with the hand's natural cards that fit the partnership's melds laid off, and with
+// its wild cards too where a meld of five or six cards can take them. Each is
 // laid on a quiet copy of the table to learn what it lays, and the Expert plays them out.
 
 #include <string>

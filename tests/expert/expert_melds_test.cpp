@@ -54,6 +54,48 @@ TEST(ExpertMelds, NeverLaysOffTheCardKeptToThrow) {
     EXPECT_EQ(expertLayPlan(g, kSeat, "", 2), "");
 }
 
+// Seat 1 holds three eights and nothing else that melds; its partnership has melded kings.
+// The pile is big and frozen by a wild card, and the seat before it is known to hold an eight
+// from the pile: kept in the hand, the eights are the natural pair that takes the pile when
+// that eight is thrown, which laid as a meld they no longer are.
+GameState eightsForAFrozenPile() {
+    testing::RandomTableOptions options;
+    options.seed = 1;
+    options.melds = 0;
+    options.player = kSeat;
+    options.handCards = 7;
+    options.pileCards = 16;
+    options.recordedRounds = 0;
+    GameState g = testing::makeRandomTable(options);
+    const int team = teamOf(kSeat);
+    testing::addMeld(g, team,
+                     {makeCode(kKingRank, kSpades, 0), makeCode(kKingRank, kClubs, 0),
+                      makeCode(kKingRank, kDiamonds, 0)});
+    testing::giveHand(g, kSeat,
+                      {makeCode(8, kSpades, 0), makeCode(8, kClubs, 0), makeCode(8, kDiamonds, 0),
+                       makeCode(4, kHearts, 0), makeCode(6, kDiamonds, 0), makeCode(9, kClubs, 0),
+                       makeCode(11, kSpades, 0)});
+    const int before = g.playerCount;
+    testing::giveHand(g, before, {makeCode(8, kHearts, 0), makeCode(12, kSpades, 0)});
+    for (int seat = 1; seat <= g.playerCount; ++seat) {
+        for (int cell = 1; cell <= g.hands.knownCards.rows(); ++cell)
+            g.hands.knownCards(cell, seat) = 0;
+    }
+    noteKnownCard(g, before, 8, kHearts, kNoteAdd);
+    noteKnownCard(g, before, 12, kSpades, kNoteAdd);
+    g.deck.deckArray[static_cast<size_t>(g.deck.deckSize)] =
+        makeCode(kWildRank, kSpades, kWildUnitsOffset);
+    for (int side = 0; side < kTeamCount; ++side)
+        g.teams.firstMeldTarget[static_cast<size_t>(side)] = 50;
+    g.expert.budgetMs = kBudgetMs;
+    return g;
+}
+
+TEST(ExpertMelds, HoldsBackTheMeldThatKeepsThePairForAFrozenPile) {
+    GameState g = eightsForAFrozenPile();
+    EXPECT_EQ(expertLayPlan(g, kSeat, ",010203", 0), "");
+}
+
 TEST(ExpertMelds, TheSameSeedGivesTheSameChoice) {
     for (const std::uint64_t seed : {3U, 11U, 19U, 27U}) {
         testing::RandomTableOptions options;
