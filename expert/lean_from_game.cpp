@@ -34,13 +34,15 @@ LeanMeld leanMeldOf(const std::string& record) {
     return meld;
 }
 
-void readSnapshot(const std::string& snapshot, LeanTable& t) {
+// The snapshot names melds by their records' numbers; the lean table skips empty records.
+void readSnapshot(const std::string& snapshot, const std::vector<int>& leanIndex, LeanTable& t) {
     t.snapshot.fill(-1);
     for (size_t at = 0; at + kSnapshotItem <= snapshot.size(); at += kSnapshotItem) {
         const int meld = std::stoi(snapshot.substr(at + 1, 2));
         const int cards = std::stoi(snapshot.substr(at + kSnapshotCountAt, 2));
-        if (meld >= 1 && meld <= kLeanMaxMelds)
-            t.snapshot[static_cast<size_t>(meld - 1)] = static_cast<std::int8_t>(cards);
+        if (meld < 1 || meld >= static_cast<int>(leanIndex.size())) continue;
+        const int lean = leanIndex[static_cast<size_t>(meld)];
+        if (lean >= 0) t.snapshot[static_cast<size_t>(lean)] = static_cast<std::int8_t>(cards);
     }
 }
 
@@ -92,7 +94,7 @@ LeanTable leanTableWithoutHands(const GameState& g) {
     }
     for (int seat = 1; seat <= g.playerCount && seat <= kLeanMaxSeats; ++seat)
         t.meldTurns[static_cast<size_t>(seat)] = g.meldTurns[static_cast<size_t>(seat)];
-    readSnapshot(g.turn.meldSnapshot, t);
+    readSnapshot(g.turn.meldSnapshot, leanMeldIndices(g), t);
     t.current = g.currentPlayer;
     t.lastPlayer = g.currentPlayer;
     t.lastStockRedThree = g.turn.lastStockRedThree == kTrue;

@@ -13,6 +13,7 @@
 
 #include "engine/game_loop.h"
 #include "engine/pile_taking.h"
+#include "engine/scoring.h"
 #include "expert/lean_from_game.h"
 #include "expert/rollout.h"
 #include "human_pilot.h"
@@ -22,6 +23,7 @@
 #include "model/pile_facts.h"
 #include "model/table_state.h"
 #include "sim_observer.h"
+#include "test_game.h"
 
 namespace ridavez::expert {
 namespace {
@@ -195,6 +197,25 @@ TEST(LeanRules, AgreeWithTheTableOverWholeGames) {
         EXPECT_EQ(found.melds, 0) << found.first;
         EXPECT_EQ(found.pileRules, 0) << found.first;
     }
+}
+
+// A meld whose cards all went back to a hand leaves an empty record; the melds counted at
+// the start of the turn must still be read onto the melds they name, or a seat adding to
+// its partner's meld would be scored as going out concealed.
+TEST(LeanRules, TheTurnsMeldCountsNameTheirMeldsPastAnEmptyRecord) {
+    GameState g = testing::makeGame(4);
+    const int emptied = testing::addMeld(g, 0, {410, 420, 430});
+    const int partners = testing::addMeld(g, 1, {710, 720, 730, 740});
+    g.meldRecords[static_cast<size_t>(emptied)].clear();
+    const int human = g.playerCount;
+    g.currentPlayer = human;
+    g.meldTurns[static_cast<size_t>(human)] = 1;
+    g.turn.meldSnapshot = ",0" + std::to_string(partners) + ";03";
+    const PartnershipScore real = scorePartnership(g, teamOf(human));
+    ASSERT_EQ(real.goingOutBonus, 100);
+    LeanTable lean = leanTableOf(g);
+    lean.lastPlayer = human;
+    EXPECT_EQ(scoreLeanHand(lean).points[static_cast<size_t>(teamOf(human))], real.score);
 }
 
 // The rollout engine plays every hand to its end within the turn limit, keeps every card
