@@ -2,6 +2,7 @@
 
 #include "computer/discard_choice.h"
 #include "computer/pile_decision.h"
+#include "engine/expert_lay_choice.h"
 #include "engine/melding.h"
 #include "engine/pile_taking.h"
 #include "expert/discard_reason.h"
@@ -46,22 +47,28 @@ void advisePile(GameState& thinking, int seat, const expert::KeepAlive& keepAliv
                                         : expert::drawReason(thinking, seat, takeable);
 }
 
-// The melds to lay: the plan the computer's planner makes for the human's seat, as Suggest
-// a Meld shows it. An Expert's own choice of melds takes its place here and only here.
-std::string advisedPlan(GameState& g, Port& port) {
-    return planSuggestion(g, port).plan;
-}
-
-// Holding back is the Expert's to weigh only where nothing obliges the seat to meld now:
-// its partnership has melded, no pile waits to be melded and no leave to go out was asked.
+// Choosing what to lay is the Expert's only where nothing obliges the seat to meld now: its
+// partnership has melded, no pile waits to be melded and no leave to go out was asked.
 bool mayHoldBack(const GameState& g, int seat) {
     return g.teams.teamHasMelded[static_cast<size_t>(teamOf(seat))] != 0 &&
            g.turn.pickedUpUpcard == 0 && g.turn.goOutQuestionSettled != kTrue &&
            g.turn.lastStockRedThree != kTrue;
 }
 
-bool adviseHoldingBack(GameState& thinking, int seat, const expert::KeepAlive& keepAlive) {
-    return mayHoldBack(thinking, seat) && !expert::expertMeldsNow(thinking, seat, keepAlive);
+// The melds to lay: where the Expert may choose, its own choice among the computer's plan,
+// the plan's parts and the lay-offs; elsewhere the plan the computer's planner makes for the
+// human's seat, as Suggest a Meld shows it. Holding back is advised when the Expert would
+// lay nothing of a plan there is.
+void advisePlan(GameState& g, GameState& thinking, Port& port, const expert::KeepAlive& keepAlive,
+                ExpertAdvice& advice) {
+    const int seat = g.playerCount;
+    advice.plan = planSuggestion(g, port).plan;
+    if (!mayHoldBack(thinking, seat)) return;
+    const std::string chosen = expertChosenPlan(thinking, seat, keepAlive);
+    if (chosen.empty())
+        advice.holdBack = !advice.plan.empty();
+    else
+        advice.plan = chosen;
 }
 
 // The table once the plan is laid, for what comes after it: going out and the discard.
@@ -105,8 +112,7 @@ void adviseDiscard(GameState& after, int seat, const expert::KeepAlive& keepAliv
 void adviseAfterDraw(GameState& g, GameState& thinking, Port& port,
                      const expert::KeepAlive& keepAlive, ExpertAdvice& advice) {
     const int seat = g.playerCount;
-    advice.plan = advisedPlan(g, port);
-    advice.holdBack = !advice.plan.empty() && adviseHoldingBack(thinking, seat, keepAlive);
+    advisePlan(g, thinking, port, keepAlive, advice);
     GameState after = tableAfterPlan(thinking, seat, advice.holdBack ? "" : advice.plan);
     if (!advice.holdBack) advice.goingOut = adviseGoingOut(g, after, seat);
     // A plan that would empty a hand that may not go out is held back, the discard with it.

@@ -18,6 +18,7 @@
 #include "model/headless_port.h"
 #include "model/meld_record.h"
 #include "model/table_state.h"
+#include "review/meld_hint_text.h"
 #include "sim_observer.h"
 #include "test_game.h"
 
@@ -261,6 +262,21 @@ TEST(AskTheExpert, TheMeldsTheDiscardAndTheRankToKeep) {
     EXPECT_NE(advice.find("\nThe next player took a 9 from the pile, so keep your 9s."),
               std::string::npos)
         << advice;
+}
+
+// Where the Expert chooses what to lay, the box gives its choice: a King that makes the
+// partnership's ridavez goes on the table even when no plan of new melds is made.
+TEST(AskTheExpert, TheCardThatMakesARidavezIsLaidOff) {
+    GameState g = madeUpTable({card(13, kDiamonds, 1), card(4, kClubs), card(7, kClubs),
+                               card(9, kDiamonds), card(11, kHearts)},
+                              {card(6, kHearts)});
+    std::vector<CardCode> kings;
+    for (int k = 0; k < 6; ++k)
+        kings.push_back(card(13, 1 + k % 4, k / 4));
+    testing::addMeld(g, teamOf(4), kings);
+    const std::string advice = askedLeavingAllAsItWas(g);
+    EXPECT_NE(advice.find("King of Diamonds"), std::string::npos) << advice;
+    EXPECT_EQ(advice.find(kNoSuggestionText), std::string::npos) << advice;
 }
 
 TEST(AskTheExpert, GoingOutAndAskingThePartner) {
