@@ -311,7 +311,7 @@ void settle(GameState& g) {
 }
 
 bool isHumansPartnership(const GameState& g, int player) {
-    return teamOf(player) == teamOf(g.playerCount);
+    return humanAnswersForPartnership(g, player);
 }
 
 // Step 12 for a computer seat, decided without a word: the partner's answer (known, or
@@ -320,6 +320,8 @@ bool isHumansPartnership(const GameState& g, int player) {
 // counts on a Yes, and after a No the turn is barred or refused before this step.
 bool partnerLets(GameState& g, int player, int readyAnswer) {
     if (isHumansPartnership(g, player) || g.playerCount <= kThreePlayers) return true;
+    // The engine asks an Expert seat's partner once the seat has decided to go out.
+    if (readyAnswer == kAskPartner && expertPlaysSeat(g, player)) return true;
     const int answer = readyAnswer == kAskPartner ? partnerAnswer(g, player) : readyAnswer;
     if (answer != kTrue) {
         g.turn.goOutRefusalUnsaid = g.settings.mustAskPartner != kFalse ? kTrue : kFalse;
@@ -336,6 +338,13 @@ void countPermission(GameState& g, int player) {
 }
 
 }  // namespace
+
+bool humanAnswersForPartnership(const GameState& g, int player) {
+    if (g.humanSeatPlaysAsComputer && g.settings.mustAskPartner != kFalse &&
+        g.playerCount > kThreePlayers)
+        return false;
+    return teamOf(player) == teamOf(g.playerCount);
+}
 
 bool goOutQuestionPending(const GameState& g, int player) {
     return !playsByHand(g, player) && isHumansPartnership(g, player) &&
@@ -370,6 +379,9 @@ bool sayGoingOut(GameState& g, Port& port, int player) {
         settle(g);
         return true;
     }
+    // An Expert seat's partner is asked by the engine only, once the seat has decided to go
+    // out: a last card that would leave by any other road stays for a later turn.
+    if (mustAsk && expertPlaysSeat(g, player) && g.turn.partnerGrantedGoOut == kFalse) return false;
     // Without a partner's answer this turn (the stockpile ran out, or leave the seat took
     // itself) nobody was asked: the word after the hand says it went out.
     if (g.turn.partnerGrantedGoOut == kFalse) return true;

@@ -43,6 +43,12 @@ int goOutCheck(GameState& g, Port& port, int player, const std::string& plan, in
 // most once per turn. False when the human partner says No: the seat is refused.
 bool sayGoingOut(GameState& g, Port& port, int player);
 
+// The seat's questions for leave go to the human, who answers by hand: the seat is on the
+// human's partnership, unless the human's seat plays as a computer seat (a match between
+// players) at a table of four or more under mustAskPartner, where every seat asks a
+// computer partner.
+bool humanAnswersForPartnership(const GameState& g, int player);
+
 // The seat is on the human's partnership, the partner must be asked, and it has not been
 // asked in this turn: the seat must ask before it lays a card to go out.
 bool goOutQuestionPending(const GameState& g, int player);

@@ -205,7 +205,7 @@ int planMelds(GameState& g, Port& port, int player, int& cardsLeft, int& discard
     const SavedTable saved = saveTable(g, player);
     const GoingOutValues before{g.turn.goOutPermission, g.teams.permissionsGranted[team],
                                 g.turn.mayGoOutThisTurn, g.turn.partnerGrantedGoOut};
-    const int readyAnswer = partnerAnswer(g, player);
+    const int readyAnswer = expertPlaysSeat(g, player) ? kAskPartner : partnerAnswer(g, player);
 
     PlanOutcome best;
     RecordFactsCache records;

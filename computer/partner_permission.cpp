@@ -162,11 +162,19 @@ int partnerAnswer(GameState& g, int player) {
     const int team = teamOf(player);
     for (int partner : seatsOfTeam(g, team)) {
         if (partner == player || canAddMakesRidavez(g, partner) == kFalse) continue;
-        g.teams.refusedPlayer[team] = player;
-        if (g.settings.mustAskPartner != kFalse) g.turn.goOutBarredThisTurn = kTrue;
+        notePartnerRefused(g, player);
         return kFalse;
     }
     return kTrue;
+}
+
+void notePartnerRefused(GameState& g, int player) {
+    g.teams.refusedPlayer[teamOf(player)] = player;
+    if (g.settings.mustAskPartner != kFalse) g.turn.goOutBarredThisTurn = kTrue;
+}
+
+bool expertPlaysSeat(const GameState& g, int player) {
+    return g.expert.playsSeat(player) && !playsByHand(g, player);
 }
 
 bool partnerGivesLeave(const GameState& g, int player) {

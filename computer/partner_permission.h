@@ -16,6 +16,14 @@ class RecordFactsCache;
 // out for the rest of the turn. The table window asks it for the human's knock too.
 int partnerAnswer(GameState& g, int player);
 
+// What a partner's No does to the table: refusedPlayer of the partnership is the asker and,
+// under mustAskPartner, going out is barred for the rest of the turn.
+void notePartnerRefused(GameState& g, int player);
+
+// A seat the Expert plays: its partner is asked only once the seat has decided to go out,
+// so the planners count on the partner's leave in thought.
+bool expertPlaysSeat(const GameState& g, int player);
+
 // Under mustAskPartner a seat with a partner goes out only on the partner's leave; any
 // other going out is the seat's own decision and no leave is given or counted.
 bool partnerGivesLeave(const GameState& g, int player);

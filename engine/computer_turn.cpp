@@ -13,6 +13,7 @@
 #include "computer/plan_adjustments.h"
 #include "computer/plan_text.h"
 #include "engine/drawing.h"
+#include "engine/expert_going_out.h"
 #include "engine/expert_lay_choice.h"
 #include "engine/game_loop.h"
 #include "engine/going_out.h"
@@ -78,6 +79,35 @@ bool expertPlays(const ComputerTurn& t) {
 expert::KeepAlive keepAlive(ComputerTurn& t) {
     t.port.setBusyPointer(true);
     return [&port = t.port] { port.pump(); };
+}
+
+// The partner's answer once an Expert seat has decided to go out, for the going-out check
+// to act on as on any partner's: the Expert's where it plays the partner, else the
+// partner's own style's; kTrue where the seat decides alone.
+int expertReadyAnswer(ComputerTurn& t) {
+    if (!computerPartnerIsAsked(t.g, t.seat)) return kTrue;
+    const bool granted = expertAnswersFor(t.g, t.seat)
+                             ? expertPartnerGrants(t.g, t.seat, keepAlive(t))
+                             : partnerAnswer(t.g, t.seat) == kTrue;
+    if (!granted) return kFalse;
+    t.g.turn.partnerGrantedGoOut = kTrue;
+    return kTrue;
+}
+
+// A seat of a play style asks a partner the Expert plays: the Expert answers, where the
+// going-out check would ask a computer partner at all. kAskPartner otherwise.
+int expertPartnersAnswer(ComputerTurn& t, const std::string& plan) {
+    if (!expertAnswersFor(t.g, t.seat) || !computerPartnerAnswers(t.g, t.seat) ||
+        !planGoesOutByRules(t.g, t.port, t.seat, plan))
+        return kAskPartner;
+    return expertPartnerGrants(t.g, t.seat, keepAlive(t)) ? kTrue : kFalse;
+}
+
+// An Expert seat whose partner must give leave goes out only with the leave it asked for:
+// a road to going out that would lay its last card without it is not taken.
+bool expertMayEmptyHand(const ComputerTurn& t) {
+    return !expertPlays(t) || !computerPartnerIsAsked(t.g, t.seat) ||
+           t.g.turn.partnerGrantedGoOut == kTrue;
 }
 
 int expertDiscard(ComputerTurn& t, int fallbackSlot) {
@@ -191,13 +221,27 @@ bool decidesToTakePile(ComputerTurn& t, PilePlan& plan) {
            !t.g.deck.discardEmpty();
 }
 
+// An Expert seat takes a pile to go out with it only as its own decision (its take was
+// played out going out): its computer partner is asked before a card of the pile is laid,
+// and a No leaves the table as any partner's refusal does.
+bool expertPartnerLetsPileGoOut(ComputerTurn& t) {
+    if (expertMayEmptyHand(t)) return true;
+    if (expertReadyAnswer(t) == kTrue) return true;
+    notePartnerRefused(t.g, t.seat);
+    t.g.turn.goOutPermission = kPermissionRefused;
+    t.g.turn.goOutRefusalUnsaid = kTrue;
+    return false;
+}
+
 // A pile plan that leaves no card beyond a discard goes out, and the human partner must
 // be asked before the pile's cards are melded: its No would strand the upcard or a meld of
 // two in mid-plan. After a No the seat decides again, knowing it: the trial gives back the
 // cards it can spare, or the seat draws. Gives whether the seat still takes the pile.
 bool askedBeforeTakingPile(ComputerTurn& t, PilePlan& plan) {
     if (cardsLeftAfterPilePlan(t.g, t.seat, plan) >= kCardsToKeep) return true;
-    if (!goOutQuestionPending(t.g, t.seat) || sayGoingOut(t.g, t.port, t.seat)) return true;
+    const bool asked = expertPartnerLetsPileGoOut(t) &&
+                       (!goOutQuestionPending(t.g, t.seat) || sayGoingOut(t.g, t.port, t.seat));
+    if (asked) return true;
     return decidesToTakePile(t, plan) && cardsLeftAfterPilePlan(t.g, t.seat, plan) >= kCardsToKeep;
 }
 
@@ -281,20 +325,24 @@ void meldOneAtATime(ComputerTurn& t) {
 
 enum class PlanVerdict { meld, drop, planAgain };
 
-// A going-out plan the rules refuse for this turn (a card laid before asking bars it)
-// gives back its last group or addition, part by part, until the hand keeps a card besides
-// the discard: the melds short of going out still go down. Only once the first meld
-// stands, which the plan's parts need not reach alone.
 std::string planKeepingACard(const ComputerTurn& t, const std::string& plan) {
-    if (teamTablePoints(t.g, t.seat) < t.g.teams.firstMeldTarget[t.team()]) return {};
-    std::vector<PlanPart> parts = parsePlan(plan);
-    const int discard = t.plannedDiscard != 0 ? 1 : 0;
-    while (!parts.empty()) {
-        parts.pop_back();
-        const std::string shorter = composePlan(parts);
-        if (handCount(t.g, t.seat) - planSlotCount(shorter) - discard > 0) return shorter;
-    }
-    return {};
+    return planKeepingACard(t.g, t.seat, plan, t.plannedDiscard);
+}
+
+// The Expert weighs a plan that goes out before anyone is asked: going out now, or keeping a
+// card and playing on (a leave asked for and not used would cost points). A plan the rules
+// would not let go out is no choice of the Expert's.
+enum class ExpertGoOut { notExpert, playsOn, goesOut };
+
+ExpertGoOut expertGoOutChoice(ComputerTurn& t, const std::string& plan) {
+    // A leave already given this turn was asked for on the Expert's own decision.
+    if (!expertPlays(t) || t.g.turn.partnerGrantedGoOut == kTrue ||
+        !planGoesOutByRules(t.g, t.port, t.seat, plan))
+        return ExpertGoOut::notExpert;
+    if (expertGoesOutWithPlan(t.g, t.seat, plan, t.plannedDiscard, keepAlive(t)))
+        return ExpertGoOut::goesOut;
+    if (t.observer != nullptr) t.observer->expertPlayedOn(t.g);
+    return ExpertGoOut::playsOn;
 }
 
 // Steps 6 and 7: the planner's plan, when it may be melded at all. A plan that goes out
@@ -312,7 +360,19 @@ PlanVerdict judgePlan(ComputerTurn& t, std::string& plan, int score, int cardsLe
             return PlanVerdict::drop;
     }
     if (cardsLeft != 0) return PlanVerdict::meld;
-    if (goOutCheck(g, t.port, t.seat, plan, kModeKeepDiscard, kAskPartner) != kGoesOut) {
+    int readyAnswer = kAskPartner;
+    switch (expertGoOutChoice(t, plan)) {
+        case ExpertGoOut::playsOn:
+            plan = expertPlanKeepingACard(g, t.seat, plan, t.plannedDiscard);
+            return plan.empty() ? PlanVerdict::drop : PlanVerdict::meld;
+        case ExpertGoOut::goesOut:
+            readyAnswer = expertReadyAnswer(t);
+            break;
+        case ExpertGoOut::notExpert:
+            if (!expertPlays(t)) readyAnswer = expertPartnersAnswer(t, plan);
+            break;
+    }
+    if (goOutCheck(g, t.port, t.seat, plan, kModeKeepDiscard, readyAnswer) != kGoesOut) {
         // A partner's No is an ordinary answer: the seat plays its turn on without going
         // out, and the planner, told of it, keeps cards in hand.
         if (g.turn.goOutPermission == kPermissionRefused) return PlanVerdict::planAgain;
@@ -356,6 +416,7 @@ bool oneRidavezShort(const ComputerTurn& t) {
 }
 
 void layOffToCompleteRidavez(ComputerTurn& t) {
+    if (!expertMayEmptyHand(t)) return;
     std::string slots;
     if (canAddMakesRidavez(t.g, t.seat, slots) != kTrue) return;
     computerMeldPlan(t.g, t.port, t.seat, slots);
@@ -363,6 +424,7 @@ void layOffToCompleteRidavez(ComputerTurn& t) {
 
 // The last steps of a turn whose cards end on the table or in the discard.
 void goOutWithThreeIfPossible(ComputerTurn& t) {
+    if (!expertMayEmptyHand(t)) return;
     const std::string plan = goOutWithThreeCards(t.g, t.port);
     if (!plan.empty()) computerMeldPlan(t.g, t.port, t.seat, plan);
 }
@@ -401,7 +463,8 @@ void discardAfterPartialPlay(ComputerTurn& t) {
             layOffSingleCards(t);
             continue;
         }
-        const std::string plan = goOutWithThreeCards(t.g, t.port);
+        const std::string plan =
+            expertMayEmptyHand(t) ? goOutWithThreeCards(t.g, t.port) : std::string();
         if (!plan.empty()) {
             computerMeldPlan(t.g, t.port, t.seat, plan);
             continue;

@@ -38,6 +38,8 @@ class GameObserver {
     // The Expert held back the plan the planner made for this turn, a plan that went out
     // among them: the seat lays it, or a better one, in a later turn.
     virtual void expertHeldBack(GameState&) {}
+    // The Expert chose to keep a card and play on rather than go out with the turn's plan.
+    virtual void expertPlayedOn(GameState&) {}
     // The human's seat takes its turns as a computer seat does, so that a match between
     // play styles measures the players alone.
     virtual bool computerPlaysHumanSeat(const GameState&) const { return false; }

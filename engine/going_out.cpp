@@ -1,12 +1,16 @@
 #include "engine/going_out.h"
 
 #include <string>
+#include <vector>
 
 #include "computer/discard_choice.h"
 #include "computer/going_out.h"
 #include "computer/hand_evaluation.h"
 #include "computer/partner_permission.h"
+#include "computer/plan_text.h"
 #include "engine/discarding.h"
+#include "engine/expert_going_out.h"
+#include "engine/melding.h"
 #include "engine/rule_text.h"
 #include "model/hands.h"
 #include "model/meld_record.h"
@@ -32,7 +36,7 @@ void showPartnersAnswer(GameState& g, Port& port, bool granted) {
 
 // The human answered the seat's question and needs no word on it.
 bool isHumansPartner(const GameState& g, int seat) {
-    return !isHuman(g, seat) && teamOf(seat) == teamOf(g.playerCount);
+    return !isHuman(g, seat) && humanAnswersForPartnership(g, seat);
 }
 
 }  // namespace
@@ -58,14 +62,27 @@ bool computerMayGoOut(GameState& g, int seat) {
 
 bool askComputerPartnerBeforeGoingOut(GameState& g, int seat) {
     if (g.deck.stockCount != 0 || !partnerGivesLeave(g, seat)) return true;
-    if (teamOf(seat) == teamOf(g.playerCount) || g.turn.partnerGrantedGoOut == kTrue) return true;
-    if (partnerAnswer(g, seat) == kTrue) {
+    if (humanAnswersForPartnership(g, seat) || g.turn.partnerGrantedGoOut == kTrue) return true;
+    if (partnerAnswerAtTable(g, seat) == kTrue) {
         g.turn.partnerGrantedGoOut = kTrue;
         return true;
     }
     g.turn.goOutPermission = kPermissionRefused;
     g.turn.goOutRefusalUnsaid = kTrue;
     return false;
+}
+
+std::string planKeepingACard(const GameState& g, int seat, const std::string& plan,
+                             int discardSlot) {
+    if (teamTablePoints(g, seat) < g.teams.firstMeldTarget[teamOf(seat)]) return {};
+    std::vector<PlanPart> parts = parsePlan(plan);
+    const int discard = discardSlot != 0 ? 1 : 0;
+    while (!parts.empty()) {
+        parts.pop_back();
+        const std::string shorter = composePlan(parts);
+        if (handCount(g, seat) - planSlotCount(shorter) - discard > 0) return shorter;
+    }
+    return {};
 }
 
 int humansAskedPartner(const GameState& g) {
@@ -85,7 +102,7 @@ void askPartnerToGoOut(GameState& g, Port& port) {
         refreshKnockButton(g, port);
         return;
     }
-    const bool granted = partnerAnswer(g, human) == kTrue;
+    const bool granted = partnerAnswerAtTable(g, human, [&port] { port.pump(); }) == kTrue;
     g.turn.goOutQuestionSettled = kTrue;
     if (granted) {
         if (g.settings.soundSet != 0) {
@@ -107,8 +124,11 @@ void askPartnerToGoOut(GameState& g, Port& port) {
 
 int layOffInsteadOfDiscard(GameState& g, int seat, int slot) {
     if (!slotHoldsCard(g, seat, slot)) return 0;
-    const bool withPermission =
-        g.turn.goOutPermission == seat && g.playerCount > kPartnerlessPlayers;
+    // An Expert seat counts on its partner's leave in thought: only leave really given lets
+    // it lay off its cards.
+    const bool withPermission = g.turn.goOutPermission == seat &&
+                                g.playerCount > kPartnerlessPlayers &&
+                                (!expertPlaysSeat(g, seat) || computerMayGoOut(g, seat));
     const bool partnerlessLastCard =
         g.playerCount == kPartnerlessPlayers && handCount(g, seat) == 1;
     if (!withPermission && !partnerlessLastCard) return 0;

@@ -4,6 +4,8 @@
 // button, a computer seat's last card, and the word to the table after a computer seat
 // went out.
 
+#include <string>
+
 namespace ridavez {
 
 struct GameState;
@@ -20,6 +22,13 @@ bool computerMayGoOut(GameState& g, int seat);
 // A computer seat whose computer partner must give leave asks it before it lays a card of
 // a plan that goes out, as the rules ask; false when the partner refused.
 bool askComputerPartnerBeforeGoingOut(GameState& g, int seat);
+
+// A going-out plan the rules refuse for this turn (or that the seat chooses not to carry
+// out) cut back, part by part from its end, until the hand keeps a card besides the
+// discard (discardSlot, 0 for none): the melds short of going out still go down. Only once
+// the first meld stands, which the plan's parts need not reach alone; else "".
+std::string planKeepingACard(const GameState& g, int seat, const std::string& plan,
+                             int discardSlot);
 
 // The knock button: the question, the partner's answer and its message. The button is
 // disabled while asking; a No enables it again, a refusal leaves it disabled.

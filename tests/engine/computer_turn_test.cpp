@@ -4,6 +4,7 @@
 
 #include "computer/plan_adjustments.h"
 #include "engine/computer_turn.h"
+#include "engine/expert_going_out.h"
 #include "rules_fixture.h"
 
 namespace ridavez {
@@ -144,6 +145,51 @@ TEST_F(GoingOutPlanTurn, WithTheStockpileEmptyTheComputerPartnerIsAskedBeforeGoi
     playTurn();
     EXPECT_EQ(handCount(g, kSeat), 0);
     EXPECT_EQ(g.turn.partnerGrantedGoOut, kTrue);
+}
+
+// The Expert plays seat 1's partnership under mustAskPartner: its partner's leave is asked
+// only when the seat goes out with it, and a leave asked for is used (or refused, with the
+// refusal's marks on the table). Where going out wins the game before the opponents can, it
+// goes out; where the partner can still finish the queens' ridavez, nothing pressing, it
+// plays on.
+TEST_F(GoingOutPlanTurn, AnExpertSeatAsksItsPartnerOnlyWhenItGoesOut) {
+    g.settings.mustAskPartner = kTrue;
+    for (const int seat : {1, 3})
+        g.expert.seats[static_cast<size_t>(seat)] = true;
+    g.expert.budgetMs = 5;
+    const GameState table = g;
+    for (const bool winsTheGame : {false, true}) {
+        g = table;
+        if (winsTheGame) {
+            // The opponents, as close to the winning score, hold a ridavez of jacks.
+            addMeld(g, 1 - team, {1111, 1121, 1131, 1141, 1112, 1122, 1132},
+                    g.layout.meldArea[1 - team].left + 600);
+            g.scoreTable(1, team) = g.scoreTable(1, 1 - team) = g.settings.winningScore - 100;
+        }
+        const GameState start = g;
+        for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+            g = start;
+            g.expert.seed = seed;
+            // What "Ask the Expert" would be told, on a copy of the table.
+            GameState copy = g;
+            const ExpertGoingOutView view = expertGoingOutView(copy, port, kSeat);
+            EXPECT_TRUE(view.planGoesOut);
+            EXPECT_EQ(view.goesOut, winsTheGame) << "seed " << seed;
+            EXPECT_EQ(view.asksPartner, winsTheGame) << "seed " << seed;
+            port.clearMessages();
+            playTurn();
+            const bool out = handCount(g, kSeat) == 0;
+            const bool refused = g.teams.refusedPlayer[static_cast<size_t>(team)] == kSeat;
+            EXPECT_EQ(out, winsTheGame) << "seed " << seed;
+            EXPECT_EQ(g.turn.partnerGrantedGoOut == kTrue, out) << "seed " << seed;
+            EXPECT_FALSE(refused) << "seed " << seed;
+            if (!out) {
+                EXPECT_NE(g.turn.goOutPermission, kPermissionRefused) << "nobody was asked";
+                EXPECT_TRUE(texts().empty()) << "seed " << seed;
+            }
+            EXPECT_GT(g.expert.decisions, start.expert.decisions) << "the Expert decided";
+        }
+    }
 }
 
 // Two players, exact sevens, two ridavezs to go out and one made (the eights). Seat 1 holds

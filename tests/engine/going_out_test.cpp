@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/discarding.h"
 #include "engine/going_out.h"
 #include "model/play_record.h"
@@ -176,6 +178,60 @@ TEST_F(GoingOut, AnAnswerToTheKnockIsAnnouncedAndRecorded) {
         EXPECT_EQ(g.turn.goOutPermission, kPermissionRefused);
         EXPECT_EQ(g.turn.mayGoOutThisTurn, kFalse);
         EXPECT_FALSE(port.control(kKnockButton).enabled);
+    }
+}
+
+// The human asks its partner, a seat the Expert plays: the Expert answers by its own
+// judgement. Near the winning score, the opponents as close with a ridavez of jacks, going
+// out wins the game and it grants; far from it, holding the rich pile it took (two queens
+// for the queens, two jokers and five aces, seen by all), it refuses, and the refusal
+// leaves the table as any partner's No does.
+TEST_F(GoingOut, TheHumansExpertPartnerAnswersByItsOwnJudgement) {
+    for (const bool winsTheGame : {true, false}) {
+        SCOPED_TRACE(winsTheGame ? "going out wins the game" : "far from the winning score");
+        layOut();
+        const int team = teamOf(human);
+        const int partner = humansAskedPartner(g);
+        g.currentPlayer = human;
+        g.settings.mustAskPartner = kTrue;
+        for (int seat = 1; seat <= g.playerCount; ++seat)
+            g.expert.seats[static_cast<size_t>(seat)] = teamOf(seat) == team;
+        g.expert.budgetMs = 5;
+        g.teams.firstMeldTarget = {50, 50};
+        setPiles(std::vector<CardCode>(60, 951), {441});
+        ridavezFor(team);
+        addMeld(g, team, {1211, 1241, 1221});
+        giveHand(g, human, {1231, 1232, 541});
+        std::vector<CardCode> partnerHand = {1242, 1222, 1750, 1760, 111, 141, 121, 131, 112};
+        if (winsTheGame) {
+            partnerHand = {611, 721, 831, 941};
+            addMeld(g, 1 - team, {1111, 1121, 1131, 1141, 1112, 1122, 1132});
+            g.scoreTable(1, team) = g.scoreTable(1, 1 - team) = g.settings.winningScore - 100;
+        }
+        giveHand(g, partner, {});
+        for (size_t k = 0; k < partnerHand.size(); ++k) {
+            const int cell = static_cast<int>(k) + 1;
+            const CardCode code = partnerHand[k];
+            setHandCard(g, partner, cell, code);
+            if (!winsTheGame) g.hands.knownCards(cell, partner) = rankOf(code) * 10 + suitOf(code);
+        }
+        giveHand(g, 1, {611, 621, 631, 641});
+        giveHand(g, 3, {711, 721, 731, 741});
+        teamRidavezStatus(g, human);
+        const std::uint64_t decisions = g.expert.decisions;
+        port.queueAnswer(MessageAnswer::yes);
+        askPartnerToGoOut(g, port);
+        EXPECT_GT(g.expert.decisions, decisions) << "the Expert answered";
+        if (winsTheGame) {
+            EXPECT_EQ(g.turn.goOutPermission, human);
+            EXPECT_EQ(g.teams.refusedPlayer[static_cast<size_t>(team)], 0);
+        } else {
+            EXPECT_EQ(g.turn.goOutPermission, kPermissionRefused);
+            EXPECT_EQ(g.teams.refusedPlayer[static_cast<size_t>(team)], human);
+            EXPECT_EQ(g.turn.goOutBarredThisTurn, kTrue);
+            ASSERT_EQ(port.messages().size(), 2u);
+            EXPECT_NE(port.messages()[1].text.find("REFUSED"), std::string::npos);
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/expert_advice_text.h"
 #include "engine/expert_lay_choice.h"
 #include "engine/game_loop.h"
+#include "expert/expert_going_out.h"
 #include "expert/expert_player.h"
 #include "expert/lean_from_game.h"
 #include "human_pilot.h"
@@ -119,6 +120,20 @@ TEST(ExpertView, CardsTheSeatCannotSeeDoNotChangeItsDecisions) {
             EXPECT_EQ(expertDiscardSlot(g, seat, first), expertDiscardSlot(moved, seat, first));
             EXPECT_EQ(expertChosenPlan(g, seat), expertChosenPlan(moved, seat));
             EXPECT_EQ(expertLayPlan(g, seat, "", 0), expertLayPlan(moved, seat, "", 0));
+            // Going out, here by throwing one card, against keeping every card.
+            TurnPlan out;
+            out.discardKind = kindOf(handCode(g, seat, first));
+            EXPECT_EQ(expertGoesOutNow(g, seat, out, TurnPlan{}),
+                      expertGoesOutNow(moved, seat, out, TurnPlan{}));
+            if (players > 2) {
+                // The partner answering sees neither the asker's hand nor the next seat's.
+                const int partner = nextSeat(nextSeat(seat, players), players);
+                const int seatBefore = seat == 1 ? players : seat - 1;
+                GameState askerMoved = withHiddenCardsMoved(moved, seatBefore);
+                ASSERT_NE(askerMoved.hands.handRank, moved.hands.handRank);
+                EXPECT_EQ(expertGrantsGoingOut(g, partner, seat),
+                          expertGrantsGoingOut(askerMoved, partner, seat));
+            }
             ++compared;
         }
     }
