@@ -25,7 +25,8 @@ const char* const kRefusalNames[kGoOutRefusalKinds] = {
     "the plan does not make the first meld",
     "the pile's buried cards do not count towards the first meld",
     "no discard follows a red three as the last stockpile card",
-    "the Expert held it back for a later turn"};
+    "the Expert held it back for a later turn",
+    "the Expert kept a card to play on"};
 
 // A meld of the partnership as the plan leaves it.
 struct Shape {
@@ -167,6 +168,10 @@ void GoingOutPlanCheck::planMade(const GameState& g, const std::string& plan, in
 void GoingOutPlanCheck::expertHeldBack() {
     for (Plan& plan : plans_)
         plan.reasons.push_back(GoOutRefusal::expertHeldBack);
+}
+
+void GoingOutPlanCheck::expertPlayedOn() {
+    if (!plans_.empty()) plans_.back().reasons.push_back(GoOutRefusal::expertPlayedOn);
 }
 
 std::string GoingOutPlanCheck::turnEnded(const GameState& g) {

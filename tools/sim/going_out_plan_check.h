@@ -4,7 +4,8 @@
 // gone out, or a rule of the game refused it, and the watch can say which (the partner
 // said No, the turn was barred, the plan does not make the ridavezs or the first meld, the
 // pile's buried cards do not count towards a first meld made after taking it, the red
-// three ended the stockpile so no discard follows, the Expert held it back for a later turn).
+// three ended the stockpile so no discard follows, the Expert held it back for a later turn,
+// or chose to keep a card and play on).
 // A plan that ends any other way was
 // refused by the seat's own checks disagreeing with its planner.
 
@@ -27,8 +28,9 @@ enum class GoOutRefusal : int {
     buriedPileCardsUncounted,
     noDiscardAfterRedThree,
     expertHeldBack,
+    expertPlayedOn,
 };
-inline constexpr int kGoOutRefusalKinds = 7;
+inline constexpr int kGoOutRefusalKinds = 8;
 
 struct GoingOutPlanCounts {
     long long planned = 0;
@@ -43,6 +45,8 @@ class GoingOutPlanCheck {
     void planMade(const GameState& g, const std::string& plan, int discardSlot);
     // The Expert chose to lay none of this turn's plans now.
     void expertHeldBack();
+    // The Expert chose to keep a card and play on rather than go out now.
+    void expertPlayedOn();
     // The problem found, "" when there is none.
     std::string turnEnded(const GameState& g);
 

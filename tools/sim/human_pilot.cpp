@@ -8,6 +8,7 @@
 #include "computer/partner_permission.h"
 #include "engine/auto_meld.h"
 #include "engine/drop_zones.h"
+#include "engine/expert_going_out.h"
 #include "engine/human_turn.h"
 #include "engine/melding.h"
 #include "model/hands.h"
@@ -149,8 +150,8 @@ MessageAnswer HumanPilot::answer(const std::string& title, MessageButtons button
     // Asked by its computer partner, the computer pilot answers as a computer partner would.
     if (kind_ == PilotKind::computer && yesNo && endsWith(title, kQuestionTitleEnd)) {
         GameState copy = g_;
-        return partnerAnswer(copy, copy.currentPlayer) == kTrue ? MessageAnswer::yes
-                                                                : MessageAnswer::no;
+        return partnerAnswerAtTable(copy, copy.currentPlayer) == kTrue ? MessageAnswer::yes
+                                                                       : MessageAnswer::no;
     }
     // A granted permission left unused costs points, but trying again could loop forever.
     if (isTitle(title, "Try again or you lose 100 points, mate")) return MessageAnswer::no;

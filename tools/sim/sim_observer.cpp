@@ -114,9 +114,12 @@ void SimObserver::applyRandomOptions(GameState& g) {
     s.acesWild = optionRandom_.below(2);
     s.drawTwo = optionRandom_.below(2);
     s.mustAskPartner = -optionRandom_.below(2);
-    // The human's partnership asks leave through the knock button, which a seat played as
-    // a computer seat never presses: a tournament plays without the question.
-    if (options_.tournament) s.mustAskPartner = kFalse;
+    // A tournament asks leave only where the run says so, as every seat then asks a
+    // computer partner: its games stay comparable with those of earlier runs.
+    if (options_.tournament) {
+        const auto mustAsk = options_.overrides.find("--must-ask");
+        s.mustAskPartner = mustAsk != options_.overrides.end() ? mustAsk->second : kFalse;
+    }
     s.twoNaturalsAlways = -optionRandom_.below(2);
     s.exactSevenRidavez = -optionRandom_.below(2);
     s.red3LastCardMeldOut = -optionRandom_.below(2);
@@ -240,6 +243,10 @@ void SimObserver::afterMove(GameState& g) {
 
 void SimObserver::expertHeldBack(GameState&) {
     goingOutPlans_.expertHeldBack();
+}
+
+void SimObserver::expertPlayedOn(GameState&) {
+    goingOutPlans_.expertPlayedOn();
 }
 
 void SimObserver::goingOutPlanned(GameState& g, const std::string& plan, int discardSlot) {

@@ -60,6 +60,7 @@ class SimObserver : public GameObserver {
     void afterMove(GameState& g) override;
     void goingOutPlanned(GameState& g, const std::string& plan, int discardSlot) override;
     void expertHeldBack(GameState& g) override;
+    void expertPlayedOn(GameState& g) override;
     void handScored(GameState& g, int scoreTeam0, int scoreTeam1) override;
     // Saves the tally of games won, but not the run's rule settings, into the set-up file.
     void gameWon(GameState& g, int team) override;

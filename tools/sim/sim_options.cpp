@@ -216,14 +216,6 @@ std::string checkSeatStyles(const SimOptions& options) {
     return {};
 }
 
-std::string checkCombination(const SimOptions& options) {
-    const auto mustAsk = options.overrides.find("--must-ask");
-    if (options.tournament && mustAsk != options.overrides.end() && mustAsk->second != 0)
-        return "--tournament plays without --must-ask: the human's seat asks leave only "
-               "through the knock button";
-    return checkSeatStyles(options);
-}
-
 }  // namespace
 
 ParseResult parseSimOptions(const std::vector<std::string>& args) {
@@ -243,7 +235,7 @@ ParseResult parseSimOptions(const std::vector<std::string>& args) {
             result.error = parseOwnOption(name, value, args, i, result.options);
         }
     }
-    if (result.error.empty()) result.error = checkCombination(result.options);
+    if (result.error.empty()) result.error = checkSeatStyles(result.options);
     if (result.error.empty() && !result.options.seatStyles.empty())
         result.options.overrides["--players"] = static_cast<int>(result.options.seatStyles.size());
     return result;
