@@ -2,6 +2,7 @@
 
 #include "computer/discard_choice.h"
 #include "computer/pile_decision.h"
+#include "engine/expert_going_out.h"
 #include "engine/expert_lay_choice.h"
 #include "engine/melding.h"
 #include "engine/pile_taking.h"
@@ -81,8 +82,7 @@ GameState tableAfterPlan(const GameState& thinking, int seat, const std::string&
     return after;
 }
 
-// Whether the plan goes out, and what the rules of asking the partner say about it. An
-// Expert's own weighing of going out now, or of asking, takes its place here.
+// Whether the plan goes out, and what the rules of asking the partner say about it.
 GoingOutAdvice adviseGoingOut(const GameState& g, const GameState& after, int seat) {
     if (handCount(after, seat) > 1) return GoingOutAdvice::none;
     if (!expert::mayGoOut(expert::leanTableOf(after), seat)) return GoingOutAdvice::shortOfRidavezs;
@@ -92,6 +92,22 @@ GoingOutAdvice adviseGoingOut(const GameState& g, const GameState& after, int se
         return GoingOutAdvice::barred;
     if (g.settings.mustAskPartner == 0) return GoingOutAdvice::noAsking;
     return g.turn.laidCardBeforeAsking == kTrue ? GoingOutAdvice::barred : GoingOutAdvice::askFirst;
+}
+
+// Where the seat may go out and has not been given leave yet, the Expert weighs going out
+// now against keeping a card and playing on; playing on lays only the part it keeps to.
+void weighGoingOut(GameState& thinking, int seat, const expert::KeepAlive& keepAlive,
+                   ExpertAdvice& advice, GameState& after) {
+    if (advice.goingOut != GoingOutAdvice::askFirst && advice.goingOut != GoingOutAdvice::noAsking)
+        return;
+    GameState copy = thinking;
+    HeadlessPort quiet;
+    copy.humanSeatPlaysAsComputer = true;
+    const ExpertGoingOutView view = expertGoingOutView(copy, quiet, seat, keepAlive);
+    if (!view.planGoesOut || view.goesOut) return;
+    advice.goingOut = GoingOutAdvice::playOn;
+    advice.plan = view.keptPlan;
+    after = tableAfterPlan(thinking, seat, advice.plan);
 }
 
 // The card to throw from the hand the plan leaves, and why.
@@ -115,6 +131,7 @@ void adviseAfterDraw(GameState& g, GameState& thinking, Port& port,
     advisePlan(g, thinking, port, keepAlive, advice);
     GameState after = tableAfterPlan(thinking, seat, advice.holdBack ? "" : advice.plan);
     if (!advice.holdBack) advice.goingOut = adviseGoingOut(g, after, seat);
+    weighGoingOut(thinking, seat, keepAlive, advice, after);
     // A plan that would empty a hand that may not go out is held back, the discard with it.
     if (keepsCards(advice.goingOut)) after = thinking;
     adviseDiscard(after, seat, keepAlive, advice);

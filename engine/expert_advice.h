@@ -23,6 +23,7 @@ enum class GoingOutAdvice {
     granted,          // the partner has already given leave
     barred,           // the plan would empty the hand, but the seat may not go out this turn
     shortOfRidavezs,  // the same, for want of the partnership's ridavezs
+    playOn,           // the seat may go out, but the Expert would keep a card and play on
 };
 
 // Advice that goes out with the plan.

@@ -55,6 +55,12 @@ std::string goingOutText(const GameState& g, const ExpertAdvice& advice) {
         case GoingOutAdvice::shortOfRidavezs:
             return "Your side has not the ridavezs to go out yet, so hold these melds back "
                    "and keep your cards.";
+        case GoingOutAdvice::playOn:
+            return g.settings.mustAskPartner != 0 && g.playerCount > 2
+                       ? "You could go out this turn, but do not ask your partner yet: keep a "
+                         "card and play on, your side has more to gain from this hand."
+                       : "You could go out this turn, but keep a card and play on: your side "
+                         "has more to gain from this hand.";
         case GoingOutAdvice::none:
             break;
     }

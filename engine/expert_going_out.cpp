@@ -150,6 +150,7 @@ ExpertGoingOutView expertGoingOutView(GameState& copy, Port& port, int seat,
     if (plan.empty() || cardsLeft != 0 || !planGoesOutByRules(copy, port, seat, plan)) return view;
     view.planGoesOut = true;
     view.goesOut = expertGoesOutWithPlan(copy, seat, plan, discardSlot, keepAlive);
+    if (!view.goesOut) view.keptPlan = expertPlanKeepingACard(copy, seat, plan, discardSlot);
     view.asksPartner =
         view.goesOut && (computerPartnerIsAsked(copy, seat) || goOutQuestionPending(copy, seat));
     return view;

@@ -59,11 +59,13 @@ bool expertGoesOutWithPlan(GameState& g, int seat, const std::string& plan, int 
 
 // What the Expert would do about going out now in the seat's turn, on a copy of the table
 // (its planner runs and it thinks, so the copy is changed): the plan goes out and the
-// Expert goes out with it, and whether the partner must be asked first.
+// Expert goes out with it, and whether the partner must be asked first; when it would
+// play on instead, the part of the plan it lays.
 struct ExpertGoingOutView {
     bool planGoesOut = false;
     bool goesOut = false;
     bool asksPartner = false;
+    std::string keptPlan;
 };
 ExpertGoingOutView expertGoingOutView(GameState& copy, Port& port, int seat,
                                       const expert::KeepAlive& keepAlive = {});

@@ -324,5 +324,54 @@ TEST(AskTheExpert, GoingOutAndAskingThePartner) {
     }
 }
 
+// Laying two queens and throwing the five takes the human out. Near the winning score, with
+// the opponents a ridavez ahead, the Expert goes out; far from it, with the partner holding a
+// rich pile it took, it keeps a card and plays on.
+TEST(AskTheExpert, GoingOutNowOrPlayingOn) {
+    struct Case {
+        int ours;
+        int theirs;
+        bool richPartner;
+        std::string says;
+    };
+    const Case cases[] = {
+        {4700, 4750, false, "You can go out this turn, without asking your partner."},
+        {0, 0, true, "You could go out this turn, but keep a card and play on"},
+    };
+    for (const Case& one : cases) {
+        GameState g =
+            madeUpTable({card(12, kDiamonds), card(12, kDiamonds, 1), card(5, kHearts)}, {});
+        std::vector<CardCode> kings;
+        for (int k = 0; k < 7; ++k)
+            kings.push_back(card(13, 1 + k % 4, k / 4));
+        testing::addMeld(g, teamOf(4), kings);
+        testing::addMeld(g, teamOf(4), {card(12, kSpades), card(12, kHearts), card(12, kClubs)});
+        teamRidavezStatus(g, 4);
+        g.meldTurns[4] = 2;
+        g.scoreTable(1, teamOf(4)) = one.ours;
+        g.scoreTable(1, 1 - teamOf(4)) = one.theirs;
+        if (one.richPartner) {
+            const std::vector<CardCode> taken = {card(12, kHearts, 1), card(12, kClubs, 1),
+                                                 card(kWildRank, 5),   card(kWildRank, 6),
+                                                 card(1, kSpades),     card(1, kHearts),
+                                                 card(1, kClubs),      card(13, kHearts, 1),
+                                                 card(1, kDiamonds),   card(1, kDiamonds, 1)};
+            for (size_t k = 0; k < taken.size(); ++k) {
+                const int cell = static_cast<int>(k) + 1;
+                setHandCard(g, 2, cell, taken[k]);
+                g.hands.knownCards(cell, 2) = rankOf(taken[k]) * 10 + suitOf(taken[k]);
+            }
+            g.deck.stockCount = 60;
+        } else {
+            std::vector<CardCode> jacks;
+            for (int k = 0; k < 7; ++k)
+                jacks.push_back(card(11, 1 + k % 4, k / 4));
+            testing::addMeld(g, 1 - teamOf(4), jacks);
+        }
+        const std::string advice = askedLeavingAllAsItWas(g);
+        EXPECT_NE(advice.find(one.says), std::string::npos) << advice;
+    }
+}
+
 }  // namespace
 }  // namespace ridavez::expert
