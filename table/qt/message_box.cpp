@@ -1,10 +1,13 @@
 #include "table/qt/message_box.h"
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QStyle>
 
 #include <algorithm>
@@ -17,8 +20,13 @@ namespace ridavez {
 
 namespace {
 
-// The name Qt gives the label that shows a message box's standard icon.
+// The names Qt gives the labels that show a message box's standard icon and its text.
 constexpr char kIconLabelName[] = "qt_msgboxex_icon_label";
+constexpr char kTextLabelName[] = "qt_msgbox_label";
+// About the width Qt wraps a box's text at on a screen shown one to one, and the widest box
+// Qt makes on any screen; the icon's column and the margins come out of the latter.
+constexpr int kPlainTextWidthPx = 420;
+constexpr int kWidestBoxPx = 1000;
 
 std::optional<QStyle::StandardPixmap> stylePixmapOf(QMessageBox::Icon icon) {
     switch (icon) {
@@ -70,6 +78,32 @@ void enlargeIcon(QMessageBox& box, double factor) {
     label->setPixmap(pixmapAtLeast(icon, size, box.devicePixelRatio()));
 }
 
+// Qt wraps a box's writing at a width of its own whatever the font, so an enlarged box would
+// wrap every few words: its text column is widened by the same factor, as far as the longest
+// line needs (Qt still keeps the box within the screen).
+void widenTheText(QMessageBox& box, double factor) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    auto* label = box.findChild<QLabel*>(QLatin1String(kTextLabelName));
+    if (grid == nullptr || label == nullptr) return;
+    const QFontMetrics metrics(box.font());
+    int longest = 0;
+    for (const QString& line : box.text().split(QLatin1Char('\n')))
+        longest = std::max(longest, metrics.horizontalAdvance(line));
+    int row = 0;
+    int column = 0;
+    int rowSpan = 0;
+    int columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(label), &row, &column, &rowSpan, &columnSpan);
+    const auto* icon = box.findChild<QLabel*>(QLatin1String(kIconLabelName));
+    const QMargins margins = grid->contentsMargins();
+    const int room = kWidestBoxPx - margins.left() - margins.right() -
+                     (icon != nullptr ? icon->sizeHint().width() + grid->horizontalSpacing() : 0);
+    const int width =
+        std::min({longest, static_cast<int>(kPlainTextWidthPx * factor + 0.5), std::max(0, room)});
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  grid->rowCount(), column);
+}
+
 // On a screen beyond the layout's limits the table is shown enlarged by the view's factor;
 // the box's writing (and so its buttons and margins, which follow the text) and its icon
 // grow by the same factor, so the box reads at the table's size instead of the system's
@@ -85,6 +119,7 @@ void scaleToTheView(QMessageBox& box, const QWidget& where) {
     }
     box.setFont(font);
     enlargeIcon(box, mapping.factor);
+    widenTheText(box, mapping.factor);
 }
 
 }  // namespace

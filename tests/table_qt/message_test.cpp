@@ -1,9 +1,11 @@
 #include "tests/table_qt/message_test.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QTest>
 #include <QTimer>
 
@@ -102,6 +104,25 @@ void MessageTest::boxesShowTheExactTitleTextAndIcon() {
     QCOMPARE(messageText("one\r\ntwo"), QStringLiteral("one\ntwo"));
 }
 
+namespace {
+
+// Qt wraps a box's text at about 420 pixels; an enlarged one gets two thirds more at least.
+constexpr int kWidenedTextPx = 700;
+
+// The widest room the box's layout keeps open beside its widgets (Qt keeps a few pixels of
+// its own; a widened text column keeps much more).
+int textColumnWidth(const QMessageBox& box) {
+    const auto* grid = qobject_cast<const QGridLayout*>(box.layout());
+    int widest = 0;
+    for (int i = 0; grid != nullptr && i < grid->count(); ++i) {
+        if (QSpacerItem* spacer = grid->itemAt(i)->spacerItem())
+            widest = std::max(widest, spacer->sizeHint().width());
+    }
+    return widest;
+}
+
+}  // namespace
+
 void MessageTest::boxesGrowWithTheView_data() {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<double>("factor");
@@ -149,6 +170,24 @@ void MessageTest::boxesGrowWithTheView() {
         QVERIFY(box->sizeHint().width() > plain->sizeHint().width());
     } else {
         QCOMPARE(box->sizeHint(), plain->sizeHint());
+    }
+    // A long text is given a column as much wider as its writing is larger, for Qt's own wrap
+    // width would fold it every few words; a short text asks for no more than it needs.
+    const std::string longText =
+        "Draw from the Stockpile: the pile is frozen, and it takes a pair of 7s from your hand, "
+        "which you would rather keep for a meld of your own.";
+    const std::unique_ptr<QMessageBox> longBox(
+        makeMessageBox(nullptr, longText, "Ridavez", MessageButtons::ok, MessageIcon::information));
+    forceScreenPixels(QSize());
+    const std::unique_ptr<QMessageBox> longPlain(
+        makeMessageBox(nullptr, longText, "Ridavez", MessageButtons::ok, MessageIcon::information));
+    if (factor > 1.0) {
+        QVERIFY2(textColumnWidth(*longBox) >= kWidenedTextPx,
+                 qPrintable(QString::number(textColumnWidth(*longBox))));
+        QVERIFY(textColumnWidth(*box) < textColumnWidth(*longBox));
+        QVERIFY(textColumnWidth(*box) > textColumnWidth(*longPlain));
+    } else {
+        QCOMPARE(textColumnWidth(*longBox), textColumnWidth(*longPlain));
     }
 }
 
