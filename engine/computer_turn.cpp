@@ -221,15 +221,22 @@ bool decidesToTakePile(ComputerTurn& t, PilePlan& plan) {
            !t.g.deck.discardEmpty();
 }
 
+// The partner's No to an Expert seat, on the table as any partner's refusal is. Written
+// here rather than left to the going-out check: the leave the planners counted on in
+// thought stands as the seat's permission, which the check takes as given.
+void notePartnersNo(ComputerTurn& t) {
+    notePartnerRefused(t.g, t.seat);
+    t.g.turn.goOutPermission = kPermissionRefused;
+    t.g.turn.goOutRefusalUnsaid = kTrue;
+}
+
 // An Expert seat takes a pile to go out with it only as its own decision (its take was
 // played out going out): its computer partner is asked before a card of the pile is laid,
 // and a No leaves the table as any partner's refusal does.
 bool expertPartnerLetsPileGoOut(ComputerTurn& t) {
     if (expertMayEmptyHand(t)) return true;
     if (expertReadyAnswer(t) == kTrue) return true;
-    notePartnerRefused(t.g, t.seat);
-    t.g.turn.goOutPermission = kPermissionRefused;
-    t.g.turn.goOutRefusalUnsaid = kTrue;
+    notePartnersNo(t);
     return false;
 }
 
@@ -367,7 +374,9 @@ PlanVerdict judgePlan(ComputerTurn& t, std::string& plan, int score, int cardsLe
             return plan.empty() ? PlanVerdict::drop : PlanVerdict::meld;
         case ExpertGoOut::goesOut:
             readyAnswer = expertReadyAnswer(t);
-            break;
+            if (readyAnswer == kTrue) break;
+            notePartnersNo(t);
+            return PlanVerdict::planAgain;
         case ExpertGoOut::notExpert:
             if (!expertPlays(t)) readyAnswer = expertPartnersAnswer(t, plan);
             break;
