@@ -221,13 +221,13 @@ bool decidesToTakePile(ComputerTurn& t, PilePlan& plan) {
            !t.g.deck.discardEmpty();
 }
 
-// The partner's No to an Expert seat, on the table as any partner's refusal is. Written
-// here rather than left to the going-out check: the leave the planners counted on in
+// A partner's No the engine asked for, on the table as any partner's refusal is. Written
+// here rather than left to the going-out check: a leave the planners counted on in
 // thought stands as the seat's permission, which the check takes as given.
 void notePartnersNo(ComputerTurn& t) {
     notePartnerRefused(t.g, t.seat);
     t.g.turn.goOutPermission = kPermissionRefused;
-    t.g.turn.goOutRefusalUnsaid = kTrue;
+    t.g.turn.goOutRefusalUnsaid = t.g.settings.mustAskPartner != kFalse ? kTrue : kFalse;
 }
 
 // An Expert seat takes a pile to go out with it only as its own decision (its take was
@@ -374,12 +374,14 @@ PlanVerdict judgePlan(ComputerTurn& t, std::string& plan, int score, int cardsLe
             return plan.empty() ? PlanVerdict::drop : PlanVerdict::meld;
         case ExpertGoOut::goesOut:
             readyAnswer = expertReadyAnswer(t);
-            if (readyAnswer == kTrue) break;
-            notePartnersNo(t);
-            return PlanVerdict::planAgain;
+            break;
         case ExpertGoOut::notExpert:
             if (!expertPlays(t)) readyAnswer = expertPartnersAnswer(t, plan);
             break;
+    }
+    if (readyAnswer == kFalse) {
+        notePartnersNo(t);
+        return PlanVerdict::planAgain;
     }
     if (goOutCheck(g, t.port, t.seat, plan, kModeKeepDiscard, readyAnswer) != kGoesOut) {
         // A partner's No is an ordinary answer: the seat plays its turn on without going
