@@ -221,15 +221,22 @@ bool decidesToTakePile(ComputerTurn& t, PilePlan& plan) {
            !t.g.deck.discardEmpty();
 }
 
+// A partner's No the engine asked for, on the table as any partner's refusal is. Written
+// here rather than left to the going-out check: a leave the planners counted on in
+// thought stands as the seat's permission, which the check takes as given.
+void notePartnersNo(ComputerTurn& t) {
+    notePartnerRefused(t.g, t.seat);
+    t.g.turn.goOutPermission = kPermissionRefused;
+    t.g.turn.goOutRefusalUnsaid = t.g.settings.mustAskPartner != kFalse ? kTrue : kFalse;
+}
+
 // An Expert seat takes a pile to go out with it only as its own decision (its take was
 // played out going out): its computer partner is asked before a card of the pile is laid,
 // and a No leaves the table as any partner's refusal does.
 bool expertPartnerLetsPileGoOut(ComputerTurn& t) {
     if (expertMayEmptyHand(t)) return true;
     if (expertReadyAnswer(t) == kTrue) return true;
-    notePartnerRefused(t.g, t.seat);
-    t.g.turn.goOutPermission = kPermissionRefused;
-    t.g.turn.goOutRefusalUnsaid = kTrue;
+    notePartnersNo(t);
     return false;
 }
 
@@ -371,6 +378,10 @@ PlanVerdict judgePlan(ComputerTurn& t, std::string& plan, int score, int cardsLe
         case ExpertGoOut::notExpert:
             if (!expertPlays(t)) readyAnswer = expertPartnersAnswer(t, plan);
             break;
+    }
+    if (readyAnswer == kFalse) {
+        notePartnersNo(t);
+        return PlanVerdict::planAgain;
     }
     if (goOutCheck(g, t.port, t.seat, plan, kModeKeepDiscard, readyAnswer) != kGoesOut) {
         // A partner's No is an ordinary answer: the seat plays its turn on without going

@@ -192,6 +192,30 @@ TEST_F(GoingOutPlanTurn, AnExpertSeatAsksItsPartnerOnlyWhenItGoesOut) {
     }
 }
 
+// Only seat 1 is the Expert's; its partner, of a play style, can still finish the queens
+// and says No where the Expert would go out to win the game. The No stands on the table,
+// though the planner counted on the leave in thought: the seat plays on, refused, with
+// a card kept.
+TEST_F(GoingOutPlanTurn, AnExpertSeatRefusedByItsPartnerPlaysOnRefused) {
+    g.settings.mustAskPartner = kTrue;
+    g.expert.seats[static_cast<size_t>(kSeat)] = true;
+    g.expert.budgetMs = 5;
+    addMeld(g, 1 - team, {1111, 1121, 1131, 1141, 1112, 1122, 1132},
+            g.layout.meldArea[1 - team].left + 600);
+    g.scoreTable(1, team) = g.scoreTable(1, 1 - team) = g.settings.winningScore - 100;
+    const GameState start = g;
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+        g = start;
+        g.expert.seed = seed;
+        GameState copy = g;
+        ASSERT_TRUE(expertGoingOutView(copy, port, kSeat).goesOut) << "seed " << seed;
+        playTurn();
+        EXPECT_EQ(g.turn.goOutPermission, kPermissionRefused) << "seed " << seed;
+        EXPECT_EQ(g.teams.refusedPlayer[static_cast<size_t>(team)], kSeat) << "seed " << seed;
+        EXPECT_GE(handCount(g, kSeat), 1) << "seed " << seed;
+    }
+}
+
 // Two players, exact sevens, two ridavezs to go out and one made (the eights). Seat 1 holds
 // four wild cards and a six it drew: its planner goes out with the wild cards on the sixes
 // and the nines and the six as its discard. The six it keeps for the discard must not
