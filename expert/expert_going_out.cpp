@@ -134,50 +134,34 @@ void layTurnPlan(LeanTable& t, int seat, const TurnPlan& plan) {
 bool expertGoesOutNow(GameState& g, int seat, const TurnPlan& goingOut,
                       const TurnPlan& keepingACard, const KeepAlive& keepAlive) {
     Thinking thinking(g, seat, keepAlive);
-    const int team = thinking.team();
-    double out = 0;
-    double on = 0;
-    // Going out is scored where it stands: only playing on is played forward.
-    const int samples = thinking.samplesFor(1);
-    LeanTable base;
-    for (int s = 0; thinking.moreSamples(s, samples); ++s) {
-        thinking.sample(base);
-        LeanTable now = base;
-        layTurnPlan(now, seat, goingOut);
-        playOut(now);
-        out += valueFor(now, team);
-        LeanTable later = base;
+    const auto out = [&](LeanTable& t) {
+        layTurnPlan(t, seat, goingOut);
+        playOut(t);
+    };
+    const auto on = [&](LeanTable& t) {
         TurnPlan kept = keepingACard;
         kept.discardKind = -1;
-        layTurnPlan(later, seat, kept);
-        throwKeepingACard(later, seat, keepingACard.discardKind);
-        playOut(later);
-        on += valueFor(later, team);
-    }
-    return out >= on;
+        layTurnPlan(t, seat, kept);
+        throwKeepingACard(t, seat, keepingACard.discardKind);
+        playOut(t);
+    };
+    // Going out is scored where it stands: only playing on is played forward.
+    return thinking.firstDoesAsWell(thinking.samplesFor(1), out, on);
 }
 
 bool expertGrantsGoingOut(GameState& g, int partner, int asker, const KeepAlive& keepAlive) {
     Thinking thinking(g, partner, keepAlive);
-    const int team = thinking.team();
-    double yes = 0;
-    double no = 0;
-    const int samples = thinking.samplesFor(1);
-    LeanTable base;
-    for (int s = 0; thinking.moreSamples(s, samples); ++s) {
-        thinking.sample(base);
-        LeanTable granted = base;
-        meldAsker(granted, asker, -1);
-        endLeanTurn(granted);
-        yes += valueFor(granted, team);
-        // Refused, the asker throws, keeps a card back from its plan and lays the rest.
-        LeanTable refused = base;
-        throwKeepingACard(refused, asker, -1);
-        meldAsker(refused, asker, cardKeptBack(refused, asker));
-        playOut(refused);
-        no += valueFor(refused, team);
-    }
-    return yes >= no;
+    const auto granted = [asker](LeanTable& t) {
+        meldAsker(t, asker, -1);
+        endLeanTurn(t);
+    };
+    // Refused, the asker throws, keeps a card back from its plan and lays the rest.
+    const auto refused = [asker](LeanTable& t) {
+        throwKeepingACard(t, asker, -1);
+        meldAsker(t, asker, cardKeptBack(t, asker));
+        playOut(t);
+    };
+    return thinking.firstDoesAsWell(thinking.samplesFor(1), granted, refused);
 }
 
 }  // namespace ridavez::expert

@@ -44,25 +44,16 @@ bool expertTakesPile(GameState& g, int seat, const KeepAlive& keepAlive) {
 
 bool expertMeldsNow(GameState& g, int seat, const KeepAlive& keepAlive) {
     Thinking thinking(g, seat, keepAlive);
-    const int team = teamOf(seat);
-    double meld = 0;
-    double hold = 0;
-    const int samples = thinking.samplesFor(2);
-    LeanTable base;
-    for (int s = 0; thinking.moreSamples(s, samples); ++s) {
-        thinking.sample(base);
-        LeanTable melded = base;
-        finishLeanTurn(melded, false);
-        playOut(melded);
-        meld += valueFor(melded, team);
-        LeanTable held = base;
-        const int kind = policyDiscard(held, seat);
-        if (kind >= 0 && held.hands[static_cast<size_t>(seat)].cards > 1)
-            discardLean(held, seat, kind);
-        playOut(held);
-        hold += valueFor(held, team);
-    }
-    return meld >= hold;
+    const auto meld = [](LeanTable& t) {
+        finishLeanTurn(t, false);
+        playOut(t);
+    };
+    const auto hold = [seat](LeanTable& t) {
+        const int kind = policyDiscard(t, seat);
+        if (kind >= 0 && t.hands[static_cast<size_t>(seat)].cards > 1) discardLean(t, seat, kind);
+        playOut(t);
+    };
+    return thinking.firstDoesAsWell(thinking.samplesFor(2), meld, hold);
 }
 
 int expertDiscardSlot(GameState& g, int seat, int fallbackSlot, const KeepAlive& keepAlive) {

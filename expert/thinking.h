@@ -46,6 +46,11 @@ class Thinking {
     bool moreSamples(int s, int samples);
     // Deals one table the view allows into out.
     void sample(LeanTable& out) { sampleTable(view_, random_, out); }
+    // Plays two choices forward on the same sampled tables, each choice finishing its own
+    // table (played out, or the hand ended); true when the first does at least as well for
+    // the partnership.
+    template <typename First, typename Second>
+    bool firstDoesAsWell(int samples, First first, Second second);
 
   private:
     using Clock = std::chrono::steady_clock;
@@ -65,5 +70,22 @@ class Thinking {
 double valueFor(const LeanTable& t, int team);
 // Ends the turn in progress, if any, and plays the hand to its end by the default policy.
 void playOut(LeanTable& t);
+
+template <typename First, typename Second>
+bool Thinking::firstDoesAsWell(int samples, First first, Second second) {
+    double firstValue = 0;
+    double secondValue = 0;
+    LeanTable base;
+    for (int s = 0; moreSamples(s, samples); ++s) {
+        sample(base);
+        LeanTable one = base;
+        first(one);
+        firstValue += valueFor(one, team());
+        LeanTable other = base;
+        second(other);
+        secondValue += valueFor(other, team());
+    }
+    return firstValue >= secondValue;
+}
 
 }  // namespace ridavez::expert
