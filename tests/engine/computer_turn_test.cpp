@@ -115,6 +115,14 @@ class GoingOutPlanTurn : public ComputerTurnTest {
 
     void playTurn() { planMeldAndDiscard(g, port, kSeat, TurnPlanContext{}, ""); }
 
+    // Both partnerships close to the winning score, the opponents with a ridavez of jacks:
+    // going out now wins the game.
+    void bringBothNearTheWinningScore() {
+        addMeld(g, 1 - team, {1111, 1121, 1131, 1141, 1112, 1122, 1132},
+                g.layout.meldArea[1 - team].left + 600);
+        g.scoreTable(1, team) = g.scoreTable(1, 1 - team) = g.settings.winningScore - 100;
+    }
+
     const int team = teamOf(kSeat);
 };
 
@@ -160,12 +168,7 @@ TEST_F(GoingOutPlanTurn, AnExpertSeatAsksItsPartnerOnlyWhenItGoesOut) {
     const GameState table = g;
     for (const bool winsTheGame : {false, true}) {
         g = table;
-        if (winsTheGame) {
-            // The opponents, as close to the winning score, hold a ridavez of jacks.
-            addMeld(g, 1 - team, {1111, 1121, 1131, 1141, 1112, 1122, 1132},
-                    g.layout.meldArea[1 - team].left + 600);
-            g.scoreTable(1, team) = g.scoreTable(1, 1 - team) = g.settings.winningScore - 100;
-        }
+        if (winsTheGame) bringBothNearTheWinningScore();
         const GameState start = g;
         for (std::uint64_t seed = 1; seed <= 4; ++seed) {
             g = start;
@@ -200,9 +203,7 @@ TEST_F(GoingOutPlanTurn, AnExpertSeatRefusedByItsPartnerPlaysOnRefused) {
     g.settings.mustAskPartner = kTrue;
     g.expert.seats[static_cast<size_t>(kSeat)] = true;
     g.expert.budgetMs = 5;
-    addMeld(g, 1 - team, {1111, 1121, 1131, 1141, 1112, 1122, 1132},
-            g.layout.meldArea[1 - team].left + 600);
-    g.scoreTable(1, team) = g.scoreTable(1, 1 - team) = g.settings.winningScore - 100;
+    bringBothNearTheWinningScore();
     const GameState start = g;
     for (std::uint64_t seed = 1; seed <= 4; ++seed) {
         g = start;
