@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
@@ -21,10 +22,16 @@
 
 #include "model/headless_port.h"
 #include "model/settings.h"
+#include "persistence/app_folder.h"
 #include "persistence/settings_file.h"
 #include "table/qt/scroll_message.h"
 
 namespace ridavez::apptest {
+
+// The folder the program under test finds its pictures, sounds and help in: the test's own.
+inline std::filesystem::path programFolder() {
+    return applicationFolderFor(QCoreApplication::applicationFilePath().toStdString());
+}
 
 inline std::filesystem::path setupFileUnder(const QString& appData) {
     return std::filesystem::path(appData.toStdString()) / "Tamberlyn Software" / "Ridavez" /

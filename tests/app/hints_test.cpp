@@ -152,8 +152,7 @@ void HintsTest::suggestsAndAutoMeldsFromThePopupMenu() {
     bool seedGiven = false;
     const int seed = qEnvironmentVariableIntValue("RIDAVEZ_HAND_SEED", &seedGiven);
     options.seed = seedGiven ? static_cast<std::uint64_t>(seed) : kSeed;
-    TableApp table(options,
-                   applicationFolderFor(QCoreApplication::applicationFilePath().toStdString()));
+    TableApp table(options, apptest::programFolder());
     table_ = &table;
     connect(&stepTimer_, &QTimer::timeout, this, &HintsTest::step);
     connect(&boxTimer_, &QTimer::timeout, this, &HintsTest::answerBox);

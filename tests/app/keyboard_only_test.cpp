@@ -355,8 +355,7 @@ void KeyboardOnlyTest::playsAWholeHandWithTheKeysAlone() {
     bool seedGiven = false;
     const int seed = qEnvironmentVariableIntValue("RIDAVEZ_HAND_SEED", &seedGiven);
     options.seed = seedGiven ? static_cast<std::uint64_t>(seed) : kSeed;
-    TableApp table(options,
-                   applicationFolderFor(QCoreApplication::applicationFilePath().toStdString()));
+    TableApp table(options, apptest::programFolder());
     KeyPlayer player(table.game(), table.window(), qEnvironmentVariable("RIDAVEZ_KEYBOARD_SHOTS"));
     player.start();
     QCOMPARE(table.run(), 0);

@@ -252,8 +252,7 @@ void LearnToPlayTest::theLessonIsPlayedWithTheMouseToItsScore() {
 
     AppOptions options;
     options.seed = 3;
-    TableApp table(options,
-                   applicationFolderFor(QCoreApplication::applicationFilePath().toStdString()));
+    TableApp table(options, apptest::programFolder());
     table_ = &table;
     connect(&timer_, &QTimer::timeout, this, &LearnToPlayTest::step);
     timer_.start(kStepMs);

@@ -360,8 +360,7 @@ void MenuJourneyTest::fromSplashToQuit() {
 
     AppOptions options;
     options.seed = kSeed;
-    TableApp table(options,
-                   applicationFolderFor(QCoreApplication::applicationFilePath().toStdString()));
+    TableApp table(options, apptest::programFolder());
     table_ = &table;
     connect(&timer_, &QTimer::timeout, this, &MenuJourneyTest::step);
     timer_.start(kStepMs);

@@ -225,8 +225,7 @@ int ResumeJourneyTest::runOnce(bool continuing) {
     phase_ = Phase::splash;
     AppOptions options;
     options.seed = kSeed;
-    TableApp table(options,
-                   applicationFolderFor(QCoreApplication::applicationFilePath().toStdString()));
+    TableApp table(options, apptest::programFolder());
     HandPlayer player(table.game(), table.window(), table.port());
     table_ = &table;
     player_ = &player;

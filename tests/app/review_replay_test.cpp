@@ -250,8 +250,7 @@ void ReviewReplayTest::reviewsTheHandAndShowsTheScoreCard() {
     AppOptions options;
     options.dealAtOnce = true;
     options.seed = static_cast<std::uint64_t>(environmentNumber("RIDAVEZ_HAND_SEED", kSeed));
-    TableApp table(options,
-                   applicationFolderFor(QCoreApplication::applicationFilePath().toStdString()));
+    TableApp table(options, apptest::programFolder());
     table_ = &table;
     connect(&stepTimer_, &QTimer::timeout, this, &ReviewReplayTest::step);
     connect(&replayTimer_, &QTimer::timeout, this, &ReviewReplayTest::steerReplay);

@@ -184,8 +184,7 @@ void SavedHandJourneyTest::savesAndLoadsTheHandThroughTheDialog() {
     options.seed = kSeed;
     options.resolutionSwitch =
         QStringLiteral("/resolution%1x%2").arg(kForcedWidth).arg(kForcedHeight).toStdString();
-    TableApp table(options,
-                   applicationFolderFor(QCoreApplication::applicationFilePath().toStdString()));
+    TableApp table(options, apptest::programFolder());
     table_ = &table;
     connect(&stepTimer_, &QTimer::timeout, this, &SavedHandJourneyTest::step);
     stepTimer_.start(kStepMs);

@@ -53,8 +53,7 @@ void TableCheckTest::theHandStaysWholeThroughWholeHands() {
     AppOptions options;
     options.dealAtOnce = true;
     options.seed = static_cast<std::uint64_t>(environmentNumber("RIDAVEZ_HAND_SEED", kSeed));
-    TableApp table(options,
-                   applicationFolderFor(QCoreApplication::applicationFilePath().toStdString()));
+    TableApp table(options, apptest::programFolder());
     HandPlayer player(table.game(), table.window(), table.port());
     // Hands are played on until a turn of the human finds melds on the table.
     player.captureMeldedTable();

@@ -56,8 +56,7 @@ void TableFeelTest::aNewPlayerMeetsATidyTable() {
     AppOptions options;
     options.dealAtOnce = true;
     options.seed = static_cast<std::uint64_t>(environmentNumber("RIDAVEZ_HAND_SEED", kSeed));
-    TableApp table(options,
-                   applicationFolderFor(QCoreApplication::applicationFilePath().toStdString()));
+    TableApp table(options, apptest::programFolder());
     HandPlayer player(table.game(), table.window(), table.port());
     FeelInspector inspector(table.game(), table.window(), player);
     inspector.saveLateTableTo(qEnvironmentVariable("RIDAVEZ_LATE_TABLE_SHOT"));

@@ -90,8 +90,7 @@ void WholeHandTest::playsOneHandWithTheMouseAndKeys() {
     AppOptions options;
     options.dealAtOnce = true;
     options.seed = static_cast<std::uint64_t>(environmentNumber("RIDAVEZ_HAND_SEED", kSeed));
-    TableApp table(options,
-                   applicationFolderFor(QCoreApplication::applicationFilePath().toStdString()));
+    TableApp table(options, apptest::programFolder());
     HandPlayer player(table.game(), table.window(), table.port());
     if (!shot.isEmpty()) player.captureMeldedTable();
     const QString scrollShot = qEnvironmentVariable("RIDAVEZ_SCROLL_SHOT");
